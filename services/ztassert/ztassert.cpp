@@ -1,0 +1,96 @@
+#include "ztassert.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace {
+
+std::mutex receptor_mutex;
+ztassert_receptor receptor_actual = nullptr;
+void *contexto_actual = nullptr;
+
+// UTF-16 to UTF-8 for the default line; lone surrogates become U+FFFD.
+std::string utf8(const zt_wchar *s) {
+  std::string out;
+  for (; s && *s; ++s) {
+    uint32_t c = *s;
+    if (c >= 0xD800 && c <= 0xDBFF && s[1] >= 0xDC00 && s[1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[1] - 0xDC00);
+      ++s;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+void print_line(const ztassert_informe &i) {
+  std::string expr = i.expresion_u ? utf8(i.expresion_u) : (i.expresion ? i.expresion : "");
+  std::string line = "ztassert: " + std::string(i.modulo ? i.modulo : "(null)") + ":" +
+                     std::to_string(i.linea) + ": ";
+  line += i.entrada == ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR ? "unexpected value" : "failed check " + expr;
+  if (i.mensaje_u) line += " " + utf8(i.mensaje_u);
+  if (i.mensaje) line += std::string(" [") + i.mensaje + "]";
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void deliver(const ztassert_informe &informe) {
+  ztassert_receptor receptor;
+  void *contexto;
+  {
+    std::lock_guard<std::mutex> lock(receptor_mutex);
+    receptor = receptor_actual;
+    contexto = contexto_actual;
+  }
+  if (receptor)
+    receptor(&informe, contexto);
+  else
+    print_line(informe);
+}
+
+}  // namespace
+
+extern "C" {
+
+void ztassert_pon_receptor(ztassert_receptor receptor, void *contexto) {
+  std::lock_guard<std::mutex> lock(receptor_mutex);
+  receptor_actual = receptor;
+  contexto_actual = contexto;
+}
+
+void error_interno(const char *expresion, const char *modulo, int32_t linea, int) {
+  deliver({ZTASSERT_ERROR_INTERNO, expresion, nullptr, modulo, linea, nullptr, nullptr});
+}
+
+void error_interno_msg(const char *expresion, const char *modulo, int32_t linea, const char *mensaje,
+                       int16_t) {
+  deliver({ZTASSERT_ERROR_INTERNO_MSG, expresion, nullptr, modulo, linea, mensaje, nullptr});
+}
+
+void error_interno_msg_u(const zt_wchar *expresion, const char *modulo, int32_t linea,
+                         const zt_wchar *mensaje, int16_t) {
+  deliver({ZTASSERT_ERROR_INTERNO_MSG_U, nullptr, expresion, modulo, linea, nullptr, mensaje});
+}
+
+void error_interno_default_error(const void *, const void *, const char *modulo, int32_t linea,
+                                 int16_t) {
+  deliver({ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR, nullptr, nullptr, modulo, linea, nullptr, nullptr});
+}
+
+}  // extern "C"
