@@ -1,0 +1,309 @@
+#include "llamada.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "platform.h"
+#include "widestr.h"
+#include "zetomem.h"
+#include "zetostr.h"
+
+namespace zt::cli {
+
+std::u16string utf8_to_utf16(const std::string &s) {
+  std::u16string out;
+  const int n = platform::MultiByteToWideChar(platform::CP_UTF8, 0, s.data(),
+                                              static_cast<int>(s.size()), nullptr, 0);
+  out.resize(static_cast<size_t>(n > 0 ? n : 0));
+  if (n > 0)
+    platform::MultiByteToWideChar(platform::CP_UTF8, 0, s.data(), static_cast<int>(s.size()),
+                                  out.data(), n);
+  return out;
+}
+
+std::string utf16_to_utf8(const zt_wchar *s) {
+  if (!s) return "(null)";
+  std::string out;
+  const int n = platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, nullptr, 0, nullptr,
+                                              nullptr);
+  if (n <= 1) return out;
+  out.resize(static_cast<size_t>(n));
+  platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, out.data(), n, nullptr, nullptr);
+  out.pop_back();  // the terminator
+  return out;
+}
+
+std::string utf8_to_ansi(const std::string &s) {
+  const std::u16string wide = utf8_to_utf16(s);
+  std::string out;
+  const int n = platform::WideCharToMultiByte(platform::CP_ACP, 0, wide.data(),
+                                              static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                              nullptr);
+  out.resize(static_cast<size_t>(n > 0 ? n : 0));
+  if (n > 0)
+    platform::WideCharToMultiByte(platform::CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                  out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::string ansi_to_utf8(const char *s) {
+  if (!s) return "(null)";
+  const int n = platform::MultiByteToWideChar(platform::CP_ACP, 0, s, -1, nullptr, 0);
+  std::u16string wide(static_cast<size_t>(n > 0 ? n : 1), u'\0');
+  if (n > 0) platform::MultiByteToWideChar(platform::CP_ACP, 0, s, -1, wide.data(), n);
+  return utf16_to_utf8(wide.c_str());
+}
+
+struct Call::Param {
+  char kind;
+  bool null = false;
+  std::string ansi;
+  std::u16string wide;
+  char *var = nullptr;
+  zt_wchar *wvar = nullptr;
+  char **list = nullptr;
+  zt_wchar **wlist = nullptr;
+  uint32_t count = 0;
+  long long number = 0;
+  unsigned long long unsigned_number = 0;
+};
+
+namespace {
+
+std::vector<std::string> split_list(const std::string &s) {
+  std::vector<std::string> parts;
+  if (s.empty()) return parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t bar = s.find('|', start);
+    parts.push_back(s.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) return parts;
+    start = bar + 1;
+  }
+}
+
+// Builds a list as the library's own lists are: one memory-service block of
+// 8 bytes an entry, each entry an owned string.
+template <class Ch, class Make>
+Ch **make_list(const std::vector<std::string> &parts, Make make) {
+  if (parts.empty()) return nullptr;
+  auto **list = static_cast<Ch **>(zetospy_nousar_calloc(parts.size(), sizeof(Ch *)));
+  for (size_t i = 0; i < parts.size(); ++i) list[i] = make(parts[i]);
+  return list;
+}
+
+bool parse_signed(const std::string &s, long long lo, long long hi, long long &out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char *end = nullptr;
+  const long long v = std::strtoll(s.c_str(), &end, 0);
+  if (errno || *end || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+bool parse_unsigned(const std::string &s, unsigned long long hi, unsigned long long &out) {
+  if (s.empty() || s[0] == '-') return false;
+  errno = 0;
+  char *end = nullptr;
+  const unsigned long long v = std::strtoull(s.c_str(), &end, 0);
+  if (errno || *end || v > hi) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out,
+           int null_param)
+    : entry_(entry), out_(out), null_param_(null_param) {
+  size_t next = 0;
+  const size_t nparams = std::strlen(entry.params);
+  params_.reserve(nparams);
+  for (size_t i = 0; i < nparams; ++i) {
+    Param p{entry.params[i]};
+    p.null = static_cast<int>(i) == null_param;
+    const size_t needed = p.kind == 'm' ? 2 : 1;
+    if (next + needed > args.size()) {
+      error_ = "too few arguments";
+      return;
+    }
+    const std::string &a = args[next];
+    bool good = true;
+    switch (p.kind) {
+      case 's': p.ansi = utf8_to_ansi(a); break;
+      case 'w': p.wide = utf8_to_utf16(a); break;
+      case 'S': p.var = cad_copia_cadena(utf8_to_ansi(a).c_str()); break;
+      case 'W': p.wvar = widestr_fun_copia(utf8_to_utf16(a).c_str()); break;
+      case 'l': {
+        const auto parts = split_list(a);
+        p.count = static_cast<uint32_t>(parts.size());
+        p.list = make_list<char>(parts, [](const std::string &e) {
+          return cad_copia_cadena(utf8_to_ansi(e).c_str());
+        });
+        break;
+      }
+      case 'L': {
+        const auto parts = split_list(a);
+        p.count = static_cast<uint32_t>(parts.size());
+        p.wlist = make_list<zt_wchar>(parts, [](const std::string &e) {
+          return widestr_fun_copia(utf8_to_utf16(e).c_str());
+        });
+        break;
+      }
+      case 'm':
+        p.ansi = utf8_to_ansi(a);
+        good = parse_signed(args[next + 1], INT32_MIN, INT32_MAX, p.number);
+        break;
+      case 'z': good = parse_unsigned(a, SIZE_MAX, p.unsigned_number); break;
+      case 'u': good = parse_unsigned(a, UINT32_MAX, p.unsigned_number); break;
+      case 'i': good = parse_signed(a, INT32_MIN, INT32_MAX, p.number); break;
+      case 'h':
+      case 'b': good = parse_signed(a, INT16_MIN, UINT16_MAX, p.number); break;
+      case 'c':
+        p.ansi = utf8_to_ansi(a);
+        good = p.ansi.size() <= 1;  // the empty argument is the zero character
+        break;
+      case 'C':
+        p.wide = utf8_to_utf16(a);
+        good = p.wide.size() <= 1;
+        break;
+      default: error_ = std::string("unknown parameter kind ") + p.kind; return;
+    }
+    params_.push_back(std::move(p));
+    if (!good) {
+      error_ = "argument " + std::to_string(next + 1) + " does not fit parameter kind " +
+               std::string(1, entry.params[i]);
+      return;
+    }
+    next += needed;
+  }
+  if (next != args.size()) error_ = "too many arguments";
+}
+
+Call::~Call() {
+  for (Param &p : params_) {
+    if (p.var) zetostr_destruye(&p.var);
+    if (p.wvar) widestr_fun_destruye(&p.wvar);
+    if (p.list) zetostr_destruyeListaCadenas(p.count, &p.list);
+    if (p.wlist) {
+      // A wide list may hold null entries that its destroy would report.
+      for (uint32_t i = 0; i < p.count; ++i) zetospy_nousar_free_pp(&p.wlist[i], sizeof(zt_wchar));
+      zetospy_nousar_free_pp(&p.wlist, sizeof(zt_wchar *));
+    }
+  }
+}
+
+Call::Param &Call::param(int i, char kind) {
+  Param &p = params_.at(static_cast<size_t>(i));
+  // The table and the invokers are written together; a mismatch is a fault
+  // of the front end, caught by its own tests.
+  if (p.kind != kind) std::abort();
+  return p;
+}
+
+const char *Call::str(int i) {
+  Param &p = param(i, 's');
+  return p.null ? nullptr : p.ansi.c_str();
+}
+const zt_wchar *Call::wstr(int i) {
+  Param &p = param(i, 'w');
+  return p.null ? nullptr : p.wide.c_str();
+}
+char **Call::var(int i) {
+  Param &p = param(i, 'S');
+  return p.null ? nullptr : &p.var;
+}
+zt_wchar **Call::wvar(int i) {
+  Param &p = param(i, 'W');
+  return p.null ? nullptr : &p.wvar;
+}
+char ***Call::list(int i) {
+  Param &p = param(i, 'l');
+  return p.null ? nullptr : &p.list;
+}
+zt_wchar ***Call::wlist(int i) {
+  Param &p = param(i, 'L');
+  return p.null ? nullptr : &p.wlist;
+}
+uint32_t *Call::count_var(int i) {
+  Param &p = params_.at(static_cast<size_t>(i));
+  return p.null ? nullptr : &p.count;
+}
+uint32_t Call::count(int i) { return params_.at(static_cast<size_t>(i)).count; }
+const char *Call::modulo(int i) {
+  Param &p = param(i, 'm');
+  return p.null ? nullptr : p.ansi.c_str();
+}
+int32_t Call::linea(int i) { return static_cast<int32_t>(param(i, 'm').number); }
+size_t Call::size(int i) { return static_cast<size_t>(param(i, 'z').unsigned_number); }
+uint32_t Call::u32(int i) { return static_cast<uint32_t>(param(i, 'u').unsigned_number); }
+int32_t Call::i32(int i) { return static_cast<int32_t>(param(i, 'i').number); }
+int16_t Call::i16(int i) { return static_cast<int16_t>(param(i, 'h').number); }
+zt_bool Call::boolean(int i) { return static_cast<zt_bool>(param(i, 'b').number); }
+char Call::chr(int i) {
+  Param &p = param(i, 'c');
+  return p.ansi.empty() ? '\0' : p.ansi[0];
+}
+zt_wchar Call::wchr(int i) {
+  Param &p = param(i, 'C');
+  return p.wide.empty() ? u'\0' : p.wide[0];
+}
+
+void Call::put_owned(char *s) {
+  put_view(s);
+  zetostr_destruye(&s);
+}
+void Call::put_owned(zt_wchar *s) {
+  put_view(s);
+  if (s) widestr_fun_destruye(&s);
+}
+void Call::put_view(const char *s) { out_ << ansi_to_utf8(s) << '\n'; }
+void Call::put_view(const zt_wchar *s) { out_ << utf16_to_utf8(s) << '\n'; }
+void Call::put_number(long long n) { out_ << n << '\n'; }
+void Call::put_unsigned(unsigned long long n) { out_ << n << '\n'; }
+void Call::put_double(double d) {
+  out_.precision(std::numeric_limits<double>::max_digits10);
+  out_ << d << '\n';
+}
+void Call::put_owned_list(char **lista, uint32_t n) {
+  for (uint32_t i = 0; lista && i < n; ++i) put_view(lista[i]);
+  if (lista) zetostr_destruyeListaCadenas(n, &lista);
+}
+void Call::put_owned_list(zt_wchar **lista, uint32_t n) {
+  for (uint32_t i = 0; lista && i < n; ++i) put_view(lista[i]);
+  for (uint32_t i = 0; lista && i < n; ++i) zetospy_nousar_free_pp(&lista[i], sizeof(zt_wchar));
+  zetospy_nousar_free_pp(&lista, sizeof(zt_wchar *));
+}
+
+void Call::run() {
+  entry_.invoke(*this);
+  print_after();
+}
+
+void Call::print_after() {
+  for (const Param &p : params_) {
+    if (p.null) continue;
+    switch (p.kind) {
+      case 'S': put_view(p.var); break;
+      case 'W': put_view(p.wvar); break;
+      case 'l':
+        for (uint32_t i = 0; p.list && i < p.count; ++i) put_view(p.list[i]);
+        break;
+      case 'L':
+        for (uint32_t i = 0; p.wlist && i < p.count; ++i) put_view(p.wlist[i]);
+        break;
+      default: break;
+    }
+  }
+}
+
+const Entry *find_entry(const std::string &name) {
+  for (const Entry &e : entries())
+    if (name == e.name) return &e;
+  return nullptr;
+}
+
+}  // namespace zt::cli

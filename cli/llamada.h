@@ -1,0 +1,111 @@
+// One call of an entry from the command line: its arguments, parsed by the
+// entry's signature, and its printed results.
+#ifndef ZT_CLI_LLAMADA_H
+#define ZT_CLI_LLAMADA_H
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "zetostr_tipos.h"
+
+namespace zt::cli {
+
+// The kinds of parameter, one letter each in an entry's signature:
+//   s  byte string          w  wide string
+//   S  byte caller-held string (char **): starts as a copy of the argument,
+//      printed after the call
+//   W  wide caller-held string (zt_wchar **)
+//   l  byte string list (char *** and its count): argument entries separated
+//      by '|', an empty argument for the empty list; printed after the call
+//   L  wide string list
+//   m  caller location: two arguments, module tag and line
+//   z  size_t   u  uint32   i  int32   h  int16   b  16-bit boolean
+//   c  byte character       C  wide character (one UTF-16 code unit)
+// Letters s w S W l L m are pointers: a null-argument run replaces each in
+// turn by a null pointer (for S W l L, a null address).
+inline constexpr const char kPointerKinds[] = "swSWlLm";
+
+class Call;
+using Invoker = void (*)(Call &);
+
+struct Entry {
+  const char *name;
+  const char *params;
+  Invoker invoke;
+};
+
+// Every entry the front end knows, in the order of the families' headers.
+const std::vector<Entry> &entries();
+const Entry *find_entry(const std::string &name);
+
+class Call {
+ public:
+  // `args` are UTF-8 texts. `null_param` names the parameter to pass as a
+  // null pointer (-1 for none).
+  Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out,
+       int null_param = -1);
+  ~Call();
+  Call(const Call &) = delete;
+  Call &operator=(const Call &) = delete;
+
+  // Whether the arguments matched the signature; `error()` says why not.
+  bool ok() const { return error_.empty(); }
+  const std::string &error() const { return error_; }
+
+  // Runs the entry and prints its result, then the caller-held values.
+  void run();
+
+  const char *str(int i);
+  const zt_wchar *wstr(int i);
+  char **var(int i);
+  zt_wchar **wvar(int i);
+  char ***list(int i);
+  zt_wchar ***wlist(int i);
+  uint32_t *count_var(int i);
+  uint32_t count(int i);
+  const char *modulo(int i);
+  int32_t linea(int i);
+  size_t size(int i);
+  uint32_t u32(int i);
+  int32_t i32(int i);
+  int16_t i16(int i);
+  zt_bool boolean(int i);
+  char chr(int i);
+  zt_wchar wchr(int i);
+
+  // Results: owned strings are printed and released; views are only printed.
+  void put_owned(char *s);
+  void put_owned(zt_wchar *s);
+  void put_view(const char *s);
+  void put_view(const zt_wchar *s);
+  void put_number(long long n);
+  void put_unsigned(unsigned long long n);
+  void put_double(double d);
+  // An owned list that the entry returns through its result.
+  void put_owned_list(char **lista, uint32_t n);
+  void put_owned_list(zt_wchar **lista, uint32_t n);
+
+ private:
+  struct Param;
+  Param &param(int i, char kind);
+  void print_after();
+
+  const Entry &entry_;
+  std::ostream &out_;
+  int null_param_;
+  std::vector<Param> params_;
+  std::string error_;
+};
+
+// Text conversions of the front end: UTF-8 to and from the ANSI code page
+// (characters it lacks become '?') and UTF-16.
+std::string utf8_to_ansi(const std::string &s);
+std::string ansi_to_utf8(const char *s);
+std::u16string utf8_to_utf16(const std::string &s);
+std::string utf16_to_utf8(const zt_wchar *s);
+
+}  // namespace zt::cli
+
+#endif

@@ -1,0 +1,484 @@
+// The printf-style engine: one pass over the format, each piece sent to a
+// sink as soon as it is known. Numbers go through the host snprintf.
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <type_traits>
+
+#include "ztcrt.h"
+
+namespace zt::crt {
+namespace {
+
+// Counts every unit of the output and stores those that fit in [buf, buf+count).
+template <typename Ch> class BoundedSink {
+public:
+  BoundedSink(Ch *buf, size_t count) : buf_(buf), count_(count) {}
+  void put(Ch c) {
+    if (len_ < count_)
+      buf_[len_] = c;
+    ++len_;
+  }
+  size_t length() const { return len_; }
+
+private:
+  Ch *buf_;
+  size_t count_;
+  size_t len_ = 0;
+};
+
+template <typename Ch> class StringSink {
+public:
+  explicit StringSink(std::basic_string<Ch> &out) : out_(out), start_(out.size()) {}
+  void put(Ch c) { out_.push_back(c); }
+  size_t length() const { return out_.size() - start_; }
+
+private:
+  std::basic_string<Ch> &out_;
+  size_t start_;
+};
+
+enum class Size { None, HH, H, L, LL, BigL, I32, I64, W };
+
+struct Spec {
+  bool left = false, plus = false, space = false, alt = false, zero = false;
+  int width = 0;
+  int precision = -1; // -1: none
+  Size size = Size::None;
+};
+
+template <typename Ch> bool is_digit(Ch c) { return c >= '0' && c <= '9'; }
+
+template <typename Ch, typename Sink> class Engine {
+public:
+  Engine(Sink &sink, va_list *ap, const CodePage &cp) : sink_(sink), ap_(ap), cp_(cp) {}
+
+  bool run(const Ch *f) {
+    while (*f) {
+      if (*f != '%') {
+        emit(*f++);
+        continue;
+      }
+      ++f;
+      if (!conversion(f))
+        return false;
+    }
+    return !overflow_;
+  }
+
+private:
+  static constexpr bool kWide = !std::is_same_v<Ch, char>;
+
+  void emit(Ch c) {
+    if (sink_.length() >= static_cast<size_t>(INT_MAX)) {
+      overflow_ = true;
+      return;
+    }
+    sink_.put(c);
+  }
+  void fill(Ch c, size_t n) {
+    for (; n > 0 && !overflow_; --n)
+      emit(c);
+  }
+
+  // Reads a width or precision written as digits; false when beyond INT_MAX.
+  static bool read_number(const Ch *&f, int &out) {
+    long long v = 0;
+    for (; is_digit(*f); ++f) {
+      v = v * 10 + (*f - '0');
+      if (v > INT_MAX)
+        return false;
+    }
+    out = static_cast<int>(v);
+    return true;
+  }
+
+  static bool read_size(const Ch *&f, Size &size) {
+    switch (*f) {
+    case 'h':
+      ++f;
+      size = *f == 'h' ? (++f, Size::HH) : Size::H;
+      return true;
+    case 'l':
+      ++f;
+      size = *f == 'l' ? (++f, Size::LL) : Size::L;
+      return true;
+    case 'L':
+      ++f;
+      size = Size::BigL;
+      return true;
+    case 'I':
+      ++f;
+      if (f[0] == '3' && f[1] == '2') {
+        f += 2;
+        size = Size::I32;
+      } else if (f[0] == '6' && f[1] == '4') {
+        f += 2;
+        size = Size::I64;
+      } else {
+        size = Size::I64;
+      }
+      return true;
+    case 'z':
+    case 't':
+    case 'j':
+      ++f;
+      size = Size::I64;
+      return true;
+    case 'w':
+      ++f;
+      size = Size::W;
+      return true;
+    default:
+      return true;
+    }
+  }
+
+  bool conversion(const Ch *&f) {
+    Spec s;
+    for (;; ++f) {
+      if (*f == '-')
+        s.left = true;
+      else if (*f == '+')
+        s.plus = true;
+      else if (*f == ' ')
+        s.space = true;
+      else if (*f == '#')
+        s.alt = true;
+      else if (*f == '0')
+        s.zero = true;
+      else
+        break;
+    }
+    if (*f == '*') {
+      ++f;
+      int w = va_arg(*ap_, int);
+      if (w < 0) {
+        if (w == INT_MIN)
+          return false;
+        s.left = true;
+        w = -w;
+      }
+      s.width = w;
+    } else {
+      if (!read_number(f, s.width))
+        return false;
+      if (*f == '$')
+        return false;
+    }
+    if (*f == '.') {
+      ++f;
+      if (*f == '*') {
+        ++f;
+        int p = va_arg(*ap_, int);
+        s.precision = p < 0 ? -1 : p;
+      } else if (!read_number(f, s.precision)) {
+        return false;
+      }
+    }
+    read_size(f, s.size);
+    Ch c = *f;
+    if (c == 0)
+      return false;
+    ++f;
+    switch (c) {
+    case '%':
+      emit('%');
+      return true;
+    case 'd':
+    case 'i':
+      return signed_integer(s, static_cast<char>(c));
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+      return unsigned_integer(s, static_cast<char>(c));
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
+      return floating(s, static_cast<char>(c));
+    case 'p':
+      return pointer(s);
+    case 'c':
+    case 'C':
+      return character(s, c == 'C');
+    case 's':
+    case 'S':
+      return string(s, c == 'S');
+    default: // %n among them: nothing is ever written through an argument.
+      return false;
+    }
+  }
+
+  // Builds "%<flags>*[.*]<length><conv>" for the host snprintf.
+  static void host_spec(char *out, const Spec &s, const char *length, char conv) {
+    *out++ = '%';
+    if (s.left)
+      *out++ = '-';
+    if (s.plus)
+      *out++ = '+';
+    if (s.space)
+      *out++ = ' ';
+    if (s.alt)
+      *out++ = '#';
+    if (s.zero)
+      *out++ = '0';
+    *out++ = '*';
+    if (s.precision >= 0) {
+      *out++ = '.';
+      *out++ = '*';
+    }
+    while (*length)
+      *out++ = *length++;
+    *out++ = conv;
+    *out = 0;
+  }
+
+  // Renders one number with the host snprintf and sends its ASCII text out.
+  template <typename T> bool render(const Spec &s, const char *length, char conv, T value) {
+    char spec[24];
+    host_spec(spec, s, length, conv);
+    char local[128];
+    auto print = [&](char *dst, size_t n) {
+      return s.precision >= 0 ? std::snprintf(dst, n, spec, s.width, s.precision, value)
+                              : std::snprintf(dst, n, spec, s.width, value);
+    };
+    int n = print(local, sizeof local);
+    if (n < 0)
+      return false;
+    if (static_cast<size_t>(n) < sizeof local) {
+      send_ascii(local, static_cast<size_t>(n));
+      return true;
+    }
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    print(big.data(), big.size());
+    send_ascii(big.data(), static_cast<size_t>(n));
+    return true;
+  }
+
+  void send_ascii(const char *p, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+      emit(static_cast<Ch>(static_cast<unsigned char>(p[i])));
+  }
+
+  bool signed_integer(const Spec &s, char conv) {
+    long long v;
+    switch (s.size) {
+    case Size::None:
+    case Size::L:
+    case Size::I32:
+      v = va_arg(*ap_, int);
+      break;
+    case Size::HH:
+      v = static_cast<signed char>(va_arg(*ap_, int));
+      break;
+    case Size::H:
+      v = static_cast<short>(va_arg(*ap_, int));
+      break;
+    case Size::LL:
+    case Size::I64:
+      v = va_arg(*ap_, long long);
+      break;
+    default:
+      return false;
+    }
+    return render(s, "ll", conv, v);
+  }
+
+  bool unsigned_integer(const Spec &s, char conv) {
+    unsigned long long v;
+    switch (s.size) {
+    case Size::None:
+    case Size::L:
+    case Size::I32:
+      v = va_arg(*ap_, unsigned);
+      break;
+    case Size::HH:
+      v = static_cast<unsigned char>(va_arg(*ap_, int));
+      break;
+    case Size::H:
+      v = static_cast<unsigned short>(va_arg(*ap_, int));
+      break;
+    case Size::LL:
+    case Size::I64:
+      v = va_arg(*ap_, unsigned long long);
+      break;
+    default:
+      return false;
+    }
+    return render(s, "ll", conv, v);
+  }
+
+  bool floating(const Spec &s, char conv) {
+    switch (s.size) {
+    case Size::None:
+    case Size::L:
+      return render(s, "", conv, va_arg(*ap_, double));
+    case Size::BigL:
+      return render(s, "L", conv, va_arg(*ap_, long double));
+    default:
+      return false;
+    }
+  }
+
+  bool pointer(const Spec &s) {
+    if (s.size != Size::None)
+      return false;
+    Spec p;
+    p.left = s.left;
+    p.width = s.width;
+    p.precision = 16;
+    auto v = static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(*ap_, void *)));
+    return render(p, "ll", 'X', v);
+  }
+
+  // Whether a %s or %c argument is wide: the default of the format's width
+  // (swapped by the upper-case letter), overridden by h (byte) or l/w (wide).
+  static bool wide_argument(const Spec &s, bool upper, bool &ok) {
+    ok = true;
+    switch (s.size) {
+    case Size::None:
+      return kWide != upper;
+    case Size::H:
+      return false;
+    case Size::L:
+    case Size::W:
+      return true;
+    default:
+      ok = false;
+      return false;
+    }
+  }
+
+  void pad(const Spec &s, size_t used) {
+    if (static_cast<size_t>(s.width) > used)
+      fill(s.zero && !s.left ? Ch('0') : Ch(' '), static_cast<size_t>(s.width) - used);
+  }
+
+  template <typename Src> void send_units(const Src *p, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+      if constexpr (std::is_same_v<Src, Ch>)
+        emit(p[i]);
+      else if constexpr (kWide)
+        emit(cp_.widen(static_cast<unsigned char>(p[i])));
+      else
+        emit(cp_.narrow(p[i]));
+    }
+  }
+
+  template <typename Src> void padded(const Spec &s, const Src *p, size_t n) {
+    if (!s.left)
+      pad(s, n);
+    send_units(p, n);
+    if (s.left)
+      pad(s, n);
+  }
+
+  bool character(const Spec &s, bool upper) {
+    bool ok;
+    bool wide = wide_argument(s, upper, ok);
+    if (!ok)
+      return false;
+    int v = va_arg(*ap_, int);
+    if (wide) {
+      zt_wchar u = static_cast<zt_wchar>(v);
+      padded(s, &u, 1);
+    } else {
+      char b = static_cast<char>(v);
+      padded(s, &b, 1);
+    }
+    return true;
+  }
+
+  template <typename Src> void send_string(const Spec &s, const Src *p) {
+    static constexpr Src kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
+    if (!p)
+      p = kNull;
+    size_t n = 0;
+    size_t limit = s.precision >= 0 ? static_cast<size_t>(s.precision) : SIZE_MAX;
+    while (n < limit && p[n])
+      ++n;
+    padded(s, p, n);
+  }
+
+  bool string(const Spec &s, bool upper) {
+    bool ok;
+    bool wide = wide_argument(s, upper, ok);
+    if (!ok)
+      return false;
+    if (wide)
+      send_string(s, va_arg(*ap_, const zt_wchar *));
+    else
+      send_string(s, va_arg(*ap_, const char *));
+    return true;
+  }
+
+  Sink &sink_;
+  va_list *ap_;
+  const CodePage &cp_;
+  bool overflow_ = false;
+};
+
+template <typename Ch, typename Sink>
+bool run(Sink &sink, const Ch *fmt, va_list args, const CodePage &cp) {
+  va_list ap;
+  va_copy(ap, args);
+  bool ok = Engine<Ch, Sink>(sink, &ap, cp).run(fmt);
+  va_end(ap);
+  return ok;
+}
+
+template <typename Ch>
+int bounded(Ch *buf, size_t count, const Ch *fmt, va_list args, const CodePage &cp) {
+  if (!fmt || (!buf && count != 0))
+    return -1;
+  BoundedSink<Ch> sink(buf, count);
+  if (!run(sink, fmt, args, cp)) {
+    if (count > 0)
+      buf[0] = 0;
+    return -1;
+  }
+  size_t len = sink.length();
+  if (len < count)
+    buf[len] = 0;
+  return len <= count || !buf ? static_cast<int>(len) : -1;
+}
+
+template <typename Ch>
+int growable(std::basic_string<Ch> &out, const Ch *fmt, va_list args, const CodePage &cp) {
+  size_t before = out.size();
+  if (!fmt)
+    return -1;
+  StringSink<Ch> sink(out);
+  if (!run(sink, fmt, args, cp)) {
+    out.resize(before);
+    return -1;
+  }
+  return static_cast<int>(sink.length());
+}
+
+} // namespace
+
+int vsnprintf(char *buf, size_t count, const char *fmt, va_list args, const CodePage &cp) {
+  return bounded(buf, count, fmt, args, cp);
+}
+
+int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args,
+               const CodePage &cp) {
+  return bounded(buf, count, fmt, args, cp);
+}
+
+int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp) {
+  return growable(out, fmt, args, cp);
+}
+
+int vformat(std::u16string &out, const zt_wchar *fmt, va_list args, const CodePage &cp) {
+  return growable(out, fmt, args, cp);
+}
+
+} // namespace zt::crt

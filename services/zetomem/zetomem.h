@@ -1,0 +1,46 @@
+/* zetomem: the suite's memory service. Every block the library allocates,
+ * grows or releases goes through these entries. The service never hands out
+ * a null block: when memory runs out it says what was asked and aborts. It
+ * keeps account of the live blocks so that hosts and tests can check that
+ * everything handed out came back. */
+#ifndef ZETOMEM_H
+#define ZETOMEM_H
+
+#include "zetostr_tipos.h"
+
+ZT_EXTERN_C_BEGIN
+
+/* A zero-filled block of n * tam bytes. A product that overflows is
+ * treated as exhaustion. n = 0 still gives a distinct, releasable block. */
+ZT_EXPORT void *zetospy_nousar_calloc(size_t n, size_t tam);
+
+/* The block (or a new one when `bloque` is null) resized to `tam` bytes,
+ * its contents kept up to the smaller size. Bytes beyond the old size are
+ * zero. The block may move; the old pointer is then no longer valid. */
+ZT_EXPORT void *zetospy_nousar_realloc(void *bloque, size_t tam);
+
+/* Releases the block held by the variable at `pp` (a `T **` for any T) and
+ * sets the variable to null. A variable holding null releases nothing.
+ * `tam` is the element size of the contents (1, 2 or 8). Releasing a block
+ * the service did not hand out is a fault of the caller: it aborts. */
+ZT_EXPORT void zetospy_nousar_free_pp(void *pp, size_t tam);
+
+/* Live blocks and their bytes at this moment. */
+typedef struct {
+  size_t bloques;
+  size_t bytes;
+} zetomem_cuenta;
+ZT_EXPORT zetomem_cuenta zetomem_dame_cuenta(void);
+
+typedef enum { ZETOMEM_CALLOC, ZETOMEM_REALLOC, ZETOMEM_FREE } zetomem_operacion;
+
+/* Called after each operation with the resulting block (the released block
+ * for ZETOMEM_FREE), the size in bytes asked for (for ZETOMEM_FREE, the
+ * element size) and the context given here. Null stops the observation. */
+typedef void (*zetomem_observador)(zetomem_operacion operacion, const void *bloque, size_t tam,
+                                   void *contexto);
+ZT_EXPORT void zetomem_pon_observador(zetomem_observador observador, void *contexto);
+
+ZT_EXTERN_C_END
+
+#endif

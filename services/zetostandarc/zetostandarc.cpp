@@ -1,0 +1,267 @@
+// The standard-C wrappers: the byte functions are the C library's where its
+// semantics are the Windows runtime's; the wide ones work on UTF-16 units.
+#include "zetostandarc.h"
+
+#include <cctype>
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+
+#include <unicode/uchar.h>
+
+#include "ztcrt.h"
+
+namespace {
+
+thread_local char *strtok_position = nullptr;
+
+bool is_c_locale() {
+  const char *name = std::setlocale(LC_CTYPE, nullptr);
+  return !name || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+}
+
+int sign(int d) { return (d > 0) - (d < 0); }
+
+// Folds a wide unit as _wcsicmp does: only ASCII letters in the "C" locale,
+// the locale's towlower otherwise.
+zt_wchar fold_wide(zt_wchar c, bool c_locale) {
+  if (c_locale)
+    return c >= 'A' && c <= 'Z' ? zt_wchar(c + ('a' - 'A')) : c;
+  return static_cast<zt_wchar>(std::towlower(c));
+}
+
+// _mbsupr / _mbslwr. A single-byte locale maps byte by byte; a multibyte one
+// maps whole characters and writes back only a mapping that keeps the byte
+// length, since the string is changed in place. (wchar_t here is the C
+// library's character of the locale, not a UTF-16 string.)
+unsigned char *map_case(unsigned char *s, bool upper) {
+  char *p = reinterpret_cast<char *>(s);
+  if (MB_CUR_MAX == 1) {
+    for (; *p; ++p) {
+      int c = static_cast<unsigned char>(*p);
+      *p = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+    }
+    return s;
+  }
+  char *end = p + std::strlen(p);
+  std::mbstate_t state{};
+  while (p < end) {
+    wchar_t wc;
+    size_t n = std::mbrtowc(&wc, p, static_cast<size_t>(end - p), &state);
+    if (n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2) || n == 0) {
+      state = std::mbstate_t{};
+      ++p;
+      continue;
+    }
+    wint_t mapped = upper ? std::towupper(static_cast<wint_t>(wc)) : std::towlower(static_cast<wint_t>(wc));
+    if (mapped != static_cast<wint_t>(wc)) {
+      char out[MB_LEN_MAX];
+      std::mbstate_t out_state{};
+      if (std::wcrtomb(out, static_cast<wchar_t>(mapped), &out_state) == n)
+        std::memcpy(p, out, n);
+    }
+    p += n;
+  }
+  return s;
+}
+
+} // namespace
+
+extern "C" {
+
+size_t ztstdc_strlen(const char *s) { return std::strlen(s); }
+
+int ztstdc_strcmp(const char *a, const char *b) { return std::strcmp(a, b); }
+
+// Both sides folded to lower case by the current locale, then compared as
+// unsigned bytes.
+int ztstdc__stricmp(const char *a, const char *b) {
+  const auto *x = reinterpret_cast<const unsigned char *>(a);
+  const auto *y = reinterpret_cast<const unsigned char *>(b);
+  for (;; ++x, ++y) {
+    int cx = std::tolower(*x), cy = std::tolower(*y);
+    if (cx != cy || cx == 0)
+      return sign(cx - cy);
+  }
+}
+
+int ztstdc_strncmp(const char *a, const char *b, size_t n) { return std::strncmp(a, b, n); }
+
+char *ztstdc_strchr(const char *s, int c) { return const_cast<char *>(std::strchr(s, c)); }
+
+char *ztstdc_strstr(const char *s, const char *sub) {
+  return const_cast<char *>(std::strstr(s, sub));
+}
+
+char *ztstdc_strtok(char *s, const char *delim) {
+  char *p = s ? s : strtok_position;
+  if (!p)
+    return nullptr;
+  p += std::strspn(p, delim);
+  if (!*p) {
+    strtok_position = nullptr;
+    return nullptr;
+  }
+  char *token = p;
+  p += std::strcspn(p, delim);
+  if (*p)
+    *p++ = 0;
+  strtok_position = p;
+  return token;
+}
+
+size_t ztstdc_strspn(const char *s, const char *accept) { return std::strspn(s, accept); }
+
+char *ztstdc_strcpy(char *dst, const char *src) { return std::strcpy(dst, src); }
+
+char *ztstdc_strncpy(char *dst, const char *src, size_t n) { return std::strncpy(dst, src, n); }
+
+char *ztstdc_strcat(char *dst, const char *src) { return std::strcat(dst, src); }
+
+unsigned char *ztstdc__mbsupr(unsigned char *s) { return map_case(s, true); }
+
+unsigned char *ztstdc__mbslwr(unsigned char *s) { return map_case(s, false); }
+
+// Any int is safe: -128..-1 are taken as the byte of a signed char (none of
+// them is a space in the "C" locale), EOF and other values outside the byte
+// range are not spaces.
+int ztstdc_isspace(int c) {
+  if (c == EOF || c < SCHAR_MIN || c > UCHAR_MAX)
+    return 0;
+  return std::isspace(static_cast<unsigned char>(c)) ? 1 : 0;
+}
+
+int ztstdc_atoi(const char *s) { return zt::crt::atoi(s); }
+
+zt_long ztstdc_atol(const char *s) { return zt::crt::atoi(s); }
+
+int64_t ztstdc__atoi64(const char *s) { return zt::crt::atoi64(s); }
+
+double ztstdc_atof(const char *s) { return std::strtod(s, nullptr); }
+
+void *ztstdc_memset(void *dst, int c, size_t n) { return std::memset(dst, c, n); }
+
+void *ztstdc_memcpy(void *dst, const void *src, size_t n) { return std::memcpy(dst, src, n); }
+
+void *ztstdc_memmove(void *dst, const void *src, size_t n) { return std::memmove(dst, src, n); }
+
+size_t ztstdc_wcslen(const zt_wchar *s) { return zt::crt::wcslen(s); }
+
+int ztstdc_wcscmp(const zt_wchar *a, const zt_wchar *b) {
+  for (; *a == *b && *a; ++a, ++b) {
+  }
+  return sign(int(*a) - int(*b));
+}
+
+int ztstdc__wcsicmp(const zt_wchar *a, const zt_wchar *b) {
+  bool c_locale = is_c_locale();
+  for (;; ++a, ++b) {
+    int x = fold_wide(*a, c_locale), y = fold_wide(*b, c_locale);
+    if (x != y || x == 0)
+      return sign(x - y);
+  }
+}
+
+int ztstdc_wcsncmp(const zt_wchar *a, const zt_wchar *b, size_t n) {
+  for (; n > 0; --n, ++a, ++b)
+    if (*a != *b || !*a)
+      return sign(int(*a) - int(*b));
+  return 0;
+}
+
+// As wcschr, a search for 0 finds the terminator.
+zt_wchar *ztstdc_wcschr(const zt_wchar *s, zt_wchar c) {
+  for (;; ++s) {
+    if (*s == c)
+      return const_cast<zt_wchar *>(s);
+    if (!*s)
+      return nullptr;
+  }
+}
+
+zt_wchar *ztstdc_wcsstr(const zt_wchar *s, const zt_wchar *sub) {
+  if (!*sub)
+    return const_cast<zt_wchar *>(s);
+  for (; *s; ++s) {
+    size_t i = 0;
+    while (sub[i] && s[i] == sub[i])
+      ++i;
+    if (!sub[i])
+      return const_cast<zt_wchar *>(s);
+  }
+  return nullptr;
+}
+
+size_t ztstdc_wcsspn(const zt_wchar *s, const zt_wchar *accept) {
+  size_t n = 0;
+  for (; s[n]; ++n) {
+    const zt_wchar *a = accept;
+    while (*a && *a != s[n])
+      ++a;
+    if (!*a)
+      break;
+  }
+  return n;
+}
+
+zt_wchar *ztstdc_wcscpy(zt_wchar *dst, const zt_wchar *src) {
+  zt_wchar *d = dst;
+  while ((*d++ = *src++) != 0) {
+  }
+  return dst;
+}
+
+zt_wchar *ztstdc_wcscat(zt_wchar *dst, const zt_wchar *src) {
+  ztstdc_wcscpy(dst + zt::crt::wcslen(dst), src);
+  return dst;
+}
+
+// As wcsncpy: copies at most n units and fills the rest of the n with zeros.
+zt_wchar *ztstdc_wcsncpy(zt_wchar *dst, const zt_wchar *src, size_t n) {
+  size_t i = 0;
+  for (; i < n && src[i]; ++i)
+    dst[i] = src[i];
+  for (; i < n; ++i)
+    dst[i] = 0;
+  return dst;
+}
+
+// Letters and digits by Unicode properties, whatever the C locale, with the
+// Windows answers where they differ from the plain categories:
+//   - superscript digits (U+00B2, U+00B3, U+00B9: category No, numeric type
+//     Digit) are digits for Windows;
+//   - the ordinal indicators U+00AA, U+00BA and the micro sign U+00B5 are
+//     letters in Unicode but not alphanumeric for Windows.
+// Surrogate units are no characters on their own.
+int ztstdc_iswalnum(zt_wchar c) {
+  if (U16_IS_SURROGATE(c) || c == 0xAA || c == 0xB5 || c == 0xBA)
+    return 0;
+  if (u_isalnum(c))
+    return 1;
+  return u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) == U_NT_DIGIT ? 1 : 0;
+}
+
+int ztstdc__wtoi(const zt_wchar *s) { return zt::crt::wtoi(s); }
+
+int64_t ztstdc__wtoi64(const zt_wchar *s) { return zt::crt::wtoi64(s); }
+
+zt_ulong ztstdc_wcstoul(const zt_wchar *s, zt_wchar **end, int base) {
+  return zt::crt::wcstoul(s, end, base);
+}
+
+int ztstdc__snwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  int n = zt::crt::vsnwprintf(buf, count, fmt, args);
+  va_end(args);
+  return n;
+}
+
+int ztstdc__vsnprintf(char *buf, size_t count, const char *fmt, va_list args) {
+  return zt::crt::vsnprintf(buf, count, fmt, args);
+}
+
+} // extern "C"

@@ -1,0 +1,68 @@
+// What the two widths of string differ in at the lowest level: the
+// character type, its element size in the memory service and the wrappers
+// that measure, search and copy it. Shared algorithms are templates over
+// the character type and reach these through Text<Ch>.
+#ifndef ZT_COMUN_TEXTO_H
+#define ZT_COMUN_TEXTO_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "servicios.h"
+#include "zetostr_tipos.h"
+
+namespace zt {
+
+template <class Ch>
+struct Text;
+
+template <>
+struct Text<char> {
+  static size_t length(const char *s) { return svc::ztstdc_strlen(s); }
+  static const char *find(const char *s, const char *sub) { return svc::ztstdc_strstr(s, sub); }
+  static const char *find(const char *s, char c) { return svc::ztstdc_strchr(s, c); }
+  static int compare(const char *a, const char *b) { return svc::ztstdc_strcmp(a, b); }
+  static int compare_n(const char *a, const char *b, size_t n) {
+    return svc::ztstdc_strncmp(a, b, n);
+  }
+  static int compare_ignoring_case(const char *a, const char *b) {
+    return svc::ztstdc__stricmp(a, b);
+  }
+};
+
+template <>
+struct Text<zt_wchar> {
+  static size_t length(const zt_wchar *s) { return svc::ztstdc_wcslen(s); }
+  static const zt_wchar *find(const zt_wchar *s, const zt_wchar *sub) {
+    return svc::ztstdc_wcsstr(s, sub);
+  }
+  static const zt_wchar *find(const zt_wchar *s, zt_wchar c) { return svc::ztstdc_wcschr(s, c); }
+  static int compare(const zt_wchar *a, const zt_wchar *b) { return svc::ztstdc_wcscmp(a, b); }
+  static int compare_n(const zt_wchar *a, const zt_wchar *b, size_t n) {
+    return svc::ztstdc_wcsncmp(a, b, n);
+  }
+  static int compare_ignoring_case(const zt_wchar *a, const zt_wchar *b) {
+    return svc::ztstdc__wcsicmp(a, b);
+  }
+};
+
+// n + 1 for a run of n characters and its terminator. The largest n
+// saturates, so the memory service sees a request it cannot meet rather
+// than a wrapped, tiny one.
+inline size_t with_terminator(size_t n) { return n == SIZE_MAX ? SIZE_MAX : n + 1; }
+
+// A zero-filled block of n characters of the memory service.
+template <class Ch>
+Ch *new_block(size_t n) {
+  return static_cast<Ch *>(svc::zetospy_nousar_calloc(n, sizeof(Ch)));
+}
+
+// Releases the block in `var` (element size of Ch) and nulls the variable.
+template <class Ch>
+void release(Ch *&var) {
+  svc::zetospy_nousar_free_pp(&var, sizeof(Ch));
+}
+
+}  // namespace zt
+
+#endif

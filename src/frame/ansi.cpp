@@ -1,0 +1,19 @@
+#include "ansi.h"
+
+#include "check.h"
+#include "platform.h"
+#include "servicios.h"
+
+namespace zt {
+
+zt_wchar *ansi_a_wide(const char *ansi) {
+  if (!ZT_CHECK(kOwnWideVia, (ansi) != NULL)) return nullptr;
+  const size_t n = svc::ztstdc_strlen(ansi) + 1;
+  auto *wide = static_cast<zt_wchar *>(svc::zetospy_nousar_calloc(n, sizeof(zt_wchar)));
+  // Every byte of the ANSI code page has a code unit, so the count is not
+  // examined: the block always holds the whole text and its terminator.
+  platform::MultiByteToWideChar(platform::CP_ACP, 0, ansi, -1, wide, static_cast<int>(n));
+  return wide;
+}
+
+}  // namespace zt

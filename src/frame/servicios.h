@@ -1,0 +1,94 @@
+// The suite's services, bound on first use.
+//
+// Loading libzetostr.so loads no service. The first call of a service entry
+// opens the service library by its name (so a host's own library found first
+// on the search path, or already loaded, is the one used), looks the entry
+// up once, and keeps it. A service or entry that cannot be found is a broken
+// installation: the call says which one and aborts.
+//
+// Calls read as the service's own: `svc::ztstdc_strlen(s)`. A check whose
+// reported text names a wrapper brings the name into scope with
+// `using svc::ztstdc_strlen;`.
+#ifndef ZT_FRAME_SERVICIOS_H
+#define ZT_FRAME_SERVICIOS_H
+
+#include <utility>
+
+#include "textomsg.h"
+#include "zetomem.h"
+#include "zetomsgs.h"
+#include "zetostandarc.h"
+#include "ztassert.h"
+
+namespace zt::svc {
+
+// The address of `entrada` in the service library `biblioteca`; aborts with
+// a message when either is missing.
+void *bind(const char *biblioteca, const char *entrada);
+
+}  // namespace zt::svc
+
+#define ZT_SERVICE_ENTRY(biblioteca, entrada)                                              \
+  namespace zt::svc {                                                                     \
+  template <class... Args>                                                                \
+  inline auto entrada(Args &&...args) {                                                   \
+    static const auto fn = reinterpret_cast<decltype(&::entrada)>(bind(biblioteca, #entrada)); \
+    return fn(std::forward<Args>(args)...);                                               \
+  }                                                                                       \
+  }
+
+#define ZT_ASSERT_LIB "libztassert.so"
+#define ZT_MEM_LIB "libzetomem.so"
+#define ZT_STDC_LIB "libzetostandarc.so"
+
+ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno)
+ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno_msg)
+ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno_msg_u)
+ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno_default_error)
+
+ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_calloc)
+ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_realloc)
+ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_free_pp)
+
+ZT_SERVICE_ENTRY("libzetomsgs.so", msidioma_dame_idioma)
+ZT_SERVICE_ENTRY("libtextomsg.so", msgids_textos_con_id)
+
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strlen)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strcmp)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__stricmp)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strncmp)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strchr)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strstr)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strtok)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strspn)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strcpy)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strncpy)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strcat)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__mbsupr)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__mbslwr)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_isspace)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_atoi)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_atol)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__atoi64)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_atof)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_memset)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_memcpy)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_memmove)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcslen)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcscmp)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__wcsicmp)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcsncmp)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcschr)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcsstr)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcsspn)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcscpy)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcscat)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcsncpy)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_iswalnum)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__wtoi)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__wtoi64)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_wcstoul)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__snwprintf)
+ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc__vsnprintf)
+
+#endif

@@ -1,0 +1,121 @@
+// Case mapping: CharUpperBuffW and CharLowerBuffW by ICU's simple mappings,
+// LCMapStringEx's linguistic casing by ICU's full, locale-aware mappings.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unicode/uchar.h>
+#include <unicode/uloc.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include "internal.h"
+#include "platform.h"
+
+namespace zt::platform {
+
+namespace {
+
+using detail::fail;
+
+uint32_t map_simple(zt_wchar* s, uint32_t n, bool upper) {
+  if (s == nullptr) {
+    return 0;
+  }
+  for (uint32_t i = 0; i < n; ++i) {
+    if (U16_IS_SURROGATE(s[i])) {
+      continue;
+    }
+    const UChar32 mapped = upper ? u_toupper(s[i]) : u_tolower(s[i]);
+    // One code unit must stay one code unit.
+    if (mapped <= 0xFFFF && !U_IS_SURROGATE(mapped)) {
+      s[i] = static_cast<zt_wchar>(mapped);
+    }
+  }
+  return n;
+}
+
+// The user's default locale as the C library finds it: the first of LC_ALL,
+// LC_CTYPE and LANG that is set and not empty, without its code set or
+// modifier ("tr_TR.UTF-8" is "tr_TR"). "C" and "POSIX" are the root locale.
+std::string user_locale() {
+  for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(var);
+    if (value != nullptr && *value != '\0') {
+      std::string name(value, std::strcspn(value, ".@"));
+      return name == "C" || name == "POSIX" ? std::string() : name;
+    }
+  }
+  return std::string();
+}
+
+// A Windows locale name (a BCP 47 tag such as u"tr-TR") as an ICU locale id;
+// u"" is the invariant locale, ICU's root. False when the name is not one.
+bool icu_locale(const zt_wchar* name, std::string& id) {
+  std::string tag;
+  for (const zt_wchar* p = name; *p != 0; ++p) {
+    // Windows locale names are ASCII and at most 85 units with the terminator.
+    if (*p > 0x7F || tag.size() == 84) {
+      return false;
+    }
+    tag.push_back(static_cast<char>(*p));
+  }
+  if (tag.empty()) {
+    id.clear();
+    return true;
+  }
+  char buffer[ULOC_FULLNAME_CAPACITY];
+  int32_t parsed = 0;
+  UErrorCode err = U_ZERO_ERROR;
+  const int32_t len = uloc_forLanguageTag(tag.c_str(), buffer, sizeof buffer, &parsed, &err);
+  if (U_FAILURE(err) || err == U_STRING_NOT_TERMINATED_WARNING || parsed != static_cast<int32_t>(tag.size())) {
+    return false;
+  }
+  id.assign(buffer, len);
+  return true;
+}
+
+bool overlap(const zt_wchar* a, int alen, const zt_wchar* b, int blen) {
+  const auto a0 = reinterpret_cast<uintptr_t>(a);
+  const auto b0 = reinterpret_cast<uintptr_t>(b);
+  return a0 < b0 + sizeof(zt_wchar) * static_cast<size_t>(blen) &&
+         b0 < a0 + sizeof(zt_wchar) * static_cast<size_t>(alen);
+}
+
+}  // namespace
+
+uint32_t CharUpperBuffW(zt_wchar* s, uint32_t n) { return map_simple(s, n, true); }
+
+uint32_t CharLowerBuffW(zt_wchar* s, uint32_t n) { return map_simple(s, n, false); }
+
+int LCMapStringEx(const zt_wchar* locale, uint32_t flags, const zt_wchar* src, int srclen, zt_wchar* dst,
+                  int dstlen, void* version, void* reserved, intptr_t sort_handle) {
+  if (src == nullptr || srclen == 0 || srclen < -1 || dstlen < 0 || (dst == nullptr && dstlen > 0) ||
+      version != nullptr || reserved != nullptr || sort_handle != 0) {
+    return fail(ERROR_INVALID_PARAMETER);
+  }
+  const bool upper = flags == (LCMAP_LINGUISTIC_CASING | LCMAP_UPPERCASE);
+  if (!upper && flags != (LCMAP_LINGUISTIC_CASING | LCMAP_LOWERCASE)) {
+    return fail(ERROR_INVALID_FLAGS);
+  }
+  std::string id;
+  if (locale == nullptr) {
+    id = user_locale();
+  } else if (!icu_locale(locale, id)) {
+    return fail(ERROR_INVALID_PARAMETER);
+  }
+  const int len = srclen == -1 ? u_strlen(src) + 1 : srclen;
+  // ICU maps between separate buffers; an in-place call maps from a copy.
+  std::u16string copy;
+  const zt_wchar* in = src;
+  if (dstlen > 0 && overlap(src, len, dst, dstlen)) {
+    copy.assign(src, static_cast<size_t>(len));
+    in = copy.data();
+  }
+  UErrorCode err = U_ZERO_ERROR;
+  const int32_t count = upper ? u_strToUpper(dst, dstlen, in, len, id.c_str(), &err)
+                              : u_strToLower(dst, dstlen, in, len, id.c_str(), &err);
+  return detail::icu_result(count, err, dstlen);
+}
+
+}  // namespace zt::platform

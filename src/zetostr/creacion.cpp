@@ -1,0 +1,56 @@
+// Creation, copies and destruction of byte strings.
+#include "creacion.h"
+
+#include "check.h"
+#include "servicios.h"
+#include "zetostr.h"
+
+using namespace zt;
+
+extern "C" {
+
+char *creacadena(size_t n) { return new_block<char>(n); }
+
+char *creacadena_con_caracter(size_t n, char caracter) {
+  const bool fill = ZT_CHECK(kZetostrVia, caracter != '\0');
+  char *cadena = creacadena(with_terminator(n));
+  if (fill) svc::ztstdc_memset(cadena, static_cast<unsigned char>(caracter), n);
+  return cadena;
+}
+
+char *cad_copia_cadena(const char *cadena) {
+  if (!ZT_CHECK(kZetostrVia, cadena != NULL)) return nullptr;
+  char *nueva = creacadena(svc::ztstdc_strlen(cadena) + 1);
+  if (!ZT_CHECK(kZetostrVia, nueva != NULL)) return nullptr;
+  svc::ztstdc_strcpy(nueva, cadena);
+  return nueva;
+}
+
+char *cad_copia_cadena_opcional(const char *cadena) {
+  return cadena ? cad_copia_cadena(cadena) : nullptr;
+}
+
+void zetostr_copia_si_no_null(char **destino, const char *cadena) {
+  copy_if_given(kZetostrVia, destino, cadena, cad_copia_cadena);
+}
+
+void zetostr_destruye(char **cadena) { svc::zetospy_nousar_free_pp(cadena, sizeof(char)); }
+
+void zetostr_destruye_opcional(char **str) {
+  if (!ZT_CHECK(kZetostrVia, (str) != NULL)) return;
+  zetostr_destruye(str);
+}
+
+void zetostr_destruyeListaCadenas(uint32_t nlineas, char ***lista) {
+  destroy_list(kZetostrVia, nlineas, lista, zetostr_destruye);
+}
+
+void zetostr_sustituye(char **org, const char *nueva) {
+  replace(kZetostrVia, org, nueva, zetostr_destruye, cad_copia_cadena);
+}
+
+size_t cad_longitud_cadena(const char *cadena) { return length(kZetostrVia, cadena); }
+
+zt_bool cad_es_cadena_vacia(const char *cadena) { return is_empty(kZetostrVia, cadena); }
+
+}  // extern "C"
