@@ -57,7 +57,7 @@ std::string ansi_to_utf8(const char *s) {
 }
 
 struct Call::Param {
-  char kind;
+  char kind = 0;
   bool null = false;
   std::string ansi;
   std::u16string wide;
@@ -118,12 +118,13 @@ bool parse_unsigned(const std::string &s, unsigned long long hi, unsigned long l
 
 Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out,
            int null_param)
-    : entry_(entry), out_(out), null_param_(null_param) {
+    : entry_(entry), out_(out) {
   size_t next = 0;
   const size_t nparams = std::strlen(entry.params);
   params_.reserve(nparams);
   for (size_t i = 0; i < nparams; ++i) {
-    Param p{entry.params[i]};
+    Param p;
+    p.kind = entry.params[i];
     p.null = static_cast<int>(i) == null_param;
     const size_t needed = p.kind == 'm' ? 2 : 1;
     if (next + needed > args.size()) {

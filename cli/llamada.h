@@ -94,7 +94,6 @@ class Call {
 
   const Entry &entry_;
   std::ostream &out_;
-  int null_param_;
   std::vector<Param> params_;
   std::string error_;
 };

@@ -1,5 +1,6 @@
 #include "zetomem.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,8 @@ namespace {
 
 struct Estado {
   std::mutex mutex;
-  std::unordered_map<const void *, size_t> vivos;  // block -> bytes
+  // Keyed by address: a released or moved block is never touched again.
+  std::unordered_map<uintptr_t, size_t> vivos;  // block -> bytes
   size_t bytes = 0;
   zetomem_observador observador = nullptr;
   void *contexto = nullptr;
@@ -32,7 +34,9 @@ Estado &estado() {
   std::abort();
 }
 
-void observa(Estado &e, zetomem_operacion op, const void *bloque, size_t tam) {
+uintptr_t clave(const void *bloque) { return reinterpret_cast<uintptr_t>(bloque); }
+
+void observa(Estado &e, zetomem_operacion op, uintptr_t bloque, size_t tam) {
   zetomem_observador observador;
   void *contexto;
   {
@@ -40,7 +44,7 @@ void observa(Estado &e, zetomem_operacion op, const void *bloque, size_t tam) {
     observador = e.observador;
     contexto = e.contexto;
   }
-  if (observador) observador(op, bloque, tam, contexto);
+  if (observador) observador(op, reinterpret_cast<const void *>(bloque), tam, contexto);
 }
 
 }  // namespace
@@ -57,19 +61,20 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
   Estado &e = estado();
   {
     std::lock_guard<std::mutex> lock(e.mutex);
-    e.vivos.emplace(bloque, bytes);
+    e.vivos.emplace(clave(bloque), bytes);
     e.bytes += bytes;
   }
-  observa(e, ZETOMEM_CALLOC, bloque, bytes);
+  observa(e, ZETOMEM_CALLOC, clave(bloque), bytes);
   return bloque;
 }
 
 void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   Estado &e = estado();
+  const uintptr_t viejo = clave(bloque);
   size_t antes = 0;
   if (bloque) {
     std::lock_guard<std::mutex> lock(e.mutex);
-    auto it = e.vivos.find(bloque);
+    auto it = e.vivos.find(viejo);
     if (it == e.vivos.end()) ajeno("zetospy_nousar_realloc", bloque);
     antes = it->second;
   }
@@ -78,12 +83,12 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   if (tam > antes) std::memset(static_cast<char *>(nuevo) + antes, 0, tam - antes);
   {
     std::lock_guard<std::mutex> lock(e.mutex);
-    if (bloque) e.vivos.erase(bloque);
-    e.vivos.emplace(nuevo, tam);
+    if (viejo) e.vivos.erase(viejo);
+    e.vivos.emplace(clave(nuevo), tam);
     e.bytes += tam;
     e.bytes -= antes;
   }
-  observa(e, ZETOMEM_REALLOC, nuevo, tam);
+  observa(e, ZETOMEM_REALLOC, clave(nuevo), tam);
   return nuevo;
 }
 
@@ -92,17 +97,20 @@ void zetospy_nousar_free_pp(void *pp, size_t tam) {
   void *&variable = *static_cast<void **>(pp);
   void *bloque = variable;
   if (!bloque) return;
+  const uintptr_t direccion = clave(bloque);
   Estado &e = estado();
   {
     std::lock_guard<std::mutex> lock(e.mutex);
-    auto it = e.vivos.find(bloque);
+    auto it = e.vivos.find(direccion);
     if (it == e.vivos.end()) ajeno("zetospy_nousar_free_pp", bloque);
     e.bytes -= it->second;
     e.vivos.erase(it);
   }
-  std::free(bloque);
   variable = nullptr;
-  observa(e, ZETOMEM_FREE, bloque, tam);
+  // Out of the account already; the observer sees it before the system
+  // takes it back.
+  observa(e, ZETOMEM_FREE, direccion, tam);
+  std::free(bloque);
 }
 
 zetomem_cuenta zetomem_dame_cuenta(void) {

@@ -1,0 +1,204 @@
+#include "fixture.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform.h"
+
+namespace zt::test {
+
+namespace {
+
+std::string utf8_of_units(const zt_wchar *s) {
+  if (!s) return "";
+  const int n = platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, nullptr, 0, nullptr,
+                                              nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, out.data(), n, nullptr, nullptr);
+  out.pop_back();
+  return out;
+}
+
+const std::vector<std::string> &source_lines(const std::string &fuente) {
+  static std::map<std::string, std::vector<std::string>> cache;
+  auto it = cache.find(fuente);
+  if (it != cache.end()) return it->second;
+  std::ifstream in(std::string(ZT_SOURCE_DIR) + "/" + fuente);
+  EXPECT_TRUE(in.good()) << "no source file " << fuente;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return cache.emplace(fuente, std::move(lines)).first->second;
+}
+
+std::string without_spaces(const std::string &s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ' && c != '\t') out += c;
+  return out;
+}
+
+// Whether the check reported at `linea` has the expression `expresion`: the
+// line (or, for a check the formatter wrapped, the line before it) holds it.
+bool line_holds(const std::string &fuente, int32_t linea, const std::string &expresion) {
+  const auto &lines = source_lines(fuente);
+  if (linea < 1 || static_cast<size_t>(linea) > lines.size()) return false;
+  const std::string wanted = without_spaces(expresion);
+  std::string text = without_spaces(lines[static_cast<size_t>(linea) - 1]);
+  if (text.find(wanted) != std::string::npos) return true;
+  if (linea > 1) text = without_spaces(lines[static_cast<size_t>(linea) - 2]) + text;
+  return text.find(wanted) != std::string::npos;
+}
+
+const char *entry_name(ztassert_entrada e) {
+  switch (e) {
+    case ZTASSERT_ERROR_INTERNO: return "error_interno";
+    case ZTASSERT_ERROR_INTERNO_MSG: return "error_interno_msg";
+    case ZTASSERT_ERROR_INTERNO_MSG_U: return "error_interno_msg_u";
+    case ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR: return "error_interno_default_error";
+  }
+  return "?";
+}
+
+std::string describe(const Report &r) {
+  std::ostringstream s;
+  s << entry_name(r.entrada) << "(\"" << r.expresion << "\", \"" << r.modulo << "\", " << r.linea;
+  if (r.tiene_mensaje) s << ", \"" << r.mensaje << "\"";
+  s << ")";
+  return s.str();
+}
+
+}  // namespace
+
+Expected byte_report(const std::string &expresion, const std::string &modulo,
+                     const std::string &fuente) {
+  return {ZTASSERT_ERROR_INTERNO, expresion, modulo, fuente, "", false};
+}
+
+Expected message_report(const std::string &expresion, const std::string &modulo,
+                        const std::string &fuente, const char *mensaje) {
+  return {ZTASSERT_ERROR_INTERNO_MSG, expresion, modulo, fuente, mensaje ? mensaje : "",
+          mensaje != nullptr};
+}
+
+Expected caller_report(const std::string &expresion, const std::string &fuente,
+                       const std::string &modulo, int32_t linea) {
+  return {ZTASSERT_ERROR_INTERNO_MSG_U, expresion, kWidestr, fuente,
+          "(" + modulo + ", " + std::to_string(linea) + ")", true};
+}
+
+Expected caller_report(const std::string &expresion, const std::string &fuente,
+                       const std::string &modulo, int32_t linea, const std::string &extra) {
+  Expected e = caller_report(expresion, fuente, modulo, linea);
+  e.mensaje += "\n" + extra;
+  return e;
+}
+
+Expected default_report(const std::string &marca, const std::string &modulo,
+                        const std::string &fuente) {
+  return {ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR, marca, modulo, fuente, "", false};
+}
+
+int32_t line_of(const std::string &fuente, const std::string &texto) {
+  const auto &lines = source_lines(fuente);
+  int32_t found = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(texto) == std::string::npos) continue;
+    EXPECT_EQ(found, 0) << "\"" << texto << "\" is on more than one line of " << fuente;
+    found = static_cast<int32_t>(i + 1);
+  }
+  EXPECT_NE(found, 0) << "\"" << texto << "\" is on no line of " << fuente;
+  return found;
+}
+
+std::string ansi(const std::string &utf8) {
+  const std::u16string w = wide(utf8);
+  std::string out(w.size() * 2 + 1, '\0');
+  const int n = platform::WideCharToMultiByte(platform::CP_ACP, 0, w.data(),
+                                              static_cast<int>(w.size()), out.data(),
+                                              static_cast<int>(out.size()), nullptr, nullptr);
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+std::u16string wide(const std::string &utf8) {
+  std::u16string out(utf8.size() + 1, u'\0');
+  const int n = platform::MultiByteToWideChar(platform::CP_UTF8, 0, utf8.data(),
+                                              static_cast<int>(utf8.size()), out.data(),
+                                              static_cast<int>(out.size()));
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+std::string utf8_of_ansi(const char *s) {
+  if (!s) return "";
+  std::u16string w(std::char_traits<char>::length(s) + 1, u'\0');
+  platform::MultiByteToWideChar(platform::CP_ACP, 0, s, -1, w.data(), static_cast<int>(w.size()));
+  return utf8_of_units(w.c_str());
+}
+
+std::string utf8_of_wide(const zt_wchar *s) { return utf8_of_units(s); }
+
+void ZtTest::SetUp() {
+  reports_.clear();
+  start_ = zetomem_dame_cuenta();
+  ztassert_pon_receptor(&ZtTest::receive, this);
+}
+
+void ZtTest::TearDown() {
+  ztassert_pon_receptor(nullptr, nullptr);
+  for (const Report &r : reports_) ADD_FAILURE() << "unexpected report " << describe(r);
+  const zetomem_cuenta end = zetomem_dame_cuenta();
+  EXPECT_EQ(end.bloques, start_.bloques) << "blocks of the memory service not released";
+  EXPECT_EQ(end.bytes, start_.bytes) << "bytes of the memory service not released";
+}
+
+void ZtTest::receive(const ztassert_informe *i, void *contexto) {
+  auto *self = static_cast<ZtTest *>(contexto);
+  Report r;
+  r.entrada = i->entrada;
+  r.expresion = i->expresion_u ? utf8_of_units(i->expresion_u) : (i->expresion ? i->expresion : "");
+  r.modulo = i->modulo ? i->modulo : "(null)";
+  r.linea = i->linea;
+  r.tiene_mensaje = i->mensaje || i->mensaje_u;
+  r.mensaje = i->mensaje_u ? utf8_of_units(i->mensaje_u) : (i->mensaje ? i->mensaje : "");
+  self->reports_.push_back(std::move(r));
+}
+
+std::vector<Report> ZtTest::take_reports() {
+  std::vector<Report> taken;
+  taken.swap(reports_);
+  return taken;
+}
+
+long ZtTest::live_blocks() const {
+  return static_cast<long>(zetomem_dame_cuenta().bloques) - static_cast<long>(start_.bloques);
+}
+
+void ZtTest::expect_reports(const std::vector<Expected> &expected) {
+  const std::vector<Report> got = take_reports();
+  const size_t n = std::max(got.size(), expected.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (i >= got.size()) {
+      ADD_FAILURE() << "missing report " << i << ": " << entry_name(expected[i].entrada) << "(\""
+                    << expected[i].expresion << "\")";
+      continue;
+    }
+    if (i >= expected.size()) {
+      ADD_FAILURE() << "unexpected report " << describe(got[i]);
+      continue;
+    }
+    const Report &r = got[i];
+    const Expected &e = expected[i];
+    SCOPED_TRACE("report " + std::to_string(i) + ": " + describe(r));
+    EXPECT_EQ(r.entrada, e.entrada);
+    if (e.entrada != ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR) EXPECT_EQ(r.expresion, e.expresion);
+    EXPECT_EQ(r.modulo, e.modulo);
+    EXPECT_EQ(r.tiene_mensaje, e.tiene_mensaje);
+    EXPECT_EQ(r.mensaje, e.mensaje);
+    EXPECT_TRUE(line_holds(e.fuente, r.linea, e.expresion))
+        << "line " << r.linea << " of " << e.fuente << " does not hold \"" << e.expresion << "\"";
+  }
+}
+
+}  // namespace zt::test
