@@ -192,7 +192,9 @@ void ZtTest::expect_reports(const std::vector<Expected> &expected) {
     const Expected &e = expected[i];
     SCOPED_TRACE("report " + std::to_string(i) + ": " + describe(r));
     EXPECT_EQ(r.entrada, e.entrada);
-    if (e.entrada != ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR) EXPECT_EQ(r.expresion, e.expresion);
+    if (e.entrada != ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR) {
+      EXPECT_EQ(r.expresion, e.expresion);
+    }
     EXPECT_EQ(r.modulo, e.modulo);
     EXPECT_EQ(r.tiene_mensaje, e.tiene_mensaje);
     EXPECT_EQ(r.mensaje, e.mensaje);

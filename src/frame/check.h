@@ -75,8 +75,9 @@ inline bool check(bool ok, const Via &via, Expr expr, int line) {
 #else
 #define ZT_WIDE_LITERAL_(s) u##s
 #endif
-#define ZT_EXPR_(cond) (::zt::Expr{#cond, ZT_WIDE_LITERAL_(#cond)})
-
-#define ZT_CHECK(via, cond) ::zt::check(static_cast<bool>(cond), (via), ZT_EXPR_(cond), __LINE__)
+// The condition is stringified here, in the macro that receives it, so
+// that its text is the source's (NULL stays NULL, not its expansion).
+#define ZT_CHECK(via, cond) \
+  ::zt::check(static_cast<bool>(cond), (via), ::zt::Expr{#cond, ZT_WIDE_LITERAL_(#cond)}, __LINE__)
 
 #endif
