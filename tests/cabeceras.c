@@ -1,0 +1,12 @@
+/* The public headers compile as C11 and their entries link from C. */
+#include "widestr.h"
+#include "zetostr.h"
+#include "zetostr_tipos.h"
+
+int zt_c_usa_las_cabeceras(void) {
+  static const zt_wchar texto[] = {'a', 'b', 0};
+  char *copia = cad_copia_cadena("abc");
+  const int bien = cad_longitud_cadena(copia) == 3 && widestr_fun_longitud(texto) == 2;
+  zetostr_destruye(&copia);
+  return bien && copia == NULL;
+}

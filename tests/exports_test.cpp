@@ -1,0 +1,89 @@
+// What the library exports: entries only, each reachable from the front end.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "llamada.h"
+
+namespace {
+
+std::set<std::string> exported_names() {
+  std::set<std::string> names;
+  const std::string command = std::string("nm -D --defined-only ") + ZT_LIBZETOSTR;
+  FILE *pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  if (!pipe) return names;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe)) {
+    std::string text(line);
+    const size_t last_space = text.find_last_of(' ');
+    std::string name = text.substr(last_space + 1);
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+    const char type = text[last_space - 1];
+    if (type == 'A') continue;  // the version node of the export map
+    names.insert(name);
+  }
+  EXPECT_EQ(pclose(pipe), 0);
+  return names;
+}
+
+std::set<std::string> entry_list() {
+  std::set<std::string> names;
+  std::ifstream in(ZT_EXPORT_MAP);
+  const std::regex entry(R"(^\s+([A-Za-z_][A-Za-z0-9_]*);\s*$)");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, entry)) names.insert(m[1]);
+  }
+  return names;
+}
+
+TEST(Exports, OnlyEntriesAreExported) {
+  const std::set<std::string> entries = entry_list();
+  EXPECT_EQ(entries.size(), 266u);
+  const std::set<std::string> exported = exported_names();
+  EXPECT_FALSE(exported.empty());
+  for (const std::string &name : exported) EXPECT_TRUE(entries.count(name)) << name;
+}
+
+TEST(Exports, EveryExportIsReachableFromTheFrontEndAndEveryTableLineIsExported) {
+  const std::set<std::string> exported = exported_names();
+  std::set<std::string> table;
+  for (const zt::cli::Entry &e : zt::cli::entries()) {
+    EXPECT_TRUE(table.insert(e.name).second) << "twice in the table: " << e.name;
+    EXPECT_TRUE(exported.count(e.name)) << "not exported: " << e.name;
+  }
+  const std::string nousar = "widestr_nousar_";
+  for (const std::string &name : exported) {
+    // A located wide entry is reached through its widestr_fun_ twin.
+    const bool twin = name.rfind(nousar, 0) == 0 &&
+                      table.count("widestr_fun_" + name.substr(nousar.size())) &&
+                      exported.count("widestr_fun_" + name.substr(nousar.size()));
+    EXPECT_TRUE(table.count(name) || twin) << "not in the front end: " << name;
+  }
+}
+
+TEST(Exports, FoundationEntriesAreThere) {
+  const std::set<std::string> exported = exported_names();
+  for (const char *name :
+       {"creacadena", "creacadena_con_caracter", "cad_copia_cadena", "cad_copia_cadena_opcional",
+        "zetostr_copia_si_no_null", "zetostr_destruye", "zetostr_destruye_opcional",
+        "zetostr_destruyeListaCadenas", "zetostr_sustituye", "cad_longitud_cadena",
+        "cad_es_cadena_vacia", "widestr_nousar_creacadena", "widestr_nousar_creacadena_con_caracter",
+        "widestr_nousar_copia", "widestr_fun_copia", "widestr_nousar_copia_opcional",
+        "widestr_fun_copia_opcional", "widestr_nousar_copia_si_no_null",
+        "widestr_fun_copia_si_no_null", "widestr_nousar_destruye", "widestr_fun_destruye",
+        "widestr_nousar_destruye_opcional", "widestr_fun_destruye_opcional",
+        "widestr_nousar_destruyeListaCadenas", "widestr_fun_destruyeListaCadenas",
+        "widestr_nousar_sustituye", "widestr_fun_sustituye", "widestr_nousar_sustituye_opcional",
+        "widestr_fun_sustituye_opcional", "widestr_nousar_longitud", "widestr_fun_longitud",
+        "widestr_nousar_es_cadena_vacia", "widestr_fun_es_cadena_vacia",
+        "widestr_set_estamos_en_wine"})
+    EXPECT_TRUE(exported.count(name)) << name;
+}
+
+}  // namespace
