@@ -44,9 +44,21 @@ void print_line(const ztassert_informe &i) {
   std::string expr = i.expresion_u ? utf8(i.expresion_u) : (i.expresion ? i.expresion : "");
   std::string line = "ztassert: " + std::string(i.modulo ? i.modulo : "(null)") + ":" +
                      std::to_string(i.linea) + ": ";
-  line += i.entrada == ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR ? "unexpected value" : "failed check " + expr;
-  if (i.mensaje_u) line += " " + utf8(i.mensaje_u);
-  if (i.mensaje) line += std::string(" [") + i.mensaje + "]";
+  if (i.entrada == ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR) {
+    line += "unexpected value";
+  } else {
+    line += "failed check ";
+    line += expr;
+  }
+  if (i.mensaje_u) {
+    line += ' ';
+    line += utf8(i.mensaje_u);
+  }
+  if (i.mensaje) {
+    line += " [";
+    line += i.mensaje;
+    line += ']';
+  }
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
