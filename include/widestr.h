@@ -77,6 +77,221 @@ ZT_EXPORT zt_bool widestr_nousar_es_cadena_vacia(const zt_wchar *cadena, const c
                                                  int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_cadena_vacia(const zt_wchar *cadena);
 
+/* ---- Concatenation, insertion and line lists ---- */
+
+/* A new string holding `cadena1` followed by `cadena2`; a null `cadena1`
+ * counts as the empty string. Neither argument is changed. */
+ZT_EXPORT zt_wchar *widestr_nousar_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2,
+                                             const char *modulo_origen,
+                                             int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2);
+/* Appends `cadena2` to the caller's string *cadena1 (null counts as empty).
+ * Unlike the byte append it never reallocates: the joined text is a new
+ * block, the old one is released, and *cadena1 always receives the new
+ * block. A null `cadena2` is reported and leaves *cadena1 as it was. */
+ZT_EXPORT void widestr_nousar_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2,
+                                            const char *modulo_origen, int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2);
+/* Appends one character to *cadena1. A zero `caracter` is reported and
+ * appends nothing (the variable still receives a new block). */
+ZT_EXPORT void widestr_nousar_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter,
+                                                 const char *modulo_origen,
+                                                 int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter);
+/* Puts `str` in front of the string in *org, which always receives a new
+ * block (a copy of `str` when it held null). A null `str` is reported and
+ * leaves *org as it was. */
+ZT_EXPORT void widestr_nousar_inserta_al_principio(zt_wchar **org, const zt_wchar *str,
+                                                   const char *modulo_origen,
+                                                   int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_inserta_al_principio(zt_wchar **org, const zt_wchar *str);
+/* Appends a copy of `str` to the list (*texto, *numlineas): the array grows
+ * by exactly one 8-byte entry and the count by 1. An array present with a
+ * count of 0 is reported and becomes a one-entry array; a null array with a
+ * count other than 0 is reported and left alone. */
+ZT_EXPORT void widestr_nousar_anade_linea(zt_wchar ***texto, const zt_wchar *str,
+                                          uint32_t *numlineas, const char *modulo_origen,
+                                          int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_anade_linea(zt_wchar ***texto, const zt_wchar *str, uint32_t *numlineas);
+
+/* ---- Text presence ---- */
+
+/* CIERTO when `cadena` is not null and holds something other than blanks
+ * (space, line feed: a carriage return counts as text), else 0. Null is no
+ * fault. */
+ZT_EXPORT zt_bool widestr_nousar_hay_texto(const zt_wchar *cadena, const char *modulo_origen,
+                                           int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_hay_texto(const zt_wchar *cadena);
+
+/* ---- Comparison and equality ---- */
+
+/* Order of two strings: exactly -1, 0 or 1. A null string is reported and
+ * gives 0. Ignoring case, as _wcsicmp under the C library's current locale
+ * (in the "C" locale only ASCII letters fold). */
+ZT_EXPORT int32_t widestr_nousar_compara(const zt_wchar *cadena1, const zt_wchar *cadena2,
+                                         const char *modulo_origen, int32_t linea_modulo_origen);
+ZT_EXPORT int32_t widestr_fun_compara(const zt_wchar *cadena1, const zt_wchar *cadena2);
+/* Case distinguished, as wcscmp: unsigned code-unit values. */
+ZT_EXPORT int32_t widestr_nousar_compara_distinguiendo_may_y_min(const zt_wchar *cad1,
+                                                                 const zt_wchar *cad2,
+                                                                 const char *modulo_origen,
+                                                                 int32_t linea_modulo_origen);
+ZT_EXPORT int32_t widestr_fun_compara_distinguiendo_may_y_min(const zt_wchar *cad1,
+                                                              const zt_wchar *cad2);
+/* The same order by raw code-unit values, without the C library. */
+ZT_EXPORT int32_t widestr_nousar_compara_sin_locale_distinguiendo_may_y_min(
+    const zt_wchar *cad1, const zt_wchar *cad2, const char *modulo_origen,
+    int32_t linea_modulo_origen);
+ZT_EXPORT int32_t widestr_fun_compara_sin_locale_distinguiendo_may_y_min(const zt_wchar *cad1,
+                                                                         const zt_wchar *cad2);
+/* Ignoring case (_wcsicmp) after accented Latin-1 letters are replaced by
+ * their base letters, case kept: "camión" and "CAMION" are equal, and so
+ * are "Ýa" and "ya" (the byte twin leaves Ý, ý and ÿ). A string that ends
+ * first sorts first. Allocates nothing. */
+ZT_EXPORT int32_t widestr_nousar_cadenas_compara_lexico_graficamente(const zt_wchar *cad1,
+                                                                     const zt_wchar *cad2,
+                                                                     const char *modulo_origen,
+                                                                     int32_t linea_modulo_origen);
+ZT_EXPORT int32_t widestr_fun_cadenas_compara_lexico_graficamente(const zt_wchar *cad1,
+                                                                  const zt_wchar *cad2);
+/* CIERTO when the strings are equal unit for unit (wcscmp), else 0. */
+ZT_EXPORT zt_bool widestr_nousar_cadenas_iguales(const zt_wchar *cad1, const zt_wchar *cad2,
+                                                 const char *modulo_origen,
+                                                 int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_cadenas_iguales(const zt_wchar *cad1, const zt_wchar *cad2);
+/* CIERTO when _wcsicmp finds the strings equal, else 0. */
+ZT_EXPORT zt_bool widestr_nousar_cadenas_iguales_may_o_min(const zt_wchar *cad1,
+                                                           const zt_wchar *cad2,
+                                                           const char *modulo_origen,
+                                                           int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_cadenas_iguales_may_o_min(const zt_wchar *cad1,
+                                                        const zt_wchar *cad2);
+
+/* ---- Substring tests and word search ---- */
+
+/* CIERTO when `subc` occurs in `str` (an empty `subc` always does), else 0.
+ * The tests of this section report a null string and answer 0. */
+ZT_EXPORT zt_bool widestr_nousar_es_subcadena(const zt_wchar *str, const zt_wchar *subc,
+                                              const char *modulo_origen,
+                                              int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_es_subcadena(const zt_wchar *str, const zt_wchar *subc);
+/* As widestr_nousar_es_subcadena on upper-cased copies of both strings; a
+ * null string is reported by the copy. */
+ZT_EXPORT zt_bool widestr_nousar_es_subcadena_may_o_min(const zt_wchar *str,
+                                                        const zt_wchar *subc,
+                                                        const char *modulo_origen,
+                                                        int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc);
+/* CIERTO when `org` begins with `inicial`, exactly or ignoring case
+ * (_wcsicmp); an empty `inicial` always matches. */
+ZT_EXPORT zt_bool widestr_nousar_es_subcadena_inicial(const zt_wchar *org,
+                                                      const zt_wchar *inicial,
+                                                      const char *modulo_origen,
+                                                      int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial);
+ZT_EXPORT zt_bool widestr_nousar_es_subcadena_inicial_may_o_min(const zt_wchar *org,
+                                                                const zt_wchar *inicial,
+                                                                const char *modulo_origen,
+                                                                int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_es_subcadena_inicial_may_o_min(const zt_wchar *org,
+                                                             const zt_wchar *inicial);
+/* CIERTO when `org` ends with `final`, exactly or ignoring case. */
+ZT_EXPORT zt_bool widestr_nousar_es_subcadena_final(const zt_wchar *org, const zt_wchar *final,
+                                                    const char *modulo_origen,
+                                                    int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_es_subcadena_final(const zt_wchar *org, const zt_wchar *final);
+ZT_EXPORT zt_bool widestr_nousar_es_subcadena_final_may_o_min(const zt_wchar *org,
+                                                              const zt_wchar *final,
+                                                              const char *modulo_origen,
+                                                              int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_es_subcadena_final_may_o_min(const zt_wchar *org,
+                                                           const zt_wchar *final);
+/* The first occurrence of `palabra` in `cadena` (exact code units) that
+ * stands as a whole word: neither the unit before it nor the one after it
+ * is a word character (ASCII letter, digit, "_"; no unit above 0x7F is).
+ * The search moves forward past each rejected occurrence as a whole.
+ * Returns a pointer into `cadena`, or null; null for an empty `palabra`. */
+ZT_EXPORT zt_wchar *widestr_nousar_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra,
+                                                 const char *modulo_origen,
+                                                 int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra);
+/* CIERTO when `cadena` is empty or holds only spaces and line feeds, else
+ * 0. Unlike the byte twin, a carriage return is not blank. */
+ZT_EXPORT zt_bool widestr_nousar_es_cadena_en_blanco(const zt_wchar *cadena,
+                                                     const char *modulo_origen,
+                                                     int32_t linea_modulo_origen);
+ZT_EXPORT zt_bool widestr_fun_es_cadena_en_blanco(const zt_wchar *cadena);
+/* The first code unit of `cadena`. An empty string is reported and gives
+ * its terminator, 0. */
+ZT_EXPORT zt_wchar widestr_nousar_obten_primer_char_cadena(const zt_wchar *cadena,
+                                                           const char *modulo_origen,
+                                                           int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar widestr_fun_obten_primer_char_cadena(const zt_wchar *cadena);
+/* The first code unit of `cadena` equal to `c` (wcschr), or null; for c = 0
+ * the terminator. */
+ZT_EXPORT zt_wchar *widestr_nousar_strchr(const zt_wchar *cadena, zt_wchar c,
+                                          const char *modulo_origen, int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_strchr(const zt_wchar *cadena, zt_wchar c);
+
+/* ---- Case conversion ---- */
+
+/* Upper- or lower-cases the wcslen(cadena) code units of `cadena` in place
+ * by the system's simple case mapping (one unit to one unit). The language
+ * service is asked on every call: under code 33 the user locale's
+ * linguistic casing is tried first, and a text whose linguistic form would
+ * not fit its length falls back to the simple mapping without a report; a
+ * code outside 0-41 is reported (error_interno_default_error) and the text
+ * is left unchanged. */
+ZT_EXPORT void widestr_nousar_convertir_a_mayusculas(zt_wchar *cadena, const char *modulo_origen,
+                                                     int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_convertir_a_mayusculas(zt_wchar *cadena);
+ZT_EXPORT void widestr_nousar_convertir_a_minusculas(zt_wchar *cadena, const char *modulo_origen,
+                                                     int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_convertir_a_minusculas(zt_wchar *cadena);
+/* One code unit converted as above; an unknown language code returns it
+ * unchanged. Reports name the library's own location. */
+ZT_EXPORT zt_wchar widestr_convertir_caracter_a_mayusculas(zt_wchar caracter);
+ZT_EXPORT zt_wchar widestr_convertir_caracter_a_minusculas(zt_wchar caracter);
+
+/* ---- Code-page conversion and transliteration ---- */
+
+/* Replaces in place each accented Latin-1 letter of `cad_sin_sp` (À-Å Ç
+ * È-Ë Ì-Ï Ñ Ò-Ö Ù-Ü Ý and their lower-case forms, ÿ) by its base letter,
+ * keeping its case; every other code unit is kept. */
+ZT_EXPORT void widestr_nousar_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp,
+                                                           const char *modulo_origen,
+                                                           int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp);
+
+/* ---- Number parsing and character classes ---- */
+
+/* The number at the start of `str`, read as wcstod, _wtoi, _wtoi64, wcstol
+ * (base 10) and wcstoul (base 10) read it: white space, sign, the longest
+ * valid prefix, 0 when there is no number. Out-of-range values give the
+ * function's limits (wcstoul takes "-1" as 4294967295); atof uses the
+ * current locale's decimal point. */
+ZT_EXPORT double widestr_nousar_atof(const zt_wchar *str, const char *modulo_origen,
+                                     int32_t linea_modulo_origen);
+ZT_EXPORT double widestr_fun_atof(const zt_wchar *str);
+ZT_EXPORT int32_t widestr_nousar_atoi(const zt_wchar *str, const char *modulo_origen,
+                                      int32_t linea_modulo_origen);
+ZT_EXPORT int32_t widestr_fun_atoi(const zt_wchar *str);
+ZT_EXPORT int64_t widestr_nousar_atoi64(const zt_wchar *str, const char *modulo_origen,
+                                        int32_t linea_modulo_origen);
+ZT_EXPORT int64_t widestr_fun_atoi64(const zt_wchar *str);
+ZT_EXPORT zt_long widestr_nousar_atol(const zt_wchar *str, const char *modulo_origen,
+                                      int32_t linea_modulo_origen);
+ZT_EXPORT zt_long widestr_fun_atol(const zt_wchar *str);
+ZT_EXPORT zt_ulong widestr_nousar_atoul(const zt_wchar *str, const char *modulo_origen,
+                                        int32_t linea_modulo_origen);
+ZT_EXPORT zt_ulong widestr_fun_atoul(const zt_wchar *str);
+/* CIERTO for '0' to '9' only (0x30-0x39), else 0. */
+ZT_EXPORT zt_bool widestr_es_digito(zt_wchar caracter);
+/* CIERTO for the ASCII letters A-Z and a-z only, else 0. */
+ZT_EXPORT zt_bool widestr_es_caracter_alfabetico(zt_wchar caracter);
+/* CIERTO when iswalnum classes `caracter` as a letter or digit, else 0. */
+ZT_EXPORT zt_bool widestr_es_caracter_alfa_numerico(zt_wchar caracter);
+
 ZT_EXTERN_C_END
 
 #endif

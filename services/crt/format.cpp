@@ -1,6 +1,7 @@
 // The printf-style engine: one pass over the format, each piece sent to a
 // sink as soon as it is known. Numbers go through the host snprintf.
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <type_traits>
@@ -11,29 +12,30 @@ namespace zt::crt {
 namespace {
 
 // Counts every unit of the output and stores those that fit in [buf, buf+count).
-template <typename Ch> class BoundedSink {
-public:
+template <typename Ch>
+class BoundedSink {
+ public:
   BoundedSink(Ch *buf, size_t count) : buf_(buf), count_(count) {}
   void put(Ch c) {
-    if (len_ < count_)
-      buf_[len_] = c;
+    if (len_ < count_) buf_[len_] = c;
     ++len_;
   }
   size_t length() const { return len_; }
 
-private:
+ private:
   Ch *buf_;
   size_t count_;
   size_t len_ = 0;
 };
 
-template <typename Ch> class StringSink {
-public:
+template <typename Ch>
+class StringSink {
+ public:
   explicit StringSink(std::basic_string<Ch> &out) : out_(out), start_(out.size()) {}
   void put(Ch c) { out_.push_back(c); }
   size_t length() const { return out_.size() - start_; }
 
-private:
+ private:
   std::basic_string<Ch> &out_;
   size_t start_;
 };
@@ -43,14 +45,18 @@ enum class Size { None, HH, H, L, LL, BigL, I32, I64, W };
 struct Spec {
   bool left = false, plus = false, space = false, alt = false, zero = false;
   int width = 0;
-  int precision = -1; // -1: none
+  int precision = -1;  // -1: none
   Size size = Size::None;
 };
 
-template <typename Ch> bool is_digit(Ch c) { return c >= '0' && c <= '9'; }
+template <typename Ch>
+bool is_digit(Ch c) {
+  return c >= '0' && c <= '9';
+}
 
-template <typename Ch, typename Sink> class Engine {
-public:
+template <typename Ch, typename Sink>
+class Engine {
+ public:
   Engine(Sink &sink, va_list *ap, const CodePage &cp) : sink_(sink), ap_(ap), cp_(cp) {}
 
   bool run(const Ch *f) {
@@ -60,13 +66,12 @@ public:
         continue;
       }
       ++f;
-      if (!conversion(f))
-        return false;
+      if (!conversion(f)) return false;
     }
     return !overflow_;
   }
 
-private:
+ private:
   static constexpr bool kWide = !std::is_same_v<Ch, char>;
 
   void emit(Ch c) {
@@ -77,8 +82,7 @@ private:
     sink_.put(c);
   }
   void fill(Ch c, size_t n) {
-    for (; n > 0 && !overflow_; --n)
-      emit(c);
+    for (; n > 0 && !overflow_; --n) emit(c);
   }
 
   // Reads a width or precision written as digits; false when beyond INT_MAX.
@@ -86,8 +90,7 @@ private:
     long long v = 0;
     for (; is_digit(*f); ++f) {
       v = v * 10 + (*f - '0');
-      if (v > INT_MAX)
-        return false;
+      if (v > INT_MAX) return false;
     }
     out = static_cast<int>(v);
     return true;
@@ -95,42 +98,42 @@ private:
 
   static bool read_size(const Ch *&f, Size &size) {
     switch (*f) {
-    case 'h':
-      ++f;
-      size = *f == 'h' ? (++f, Size::HH) : Size::H;
-      return true;
-    case 'l':
-      ++f;
-      size = *f == 'l' ? (++f, Size::LL) : Size::L;
-      return true;
-    case 'L':
-      ++f;
-      size = Size::BigL;
-      return true;
-    case 'I':
-      ++f;
-      if (f[0] == '3' && f[1] == '2') {
-        f += 2;
-        size = Size::I32;
-      } else if (f[0] == '6' && f[1] == '4') {
-        f += 2;
+      case 'h':
+        ++f;
+        size = *f == 'h' ? (++f, Size::HH) : Size::H;
+        return true;
+      case 'l':
+        ++f;
+        size = *f == 'l' ? (++f, Size::LL) : Size::L;
+        return true;
+      case 'L':
+        ++f;
+        size = Size::BigL;
+        return true;
+      case 'I':
+        ++f;
+        if (f[0] == '3' && f[1] == '2') {
+          f += 2;
+          size = Size::I32;
+        } else if (f[0] == '6' && f[1] == '4') {
+          f += 2;
+          size = Size::I64;
+        } else {
+          size = Size::I64;
+        }
+        return true;
+      case 'z':
+      case 't':
+      case 'j':
+        ++f;
         size = Size::I64;
-      } else {
-        size = Size::I64;
-      }
-      return true;
-    case 'z':
-    case 't':
-    case 'j':
-      ++f;
-      size = Size::I64;
-      return true;
-    case 'w':
-      ++f;
-      size = Size::W;
-      return true;
-    default:
-      return true;
+        return true;
+      case 'w':
+        ++f;
+        size = Size::W;
+        return true;
+      default:
+        return true;
     }
   }
 
@@ -154,17 +157,14 @@ private:
       ++f;
       int w = va_arg(*ap_, int);
       if (w < 0) {
-        if (w == INT_MIN)
-          return false;
+        if (w == INT_MIN) return false;
         s.left = true;
         w = -w;
       }
       s.width = w;
     } else {
-      if (!read_number(f, s.width))
-        return false;
-      if (*f == '$')
-        return false;
+      if (!read_number(f, s.width)) return false;
+      if (*f == '$') return false;
     }
     if (*f == '.') {
       ++f;
@@ -178,114 +178,127 @@ private:
     }
     read_size(f, s.size);
     Ch c = *f;
-    if (c == 0)
-      return false;
+    if (c == 0) return false;
     ++f;
     switch (c) {
-    case '%':
-      emit('%');
-      return true;
-    case 'd':
-    case 'i':
-      return signed_integer(s, static_cast<char>(c));
-    case 'u':
-    case 'o':
-    case 'x':
-    case 'X':
-      return unsigned_integer(s, static_cast<char>(c));
-    case 'e':
-    case 'E':
-    case 'f':
-    case 'F':
-    case 'g':
-    case 'G':
-    case 'a':
-    case 'A':
-      return floating(s, static_cast<char>(c));
-    case 'p':
-      return pointer(s);
-    case 'c':
-    case 'C':
-      return character(s, c == 'C');
-    case 's':
-    case 'S':
-      return string(s, c == 'S');
-    default: // %n among them: nothing is ever written through an argument.
-      return false;
+      case '%':
+        emit('%');
+        return true;
+      case 'd':
+      case 'i':
+        return signed_integer(s, static_cast<char>(c));
+      case 'u':
+      case 'o':
+      case 'x':
+      case 'X':
+        return unsigned_integer(s, static_cast<char>(c));
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A':
+        return floating(s, static_cast<char>(c));
+      case 'p':
+        return pointer(s);
+      case 'c':
+      case 'C':
+        return character(s, c == 'C');
+      case 's':
+      case 'S':
+        return string(s, c == 'S');
+      default:  // %n among them: nothing is ever written through an argument.
+        return false;
     }
   }
 
-  // Builds "%<flags>*[.*]<length><conv>" for the host snprintf.
+  // Builds "%<flags>[.*]<length><conv>" for the host snprintf. The width is
+  // left out: the engine pads the text itself, so that a wide field costs no
+  // buffer of its size.
   static void host_spec(char *out, const Spec &s, const char *length, char conv) {
     *out++ = '%';
-    if (s.left)
-      *out++ = '-';
-    if (s.plus)
-      *out++ = '+';
-    if (s.space)
-      *out++ = ' ';
-    if (s.alt)
-      *out++ = '#';
-    if (s.zero)
-      *out++ = '0';
-    *out++ = '*';
+    if (s.plus) *out++ = '+';
+    if (s.space) *out++ = ' ';
+    if (s.alt) *out++ = '#';
     if (s.precision >= 0) {
       *out++ = '.';
       *out++ = '*';
     }
-    while (*length)
-      *out++ = *length++;
+    while (*length) *out++ = *length++;
     *out++ = conv;
     *out = 0;
   }
 
-  // Renders one number with the host snprintf and sends its ASCII text out.
-  template <typename T> bool render(const Spec &s, const char *length, char conv, T value) {
-    char spec[24];
+  // Renders one number with the host snprintf and sends its ASCII text out,
+  // padded to the width as the C library pads it: spaces after it for '-';
+  // else zeros after its sign and its 0x prefix for '0', except for an
+  // integer with a precision and for an infinity or a NaN; else spaces before.
+  template <typename T>
+  bool render(const Spec &s, const char *length, char conv, T value) {
+    char spec[16];
     host_spec(spec, s, length, conv);
     char local[128];
     auto print = [&](char *dst, size_t n) {
-      return s.precision >= 0 ? std::snprintf(dst, n, spec, s.width, s.precision, value)
-                              : std::snprintf(dst, n, spec, s.width, value);
+      return s.precision >= 0 ? std::snprintf(dst, n, spec, s.precision, value)
+                              : std::snprintf(dst, n, spec, value);
     };
-    int n = print(local, sizeof local);
-    if (n < 0)
-      return false;
-    if (static_cast<size_t>(n) < sizeof local) {
-      send_ascii(local, static_cast<size_t>(n));
+    const int n = print(local, sizeof local);
+    if (n < 0) return false;
+    std::string big;
+    const char *text = local;
+    if (static_cast<size_t>(n) >= sizeof local) {
+      big.assign(static_cast<size_t>(n) + 1, '\0');
+      print(big.data(), big.size());
+      text = big.data();
+    }
+    const size_t len = static_cast<size_t>(n);
+    const size_t padding = static_cast<size_t>(s.width) > len ? s.width - len : 0;
+    if (s.left) {
+      send_ascii(text, len);
+      fill(' ', padding);
       return true;
     }
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    print(big.data(), big.size());
-    send_ascii(big.data(), static_cast<size_t>(n));
+    const bool integer = std::is_integral_v<T>;
+    size_t head = text[0] == '-' || text[0] == '+' || text[0] == ' ' ? 1 : 0;
+    const bool finite = std::isdigit(static_cast<unsigned char>(text[head])) != 0;
+    if (!s.zero || (integer && s.precision >= 0) || !finite) {
+      fill(' ', padding);
+      send_ascii(text, len);
+      return true;
+    }
+    if (text[head] == '0' && (text[head + 1] == 'x' || text[head + 1] == 'X')) head += 2;
+    send_ascii(text, head);
+    fill('0', padding);
+    send_ascii(text + head, len - head);
     return true;
   }
 
   void send_ascii(const char *p, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-      emit(static_cast<Ch>(static_cast<unsigned char>(p[i])));
+    for (size_t i = 0; i < n; ++i) emit(static_cast<Ch>(static_cast<unsigned char>(p[i])));
   }
 
   bool signed_integer(const Spec &s, char conv) {
     long long v;
     switch (s.size) {
-    case Size::None:
-    case Size::L:
-    case Size::I32:
-      v = va_arg(*ap_, int);
-      break;
-    case Size::HH:
-      v = static_cast<signed char>(va_arg(*ap_, int));
-      break;
-    case Size::H:
-      v = static_cast<short>(va_arg(*ap_, int));
-      break;
-    case Size::LL:
-    case Size::I64:
-      v = va_arg(*ap_, long long);
-      break;
-    default:
-      return false;
+      case Size::None:
+      case Size::L:
+      case Size::I32:
+        v = va_arg(*ap_, int);
+        break;
+      case Size::HH:
+        v = static_cast<signed char>(va_arg(*ap_, int));
+        break;
+      case Size::H:
+        v = static_cast<short>(va_arg(*ap_, int));
+        break;
+      case Size::LL:
+      case Size::I64:
+        v = va_arg(*ap_, long long);
+        break;
+      default:
+        return false;
     }
     return render(s, "ll", conv, v);
   }
@@ -293,42 +306,46 @@ private:
   bool unsigned_integer(const Spec &s, char conv) {
     unsigned long long v;
     switch (s.size) {
-    case Size::None:
-    case Size::L:
-    case Size::I32:
-      v = va_arg(*ap_, unsigned);
-      break;
-    case Size::HH:
-      v = static_cast<unsigned char>(va_arg(*ap_, int));
-      break;
-    case Size::H:
-      v = static_cast<unsigned short>(va_arg(*ap_, int));
-      break;
-    case Size::LL:
-    case Size::I64:
-      v = va_arg(*ap_, unsigned long long);
-      break;
-    default:
-      return false;
+      case Size::None:
+      case Size::L:
+      case Size::I32:
+        v = va_arg(*ap_, unsigned);
+        break;
+      case Size::HH:
+        v = static_cast<unsigned char>(va_arg(*ap_, int));
+        break;
+      case Size::H:
+        v = static_cast<unsigned short>(va_arg(*ap_, int));
+        break;
+      case Size::LL:
+      case Size::I64:
+        v = va_arg(*ap_, unsigned long long);
+        break;
+      default:
+        return false;
     }
     return render(s, "ll", conv, v);
   }
 
   bool floating(const Spec &s, char conv) {
     switch (s.size) {
-    case Size::None:
-    case Size::L:
-      return render(s, "", conv, va_arg(*ap_, double));
-    case Size::BigL:
-      return render(s, "L", conv, va_arg(*ap_, long double));
-    default:
-      return false;
+      case Size::None:
+      case Size::L: {
+        // Without a precision the Windows runtime shows every one of the 13
+        // hex digits of a double's fraction; glibc would drop trailing zeros.
+        Spec full = s;
+        if ((conv == 'a' || conv == 'A') && full.precision < 0) full.precision = 13;
+        return render(full, "", conv, va_arg(*ap_, double));
+      }
+      case Size::BigL:
+        return render(s, "L", conv, va_arg(*ap_, long double));
+      default:
+        return false;
     }
   }
 
   bool pointer(const Spec &s) {
-    if (s.size != Size::None)
-      return false;
+    if (s.size != Size::None) return false;
     Spec p;
     p.left = s.left;
     p.width = s.width;
@@ -342,16 +359,16 @@ private:
   static bool wide_argument(const Spec &s, bool upper, bool &ok) {
     ok = true;
     switch (s.size) {
-    case Size::None:
-      return kWide != upper;
-    case Size::H:
-      return false;
-    case Size::L:
-    case Size::W:
-      return true;
-    default:
-      ok = false;
-      return false;
+      case Size::None:
+        return kWide != upper;
+      case Size::H:
+        return false;
+      case Size::L:
+      case Size::W:
+        return true;
+      default:
+        ok = false;
+        return false;
     }
   }
 
@@ -360,7 +377,8 @@ private:
       fill(s.zero && !s.left ? Ch('0') : Ch(' '), static_cast<size_t>(s.width) - used);
   }
 
-  template <typename Src> void send_units(const Src *p, size_t n) {
+  template <typename Src>
+  void send_units(const Src *p, size_t n) {
     for (size_t i = 0; i < n; ++i) {
       if constexpr (std::is_same_v<Src, Ch>)
         emit(p[i]);
@@ -371,19 +389,17 @@ private:
     }
   }
 
-  template <typename Src> void padded(const Spec &s, const Src *p, size_t n) {
-    if (!s.left)
-      pad(s, n);
+  template <typename Src>
+  void padded(const Spec &s, const Src *p, size_t n) {
+    if (!s.left) pad(s, n);
     send_units(p, n);
-    if (s.left)
-      pad(s, n);
+    if (s.left) pad(s, n);
   }
 
   bool character(const Spec &s, bool upper) {
     bool ok;
     bool wide = wide_argument(s, upper, ok);
-    if (!ok)
-      return false;
+    if (!ok) return false;
     int v = va_arg(*ap_, int);
     if (wide) {
       zt_wchar u = static_cast<zt_wchar>(v);
@@ -395,22 +411,20 @@ private:
     return true;
   }
 
-  template <typename Src> void send_string(const Spec &s, const Src *p) {
+  template <typename Src>
+  void send_string(const Spec &s, const Src *p) {
     static constexpr Src kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
-    if (!p)
-      p = kNull;
+    if (!p) p = kNull;
     size_t n = 0;
     size_t limit = s.precision >= 0 ? static_cast<size_t>(s.precision) : SIZE_MAX;
-    while (n < limit && p[n])
-      ++n;
+    while (n < limit && p[n]) ++n;
     padded(s, p, n);
   }
 
   bool string(const Spec &s, bool upper) {
     bool ok;
     bool wide = wide_argument(s, upper, ok);
-    if (!ok)
-      return false;
+    if (!ok) return false;
     if (wide)
       send_string(s, va_arg(*ap_, const zt_wchar *));
     else
@@ -435,25 +449,21 @@ bool run(Sink &sink, const Ch *fmt, va_list args, const CodePage &cp) {
 
 template <typename Ch>
 int bounded(Ch *buf, size_t count, const Ch *fmt, va_list args, const CodePage &cp) {
-  if (!fmt || (!buf && count != 0))
-    return -1;
+  if (!fmt || (!buf && count != 0)) return -1;
   BoundedSink<Ch> sink(buf, count);
   if (!run(sink, fmt, args, cp)) {
-    if (count > 0)
-      buf[0] = 0;
+    if (count > 0) buf[0] = 0;
     return -1;
   }
   size_t len = sink.length();
-  if (len < count)
-    buf[len] = 0;
+  if (len < count) buf[len] = 0;
   return len <= count || !buf ? static_cast<int>(len) : -1;
 }
 
 template <typename Ch>
 int growable(std::basic_string<Ch> &out, const Ch *fmt, va_list args, const CodePage &cp) {
   size_t before = out.size();
-  if (!fmt)
-    return -1;
+  if (!fmt) return -1;
   StringSink<Ch> sink(out);
   if (!run(sink, fmt, args, cp)) {
     out.resize(before);
@@ -462,14 +472,13 @@ int growable(std::basic_string<Ch> &out, const Ch *fmt, va_list args, const Code
   return static_cast<int>(sink.length());
 }
 
-} // namespace
+}  // namespace
 
 int vsnprintf(char *buf, size_t count, const char *fmt, va_list args, const CodePage &cp) {
   return bounded(buf, count, fmt, args, cp);
 }
 
-int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args,
-               const CodePage &cp) {
+int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args, const CodePage &cp) {
   return bounded(buf, count, fmt, args, cp);
 }
 
@@ -481,4 +490,4 @@ int vformat(std::u16string &out, const zt_wchar *fmt, va_list args, const CodePa
   return growable(out, fmt, args, cp);
 }
 
-} // namespace zt::crt
+}  // namespace zt::crt

@@ -12,46 +12,43 @@
 namespace zt::crt {
 namespace {
 
-template <typename Ch> bool is_space(Ch c) {
+template <typename Ch>
+bool is_space(Ch c) {
   if constexpr (std::is_same_v<Ch, char>)
     return std::isspace(static_cast<unsigned char>(c)) != 0;
   else
     return c == ' ' || (c >= 9 && c <= 13);
 }
 
-template <typename Ch> int digit_value(Ch c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'z')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'Z')
-    return c - 'A' + 10;
+template <typename Ch>
+int digit_value(Ch c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
   return 99;
 }
 
 struct Parsed {
   bool negative = false;
-  bool overflow = false; // the magnitude exceeded 64 bits
+  bool overflow = false;  // the magnitude exceeded 64 bits
   uint64_t magnitude = 0;
 };
 
 // Reads [space][sign][0x]digits; *end receives the first unit not read, or
 // s itself when no digit was read.
-template <typename Ch> bool parse(const Ch *s, Ch **end, int base, Parsed &r) {
+template <typename Ch>
+bool parse(const Ch *s, Ch **end, int base, Parsed &r) {
   const Ch *p = s;
   auto finish = [&](const Ch *at) {
-    if (end)
-      *end = const_cast<Ch *>(at);
+    if (end) *end = const_cast<Ch *>(at);
   };
-  if (base != 0 && (base < 2 || base > 36)) {
+  if (s == nullptr || (base != 0 && (base < 2 || base > 36))) {
     errno = EINVAL;
     finish(s);
     return false;
   }
-  while (is_space(*p))
-    ++p;
-  if (*p == '-' || *p == '+')
-    r.negative = *p++ == '-';
+  while (is_space(*p)) ++p;
+  if (*p == '-' || *p == '+') r.negative = *p++ == '-';
   if ((base == 0 || base == 16) && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
       digit_value(p[2]) < 16) {
     p += 2;
@@ -71,10 +68,10 @@ template <typename Ch> bool parse(const Ch *s, Ch **end, int base, Parsed &r) {
 }
 
 // A signed result clamped to T's limits.
-template <typename T, typename Ch> T to_signed(const Ch *s, Ch **end, int base) {
+template <typename T, typename Ch>
+T to_signed(const Ch *s, Ch **end, int base) {
   Parsed r;
-  if (!parse(s, end, base, r))
-    return 0;
+  if (!parse(s, end, base, r)) return 0;
   using U = std::make_unsigned_t<T>;
   const uint64_t max = std::numeric_limits<T>::max();
   if (r.negative) {
@@ -91,10 +88,10 @@ template <typename T, typename Ch> T to_signed(const Ch *s, Ch **end, int base) 
   return static_cast<T>(r.magnitude);
 }
 
-template <typename Ch> zt_ulong to_ulong(const Ch *s, Ch **end, int base) {
+template <typename Ch>
+zt_ulong to_ulong(const Ch *s, Ch **end, int base) {
   Parsed r;
-  if (!parse(s, end, base, r))
-    return 0;
+  if (!parse(s, end, base, r)) return 0;
   if (r.overflow || r.magnitude > std::numeric_limits<zt_ulong>::max()) {
     errno = ERANGE;
     return std::numeric_limits<zt_ulong>::max();
@@ -106,13 +103,11 @@ template <typename Ch> zt_ulong to_ulong(const Ch *s, Ch **end, int base) {
 // The units that a number given to strtod may hold: sign, digits, letters
 // (exponent, hex digits, inf, nan), point, and nan(...) payload marks.
 bool numeric_ascii(zt_wchar c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-         c == '+' || c == '-' || c == '.' || c == ',' || c == '(' || c == ')' || c == '_';
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' ||
+         c == '-' || c == '.' || c == ',' || c == '(' || c == ')' || c == '_';
 }
 
-} // namespace
-
-zt_long strtol(const char *s, char **end, int base) { return to_signed<zt_long>(s, end, base); }
+}  // namespace
 
 zt_long wcstol(const zt_wchar *s, zt_wchar **end, int base) {
   return to_signed<zt_long>(s, end, base);
@@ -131,49 +126,48 @@ int64_t wtoi64(const zt_wchar *s) {
 }
 
 double wcstod(const zt_wchar *s, zt_wchar **end) {
+  if (s == nullptr) {
+    errno = EINVAL;
+    if (end) *end = nullptr;
+    return 0.0;
+  }
   const zt_wchar *p = s;
-  while (is_space(*p))
-    ++p;
+  while (is_space(*p)) ++p;
   std::string bytes;
-  for (const zt_wchar *q = p; numeric_ascii(*q); ++q)
-    bytes.push_back(static_cast<char>(*q));
+  for (const zt_wchar *q = p; numeric_ascii(*q); ++q) bytes.push_back(static_cast<char>(*q));
   char *stop = nullptr;
   double v = std::strtod(bytes.c_str(), &stop);
-  if (end)
-    *end = const_cast<zt_wchar *>(stop == bytes.c_str() ? s : p + (stop - bytes.c_str()));
+  if (end) *end = const_cast<zt_wchar *>(stop == bytes.c_str() ? s : p + (stop - bytes.c_str()));
   return v;
 }
 
 zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context) {
-  if (!delim || !context || (!s && !*context))
+  if (!delim || !context || (!s && !*context)) {
+    errno = EINVAL;
     return nullptr;
+  }
   auto is_delim = [delim](zt_wchar c) {
     for (const zt_wchar *d = delim; *d; ++d)
-      if (*d == c)
-        return true;
+      if (*d == c) return true;
     return false;
   };
   zt_wchar *p = s ? s : *context;
-  while (*p && is_delim(*p))
-    ++p;
+  while (*p && is_delim(*p)) ++p;
   if (!*p) {
     *context = p;
     return nullptr;
   }
   zt_wchar *token = p;
-  while (*p && !is_delim(*p))
-    ++p;
-  if (*p)
-    *p++ = 0;
+  while (*p && !is_delim(*p)) ++p;
+  if (*p) *p++ = 0;
   *context = p;
   return token;
 }
 
 size_t wcslen(const zt_wchar *s) {
   const zt_wchar *p = s;
-  while (*p)
-    ++p;
+  while (*p) ++p;
   return static_cast<size_t>(p - s);
 }
 
-} // namespace zt::crt
+}  // namespace zt::crt

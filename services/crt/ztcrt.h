@@ -24,10 +24,10 @@
  * do not apply to the conversion, a width or precision beyond INT_MAX and an
  * output longer than INT_MAX units.
  *
- * Numbers are rendered by the host C library's snprintf, so their text is
- * glibc's where it differs from the Windows runtime's:
- *   - %a without a precision: glibc drops trailing zero hex digits
- *     (0x1.8p+1); the UCRT prints all thirteen (0x1.8000000000000p+1).
+ * Numbers are rendered by the host C library's snprintf. %a of a double
+ * without a precision is given precision 13, as the UCRT prints it
+ * (0x1.8000000000000p+1, where glibc alone prints 0x1.8p+1). Otherwise the
+ * text is glibc's where it differs from the Windows runtime's:
  *   - infinities and NaNs: "inf"/"nan" ("-nan" for a negative NaN in glibc);
  *     the UCRT also prints "inf" and "nan" (and "nan(ind)" for the default
  *     NaN), the old msvcrt printed "1.#INF", "1.#QNAN" and "1.#IND".
@@ -69,26 +69,23 @@ inline constexpr CodePage kCp1252{widen_1252, narrow_1252};
  *   buf null and count 0: nothing is written; returns L
  * A bad format, a null format, or a null buffer with a non-zero count return
  * -1; the buffer then holds an empty string when it has room for one. */
-int vsnprintf(char *buf, size_t count, const char *fmt, va_list args,
-              const CodePage &cp = kCp1252);
+int vsnprintf(char *buf, size_t count, const char *fmt, va_list args, const CodePage &cp = kCp1252);
 int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args,
                const CodePage &cp = kCp1252);
 
 /* Appends the output to out and returns its length, or -1 on a bad format
  * (out is then left as it was). */
 int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp = kCp1252);
-int vformat(std::u16string &out, const zt_wchar *fmt, va_list args,
-            const CodePage &cp = kCp1252);
+int vformat(std::u16string &out, const zt_wchar *fmt, va_list args, const CodePage &cp = kCp1252);
 
 /* Number readers with the Windows results: long is 32-bit, an overflow
- * clamps to the limit of the result type and sets errno to ERANGE, a base
- * other than 0 or 2..36 sets EINVAL and returns 0. Leading white space is
+ * clamps to the limit of the result type and sets errno to ERANGE; a null s
+ * or a base other than 0 or 2..36 sets EINVAL and returns 0. Leading white space is
  * skipped (for bytes: isspace of the current locale; for wide text: the
  * ASCII white space 9..13 and 32), then an optional sign and, for base 0 or
  * 16, an optional 0x or 0X; base 0 takes 0x as hexadecimal and a leading 0
  * as octal. Only ASCII digits and letters are digits. *end, when end is not
  * null, receives the first unit not read, or s when no digit was read. */
-zt_long strtol(const char *s, char **end, int base);
 zt_long wcstol(const zt_wchar *s, zt_wchar **end, int base);
 /* "-1" gives 0xFFFFFFFF: a negative value wraps, as in the C library. */
 zt_ulong wcstoul(const zt_wchar *s, zt_wchar **end, int base);
@@ -100,15 +97,17 @@ int64_t atoi64(const char *s);
 int64_t wtoi64(const zt_wchar *s);
 
 /* strtod on the leading ASCII part of s, so the decimal point is the one of
- * the current C locale; *end is mapped back into s. */
+ * the current C locale; *end is mapped back into s. A null s sets EINVAL and
+ * returns 0. */
 double wcstod(const zt_wchar *s, zt_wchar **end);
 
 /* wcstok_s: the scan position lives in *context. Returns null when no token
- * is left, or when delim or context is null, or when s and *context are. */
+ * is left; also, with errno set to EINVAL and nothing changed, when delim or
+ * context is null, or when s and *context both are. */
 zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context);
 
 size_t wcslen(const zt_wchar *s);
 
-} // namespace zt::crt
+}  // namespace zt::crt
 
 #endif

@@ -3,6 +3,7 @@
 #include "zetostandarc.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -10,8 +11,7 @@
 #include <cwchar>
 #include <cwctype>
 
-#include <unicode/uchar.h>
-
+#include "platform.h"
 #include "ztcrt.h"
 
 namespace {
@@ -28,8 +28,7 @@ int sign(int d) { return (d > 0) - (d < 0); }
 // Folds a wide unit as _wcsicmp does: only ASCII letters in the "C" locale,
 // the locale's towlower otherwise.
 zt_wchar fold_wide(zt_wchar c, bool c_locale) {
-  if (c_locale)
-    return c >= 'A' && c <= 'Z' ? zt_wchar(c + ('a' - 'A')) : c;
+  if (c_locale) return c >= 'A' && c <= 'Z' ? zt_wchar(c + ('a' - 'A')) : c;
   return static_cast<zt_wchar>(std::towlower(c));
 }
 
@@ -38,6 +37,10 @@ zt_wchar fold_wide(zt_wchar c, bool c_locale) {
 // length, since the string is changed in place. (wchar_t here is the C
 // library's character of the locale, not a UTF-16 string.)
 unsigned char *map_case(unsigned char *s, bool upper) {
+  if (s == nullptr) {  // as the Windows runtime's parameter check
+    errno = EINVAL;
+    return nullptr;
+  }
   char *p = reinterpret_cast<char *>(s);
   if (MB_CUR_MAX == 1) {
     for (; *p; ++p) {
@@ -56,19 +59,19 @@ unsigned char *map_case(unsigned char *s, bool upper) {
       ++p;
       continue;
     }
-    wint_t mapped = upper ? std::towupper(static_cast<wint_t>(wc)) : std::towlower(static_cast<wint_t>(wc));
+    wint_t mapped =
+        upper ? std::towupper(static_cast<wint_t>(wc)) : std::towlower(static_cast<wint_t>(wc));
     if (mapped != static_cast<wint_t>(wc)) {
       char out[MB_LEN_MAX];
       std::mbstate_t out_state{};
-      if (std::wcrtomb(out, static_cast<wchar_t>(mapped), &out_state) == n)
-        std::memcpy(p, out, n);
+      if (std::wcrtomb(out, static_cast<wchar_t>(mapped), &out_state) == n) std::memcpy(p, out, n);
     }
     p += n;
   }
   return s;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" {
 
@@ -83,8 +86,7 @@ int ztstdc__stricmp(const char *a, const char *b) {
   const auto *y = reinterpret_cast<const unsigned char *>(b);
   for (;; ++x, ++y) {
     int cx = std::tolower(*x), cy = std::tolower(*y);
-    if (cx != cy || cx == 0)
-      return sign(cx - cy);
+    if (cx != cy || cx == 0) return sign(cx - cy);
   }
 }
 
@@ -98,8 +100,7 @@ char *ztstdc_strstr(const char *s, const char *sub) {
 
 char *ztstdc_strtok(char *s, const char *delim) {
   char *p = s ? s : strtok_position;
-  if (!p)
-    return nullptr;
+  if (!p) return nullptr;
   p += std::strspn(p, delim);
   if (!*p) {
     strtok_position = nullptr;
@@ -107,8 +108,7 @@ char *ztstdc_strtok(char *s, const char *delim) {
   }
   char *token = p;
   p += std::strcspn(p, delim);
-  if (*p)
-    *p++ = 0;
+  if (*p) *p++ = 0;
   strtok_position = p;
   return token;
 }
@@ -129,8 +129,7 @@ unsigned char *ztstdc__mbslwr(unsigned char *s) { return map_case(s, false); }
 // them is a space in the "C" locale), EOF and other values outside the byte
 // range are not spaces.
 int ztstdc_isspace(int c) {
-  if (c == EOF || c < SCHAR_MIN || c > UCHAR_MAX)
-    return 0;
+  if (c == EOF || c < SCHAR_MIN || c > UCHAR_MAX) return 0;
   return std::isspace(static_cast<unsigned char>(c)) ? 1 : 0;
 }
 
@@ -140,7 +139,14 @@ zt_long ztstdc_atol(const char *s) { return zt::crt::atoi(s); }
 
 int64_t ztstdc__atoi64(const char *s) { return zt::crt::atoi64(s); }
 
-double ztstdc_atof(const char *s) { return std::strtod(s, nullptr); }
+// A null text is refused as the Windows runtime refuses it: 0 and EINVAL.
+double ztstdc_atof(const char *s) {
+  if (s == nullptr) {
+    errno = EINVAL;
+    return 0.0;
+  }
+  return std::strtod(s, nullptr);
+}
 
 void *ztstdc_memset(void *dst, int c, size_t n) { return std::memset(dst, c, n); }
 
@@ -160,37 +166,30 @@ int ztstdc__wcsicmp(const zt_wchar *a, const zt_wchar *b) {
   bool c_locale = is_c_locale();
   for (;; ++a, ++b) {
     int x = fold_wide(*a, c_locale), y = fold_wide(*b, c_locale);
-    if (x != y || x == 0)
-      return sign(x - y);
+    if (x != y || x == 0) return sign(x - y);
   }
 }
 
 int ztstdc_wcsncmp(const zt_wchar *a, const zt_wchar *b, size_t n) {
   for (; n > 0; --n, ++a, ++b)
-    if (*a != *b || !*a)
-      return sign(int(*a) - int(*b));
+    if (*a != *b || !*a) return sign(int(*a) - int(*b));
   return 0;
 }
 
 // As wcschr, a search for 0 finds the terminator.
 zt_wchar *ztstdc_wcschr(const zt_wchar *s, zt_wchar c) {
   for (;; ++s) {
-    if (*s == c)
-      return const_cast<zt_wchar *>(s);
-    if (!*s)
-      return nullptr;
+    if (*s == c) return const_cast<zt_wchar *>(s);
+    if (!*s) return nullptr;
   }
 }
 
 zt_wchar *ztstdc_wcsstr(const zt_wchar *s, const zt_wchar *sub) {
-  if (!*sub)
-    return const_cast<zt_wchar *>(s);
+  if (!*sub) return const_cast<zt_wchar *>(s);
   for (; *s; ++s) {
     size_t i = 0;
-    while (sub[i] && s[i] == sub[i])
-      ++i;
-    if (!sub[i])
-      return const_cast<zt_wchar *>(s);
+    while (sub[i] && s[i] == sub[i]) ++i;
+    if (!sub[i]) return const_cast<zt_wchar *>(s);
   }
   return nullptr;
 }
@@ -199,10 +198,8 @@ size_t ztstdc_wcsspn(const zt_wchar *s, const zt_wchar *accept) {
   size_t n = 0;
   for (; s[n]; ++n) {
     const zt_wchar *a = accept;
-    while (*a && *a != s[n])
-      ++a;
-    if (!*a)
-      break;
+    while (*a && *a != s[n]) ++a;
+    if (!*a) break;
   }
   return n;
 }
@@ -222,26 +219,19 @@ zt_wchar *ztstdc_wcscat(zt_wchar *dst, const zt_wchar *src) {
 // As wcsncpy: copies at most n units and fills the rest of the n with zeros.
 zt_wchar *ztstdc_wcsncpy(zt_wchar *dst, const zt_wchar *src, size_t n) {
   size_t i = 0;
-  for (; i < n && src[i]; ++i)
-    dst[i] = src[i];
-  for (; i < n; ++i)
-    dst[i] = 0;
+  for (; i < n && src[i]; ++i) dst[i] = src[i];
+  for (; i < n; ++i) dst[i] = 0;
   return dst;
 }
 
-// Letters and digits by Unicode properties, whatever the C locale, with the
-// Windows answers where they differ from the plain categories:
-//   - superscript digits (U+00B2, U+00B3, U+00B9: category No, numeric type
-//     Digit) are digits for Windows;
-//   - the ordinal indicators U+00AA, U+00BA and the micro sign U+00B5 are
-//     letters in Unicode but not alphanumeric for Windows.
-// Surrogate units are no characters on their own.
+// Letters and digits by Unicode properties whatever the C locale, as the
+// Windows runtime classes wide characters, except for three units that its
+// table for 0..255 classes otherwise: the ordinal indicators U+00AA, U+00BA
+// and the micro sign U+00B5 are letters for Unicode but not alphanumeric for
+// the Windows runtime.
 int ztstdc_iswalnum(zt_wchar c) {
-  if (U16_IS_SURROGATE(c) || c == 0xAA || c == 0xB5 || c == 0xBA)
-    return 0;
-  if (u_isalnum(c))
-    return 1;
-  return u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) == U_NT_DIGIT ? 1 : 0;
+  if (c == 0xAA || c == 0xB5 || c == 0xBA) return 0;
+  return zt::platform::IsCharAlphaNumericW(c) ? 1 : 0;
 }
 
 int ztstdc__wtoi(const zt_wchar *s) { return zt::crt::wtoi(s); }
@@ -264,4 +254,4 @@ int ztstdc__vsnprintf(char *buf, size_t count, const char *fmt, va_list args) {
   return zt::crt::vsnprintf(buf, count, fmt, args);
 }
 
-} // extern "C"
+}  // extern "C"

@@ -1,5 +1,6 @@
 // Case mapping: CharUpperBuffW and CharLowerBuffW by ICU's simple mappings,
 // LCMapStringEx's linguistic casing by ICU's full, locale-aware mappings.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 
 using detail::fail;
 
-uint32_t map_simple(zt_wchar* s, uint32_t n, bool upper) {
+uint32_t map_simple(zt_wchar *s, uint32_t n, bool upper) {
   if (s == nullptr) {
     return 0;
   }
@@ -39,8 +40,8 @@ uint32_t map_simple(zt_wchar* s, uint32_t n, bool upper) {
 // LC_CTYPE and LANG that is set and not empty, without its code set or
 // modifier ("tr_TR.UTF-8" is "tr_TR"). "C" and "POSIX" are the root locale.
 std::string user_locale() {
-  for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(var);
+  for (const char *var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char *value = std::getenv(var);
     if (value != nullptr && *value != '\0') {
       std::string name(value, std::strcspn(value, ".@"));
       return name == "C" || name == "POSIX" ? std::string() : name;
@@ -51,9 +52,9 @@ std::string user_locale() {
 
 // A Windows locale name (a BCP 47 tag such as u"tr-TR") as an ICU locale id;
 // u"" is the invariant locale, ICU's root. False when the name is not one.
-bool icu_locale(const zt_wchar* name, std::string& id) {
+bool icu_locale(const zt_wchar *name, std::string &id) {
   std::string tag;
-  for (const zt_wchar* p = name; *p != 0; ++p) {
+  for (const zt_wchar *p = name; *p != 0; ++p) {
     // Windows locale names are ASCII and at most 85 units with the terminator.
     if (*p > 0x7F || tag.size() == 84) {
       return false;
@@ -68,30 +69,25 @@ bool icu_locale(const zt_wchar* name, std::string& id) {
   int32_t parsed = 0;
   UErrorCode err = U_ZERO_ERROR;
   const int32_t len = uloc_forLanguageTag(tag.c_str(), buffer, sizeof buffer, &parsed, &err);
-  if (U_FAILURE(err) || err == U_STRING_NOT_TERMINATED_WARNING || parsed != static_cast<int32_t>(tag.size())) {
+  if (U_FAILURE(err) || err == U_STRING_NOT_TERMINATED_WARNING ||
+      parsed != static_cast<int32_t>(tag.size())) {
     return false;
   }
   id.assign(buffer, len);
   return true;
 }
 
-bool overlap(const zt_wchar* a, int alen, const zt_wchar* b, int blen) {
-  const auto a0 = reinterpret_cast<uintptr_t>(a);
-  const auto b0 = reinterpret_cast<uintptr_t>(b);
-  return a0 < b0 + sizeof(zt_wchar) * static_cast<size_t>(blen) &&
-         b0 < a0 + sizeof(zt_wchar) * static_cast<size_t>(alen);
-}
-
 }  // namespace
 
-uint32_t CharUpperBuffW(zt_wchar* s, uint32_t n) { return map_simple(s, n, true); }
+uint32_t CharUpperBuffW(zt_wchar *s, uint32_t n) { return map_simple(s, n, true); }
 
-uint32_t CharLowerBuffW(zt_wchar* s, uint32_t n) { return map_simple(s, n, false); }
+uint32_t CharLowerBuffW(zt_wchar *s, uint32_t n) { return map_simple(s, n, false); }
 
-int LCMapStringEx(const zt_wchar* locale, uint32_t flags, const zt_wchar* src, int srclen, zt_wchar* dst,
-                  int dstlen, void* version, void* reserved, intptr_t sort_handle) {
-  if (src == nullptr || srclen == 0 || srclen < -1 || dstlen < 0 || (dst == nullptr && dstlen > 0) ||
-      version != nullptr || reserved != nullptr || sort_handle != 0) {
+int LCMapStringEx(const zt_wchar *locale, uint32_t flags, const zt_wchar *src, int srclen,
+                  zt_wchar *dst, int dstlen, void *version, void *reserved, intptr_t sort_handle) {
+  if (src == nullptr || srclen == 0 || srclen < -1 || dstlen < 0 ||
+      (dst == nullptr && dstlen > 0) || version != nullptr || reserved != nullptr ||
+      sort_handle != 0) {
     return fail(ERROR_INVALID_PARAMETER);
   }
   const bool upper = flags == (LCMAP_LINGUISTIC_CASING | LCMAP_UPPERCASE);
@@ -105,17 +101,33 @@ int LCMapStringEx(const zt_wchar* locale, uint32_t flags, const zt_wchar* src, i
     return fail(ERROR_INVALID_PARAMETER);
   }
   const int len = srclen == -1 ? u_strlen(src) + 1 : srclen;
-  // ICU maps between separate buffers; an in-place call maps from a copy.
-  std::u16string copy;
-  const zt_wchar* in = src;
-  if (dstlen > 0 && overlap(src, len, dst, dstlen)) {
-    copy.assign(src, static_cast<size_t>(len));
-    in = copy.data();
-  }
+  // Measured first, then mapped into a block of our own and copied: ICU would
+  // add a terminator after the result when there is room, and Windows writes
+  // exactly the units that it counts. Reading the whole source before writing
+  // also lets `dst` be `src`.
+  auto map = [&](zt_wchar *out, int32_t room, UErrorCode &err) {
+    return upper ? u_strToUpper(out, room, src, len, id.c_str(), &err)
+                 : u_strToLower(out, room, src, len, id.c_str(), &err);
+  };
   UErrorCode err = U_ZERO_ERROR;
-  const int32_t count = upper ? u_strToUpper(dst, dstlen, in, len, id.c_str(), &err)
-                              : u_strToLower(dst, dstlen, in, len, id.c_str(), &err);
-  return detail::icu_result(count, err, dstlen);
+  const int32_t needed = map(nullptr, 0, err);
+  if (err != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(err)) {
+    return fail(ERROR_INVALID_PARAMETER);
+  }
+  if (dstlen == 0) {
+    return needed;
+  }
+  if (needed > dstlen) {
+    return fail(ERROR_INSUFFICIENT_BUFFER);
+  }
+  std::u16string mapped(static_cast<size_t>(needed), u'\0');
+  err = U_ZERO_ERROR;
+  map(mapped.data(), needed, err);
+  if (U_FAILURE(err)) {
+    return fail(ERROR_INVALID_PARAMETER);
+  }
+  std::copy_n(mapped.data(), needed, dst);
+  return needed;
 }
 
 }  // namespace zt::platform

@@ -34,9 +34,9 @@ struct SingleBytePage {
   std::array<char16_t, 256> decode{};
   std::array<EncodeEntry, 256> encode{};
 
-  bool find(char16_t unit, unsigned char& byte) const {
+  bool find(char16_t unit, unsigned char &byte) const {
     const auto it = std::lower_bound(encode.begin(), encode.end(), unit,
-                                     [](const EncodeEntry& e, char16_t u) { return e.unit < u; });
+                                     [](const EncodeEntry &e, char16_t u) { return e.unit < u; });
     if (it == encode.end() || it->unit != unit) {
       return false;
     }
@@ -50,10 +50,10 @@ struct SingleBytePage {
 // asked only about 80..FF. A byte that ICU leaves undefined decodes to the
 // control code unit of the same value, as Windows does with 81 8D 8F 90 9D
 // of 1252 (some ICU versions leave those undefined in windows-1252).
-SingleBytePage load_page(const char* icu_name) {
+SingleBytePage load_page(const char *icu_name) {
   SingleBytePage page;
   UErrorCode err = U_ZERO_ERROR;
-  UConverter* conv = ucnv_open(icu_name, &err);
+  UConverter *conv = ucnv_open(icu_name, &err);
   if (U_FAILURE(err)) {
     return page;
   }
@@ -73,23 +73,23 @@ SingleBytePage load_page(const char* icu_name) {
   }
   ucnv_close(conv);
   std::sort(page.encode.begin(), page.encode.end(),
-            [](const EncodeEntry& a, const EncodeEntry& b) { return a.unit < b.unit; });
+            [](const EncodeEntry &a, const EncodeEntry &b) { return a.unit < b.unit; });
   page.ready = true;
   return page;
 }
 
-const SingleBytePage& ansi_page() {
+const SingleBytePage &ansi_page() {
   static const SingleBytePage page = load_page("windows-1252");
   return page;
 }
 
-const SingleBytePage& oem_page() {
+const SingleBytePage &oem_page() {
   static const SingleBytePage page = load_page("ibm-850");
   return page;
 }
 
-const SingleBytePage* single_byte_page(uint32_t codepage) {
-  const SingleBytePage* page = nullptr;
+const SingleBytePage *single_byte_page(uint32_t codepage) {
+  const SingleBytePage *page = nullptr;
   if (codepage == CP_ACP) {
     page = &ansi_page();
   } else if (codepage == CP_OEMCP) {
@@ -180,11 +180,11 @@ constexpr Override oem_to_ansi_best_fit[] = {
 // A byte of 80..FF goes through its character: the target's own byte for it,
 // else ICU's fallback in the target's converter (• of 1252 to 07 of 850),
 // else '?'; then the best-fit table has the last word.
-ByteMap build_map(const SingleBytePage& from, const SingleBytePage& to, const char* icu_to,
+ByteMap build_map(const SingleBytePage &from, const SingleBytePage &to, const char *icu_to,
                   std::span<const Override> best_fit) {
   ByteMap map;
   UErrorCode err = U_ZERO_ERROR;
-  UConverter* conv = ucnv_open(icu_to, &err);
+  UConverter *conv = ucnv_open(icu_to, &err);
   if (!from.ready || !to.ready || U_FAILURE(err)) {
     ucnv_close(conv);
     return map;
@@ -197,13 +197,14 @@ ByteMap build_map(const SingleBytePage& from, const SingleBytePage& to, const ch
       char out[4];
       err = U_ZERO_ERROR;
       const UChar unit = from.decode[b];
-      const bool fits = ucnv_fromUChars(conv, out, sizeof out, &unit, 1, &err) == 1 && U_SUCCESS(err);
+      const bool fits =
+          ucnv_fromUChars(conv, out, sizeof out, &unit, 1, &err) == 1 && U_SUCCESS(err);
       byte = fits ? static_cast<unsigned char>(out[0]) : '?';
     }
     map.to[b] = byte;
   }
   ucnv_close(conv);
-  for (const Override& o : best_fit) {
+  for (const Override &o : best_fit) {
     map.to[o.from] = o.to;
   }
   map.ready = true;
@@ -211,7 +212,7 @@ ByteMap build_map(const SingleBytePage& from, const SingleBytePage& to, const ch
 }
 
 // Reads each byte before writing its translation, so `dst` may be `src`.
-int translate(const ByteMap& map, const char* src, char* dst) {
+int translate(const ByteMap &map, const char *src, char *dst) {
   if (src == nullptr || dst == nullptr || !map.ready) {
     return fail(ERROR_INVALID_PARAMETER);
   }
@@ -224,20 +225,21 @@ int translate(const ByteMap& map, const char* src, char* dst) {
   }
 }
 
-bool bad_lengths(const void* src, int srclen, const void* dst, int dstlen) {
-  return src == nullptr || srclen == 0 || srclen < -1 || dstlen < 0 || (dst == nullptr && dstlen > 0);
+bool bad_lengths(const void *src, int srclen, const void *dst, int dstlen) {
+  return src == nullptr || srclen == 0 || srclen < -1 || dstlen < 0 ||
+         (dst == nullptr && dstlen > 0);
 }
 
 constexpr UChar32 replacement_character = 0xFFFD;
 
 }  // namespace
 
-int MultiByteToWideChar(uint32_t codepage, uint32_t flags, const char* src, int srclen, zt_wchar* dst,
-                        int dstlen) {
+int MultiByteToWideChar(uint32_t codepage, uint32_t flags, const char *src, int srclen,
+                        zt_wchar *dst, int dstlen) {
   if (bad_lengths(src, srclen, dst, dstlen)) {
     return fail(ERROR_INVALID_PARAMETER);
   }
-  const SingleBytePage* page = single_byte_page(codepage);
+  const SingleBytePage *page = single_byte_page(codepage);
   if (page == nullptr && codepage != CP_UTF8) {
     return fail(ERROR_INVALID_PARAMETER);
   }
@@ -270,12 +272,12 @@ int MultiByteToWideChar(uint32_t codepage, uint32_t flags, const char* src, int 
   return len;
 }
 
-int WideCharToMultiByte(uint32_t codepage, uint32_t flags, const zt_wchar* src, int srclen, char* dst,
-                        int dstlen, const char* defchar, int* used_default) {
+int WideCharToMultiByte(uint32_t codepage, uint32_t flags, const zt_wchar *src, int srclen,
+                        char *dst, int dstlen, const char *defchar, int *used_default) {
   if (bad_lengths(src, srclen, dst, dstlen)) {
     return fail(ERROR_INVALID_PARAMETER);
   }
-  const SingleBytePage* page = single_byte_page(codepage);
+  const SingleBytePage *page = single_byte_page(codepage);
   if (page == nullptr && codepage != CP_UTF8) {
     return fail(ERROR_INVALID_PARAMETER);
   }
@@ -318,13 +320,14 @@ int WideCharToMultiByte(uint32_t codepage, uint32_t flags, const zt_wchar* src, 
   return count;
 }
 
-int CharToOemA(const char* src, char* dst) {
+int CharToOemA(const char *src, char *dst) {
   static const ByteMap map = build_map(ansi_page(), oem_page(), "ibm-850", ansi_to_oem_best_fit);
   return translate(map, src, dst);
 }
 
-int OemToCharA(const char* src, char* dst) {
-  static const ByteMap map = build_map(oem_page(), ansi_page(), "windows-1252", oem_to_ansi_best_fit);
+int OemToCharA(const char *src, char *dst) {
+  static const ByteMap map =
+      build_map(oem_page(), ansi_page(), "windows-1252", oem_to_ansi_best_fit);
   return translate(map, src, dst);
 }
 

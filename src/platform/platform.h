@@ -34,29 +34,37 @@ void SetLastError(uint32_t code);
 // Returns the count written, or 0 with the last error set: 87 for bad
 // arguments or an unknown code page, 1004 for flags, 122 when `dstlen` is too
 // small. Invalid UTF-8 becomes U+FFFD.
-int MultiByteToWideChar(uint32_t codepage, uint32_t flags, const char* src, int srclen, zt_wchar* dst,
-                        int dstlen);
+int MultiByteToWideChar(uint32_t codepage, uint32_t flags, const char *src, int srclen,
+                        zt_wchar *dst, int dstlen);
 
 // UTF-16 to bytes of `codepage`, with the same length and error contract. A
 // character that the code page lacks becomes `defchar`'s first byte (or '?'
-// when `defchar` is null) and sets *used_default to nonzero; a surrogate pair
+// when `defchar` is null) and sets *used_default to nonzero (Windows would
+// first try its best-fit table, Ā to A; this layer has none); a surrogate pair
 // is one character. For CP_UTF8, `defchar` and `used_default` must be null and
 // unpaired surrogates become U+FFFD.
-int WideCharToMultiByte(uint32_t codepage, uint32_t flags, const zt_wchar* src, int srclen, char* dst,
-                        int dstlen, const char* defchar, int* used_default);
+int WideCharToMultiByte(uint32_t codepage, uint32_t flags, const zt_wchar *src, int srclen,
+                        char *dst, int dstlen, const char *defchar, int *used_default);
 
 // A zero-terminated byte string from ANSI (1252) to OEM (850) and back, one
 // byte for one byte, with the system's best-fit replacements where the target
 // lacks a character. `src` and `dst` may be the same buffer. Nonzero on
 // success; 0 with last error 87 when either pointer is null.
-int CharToOemA(const char* src, char* dst);
-int OemToCharA(const char* src, char* dst);
+int CharToOemA(const char *src, char *dst);
+int OemToCharA(const char *src, char *dst);
+
+// Whether a UTF-16 code unit is a letter or a digit by its Unicode
+// properties: a letter (general category L*), a decimal digit (Nd) or another
+// character that Unicode gives the numeric type Digit (the superscripts ² ³ ¹,
+// which Windows also classes as digits). A surrogate unit is no character on
+// its own and is neither.
+bool IsCharAlphaNumericW(zt_wchar c);
 
 // Upper- or lower-cases `n` code units in place by the default simple (one to
 // one) Unicode case mapping. A unit whose mapping lies outside the BMP, and
 // every surrogate, stays as it is. Returns `n` (0 when `s` is null).
-uint32_t CharUpperBuffW(zt_wchar* s, uint32_t n);
-uint32_t CharLowerBuffW(zt_wchar* s, uint32_t n);
+uint32_t CharUpperBuffW(zt_wchar *s, uint32_t n);
+uint32_t CharLowerBuffW(zt_wchar *s, uint32_t n);
 
 // Full linguistic case mapping of `src` into `dst` for `locale` (a name such
 // as u"tr-TR"; u"" is the invariant locale; null is the user's default locale
@@ -69,8 +77,8 @@ uint32_t CharLowerBuffW(zt_wchar* s, uint32_t n);
 // not fit gives 0 with last error 122 and nothing written beyond `dstlen`.
 // Other bad arguments give 0 with last error 87. The result may be longer than
 // the source ("ß" upper-cases to "SS").
-int LCMapStringEx(const zt_wchar* locale, uint32_t flags, const zt_wchar* src, int srclen, zt_wchar* dst,
-                  int dstlen, void* version, void* reserved, intptr_t sort_handle);
+int LCMapStringEx(const zt_wchar *locale, uint32_t flags, const zt_wchar *src, int srclen,
+                  zt_wchar *dst, int dstlen, void *version, void *reserved, intptr_t sort_handle);
 
 }  // namespace zt::platform
 

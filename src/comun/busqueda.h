@@ -1,0 +1,151 @@
+// Substring tests and the word search, shared by the two widths. What the
+// widths do differently is stated here once: the blank set of the blank
+// test, and how the exact prefix and suffix tests compare. Where a step
+// goes through an entry of the width (a copy, the upper-casing, a
+// release), the entry passes it in as a callable.
+#ifndef ZT_COMUN_BUSQUEDA_H
+#define ZT_COMUN_BUSQUEDA_H
+
+#include <type_traits>
+
+#include "check.h"
+#include "texto.h"
+
+namespace zt {
+
+// Word characters of the word search: ASCII letters, digits and the
+// underscore. Everything else is a boundary: punctuation, blanks, the
+// terminator, bytes 0x80-0xFF and code units above 0x7F (so accented
+// letters separate words).
+template <class Ch>
+bool is_word_char(Ch c) {
+  const unsigned v = static_cast<std::make_unsigned_t<Ch>>(c);
+  return (v >= 'A' && v <= 'Z') || (v >= 'a' && v <= 'z') || (v >= '0' && v <= '9') || v == '_';
+}
+
+// Blanks of the blank-string test. Carriage return is blank in byte strings
+// only; tab is blank in neither.
+inline bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r'; }
+inline bool is_blank(zt_wchar c) { return c == u' ' || c == u'\n'; }
+
+// Exact comparisons of the prefix and suffix tests. Byte strings compare
+// through strncmp; wide ones compare the prefix unit by unit and the suffix,
+// which runs to the terminator, with wcscmp.
+inline bool same_start(const char *org, const char *inicial, size_t n) {
+  return svc::ztstdc_strncmp(org, inicial, n) == 0;
+}
+inline bool same_start(const zt_wchar *org, const zt_wchar *inicial, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (org[i] != inicial[i]) return false;
+  return true;
+}
+inline bool same_end(const char *cola, const char *final, size_t n) {
+  return svc::ztstdc_strncmp(cola, final, n) == 0;
+}
+inline bool same_end(const zt_wchar *cola, const zt_wchar *final, size_t) {
+  return svc::ztstdc_wcscmp(cola, final) == 0;
+}
+
+inline zt_bool answer(bool yes) { return yes ? CIERTO : 0; }
+
+template <class Ch>
+zt_bool contains(const Ch *str, const Ch *subc) {
+  return answer(Text<Ch>::find(str, subc) != nullptr);
+}
+
+// Both strings are copied and upper-cased, and `search` looks for the one
+// in the other. A null argument is reported by its copy; the answer is then
+// no.
+template <class Ch, class Copy, class Upper, class Search, class Release>
+zt_bool contains_ignoring_case(const Ch *str, const Ch *subc, Copy copy, Upper upper, Search search,
+                               Release release) {
+  Ch *texto = copy(str);
+  Ch *buscada = copy(subc);
+  bool found = false;
+  if (texto && buscada) {
+    upper(texto);
+    upper(buscada);
+    found = search(texto, buscada);
+  }
+  release(texto);
+  release(buscada);
+  return answer(found);
+}
+
+template <class Ch>
+zt_bool begins_with(const Ch *org, const Ch *inicial) {
+  const size_t n = Text<Ch>::length(inicial);
+  if (n > Text<Ch>::length(org)) return 0;
+  return answer(same_start(org, inicial, n));
+}
+
+// Only an `org` longer than `inicial` is copied, to cut it to the length of
+// `inicial` for the case-ignoring comparison.
+template <class Ch, class Copy, class Destroy>
+zt_bool begins_with_ignoring_case(const Ch *org, const Ch *inicial, Copy copy, Destroy destroy) {
+  const size_t n = Text<Ch>::length(inicial);
+  const size_t m = Text<Ch>::length(org);
+  if (n > m) return 0;
+  if (n == m) return answer(Text<Ch>::compare_ignoring_case(org, inicial) == 0);
+  Ch *inicio = copy(org);
+  inicio[n] = 0;
+  const bool same = Text<Ch>::compare_ignoring_case(inicio, inicial) == 0;
+  destroy(&inicio);
+  return answer(same);
+}
+
+template <class Ch>
+zt_bool ends_with(const Ch *org, const Ch *final) {
+  const size_t n = Text<Ch>::length(final);
+  const size_t m = Text<Ch>::length(org);
+  if (n > m) return 0;
+  return answer(same_end(org + (m - n), final, n));
+}
+
+template <class Ch>
+zt_bool ends_with_ignoring_case(const Ch *org, const Ch *final) {
+  const size_t n = Text<Ch>::length(final);
+  const size_t m = Text<Ch>::length(org);
+  if (n > m) return 0;
+  return answer(Text<Ch>::compare_ignoring_case(org + (m - n), final) == 0);
+}
+
+// Whether the occurrence of `palabra` (n characters) at `comienzo_palabra`
+// stands as a whole word of `cadena`: no word character just before or just
+// after it.
+template <class Ch, class Via>
+bool is_whole_word(const Via &via, const Ch *cadena, const Ch *palabra, const Ch *comienzo_palabra,
+                   size_t n) {
+  if (!ZT_CHECK(via, (cadena) != NULL)) return false;
+  if (!ZT_CHECK(via, (palabra) != NULL)) return false;
+  if (!ZT_CHECK(via, (comienzo_palabra) != NULL)) return false;
+  const bool starts = comienzo_palabra == cadena || !is_word_char(comienzo_palabra[-1]);
+  return starts && !is_word_char(comienzo_palabra[n]);
+}
+
+// The first whole-word occurrence of `palabra` in `cadena`, exact
+// characters. The scan only moves forward: a rejected occurrence is skipped
+// whole, so an occurrence overlapping it is never examined.
+template <class Ch, class Via, class Empty>
+const Ch *find_word(const Via &via, const Ch *cadena, const Ch *palabra, Empty is_empty) {
+  const bool have_cadena = ZT_CHECK(via, (cadena) != NULL);
+  const bool have_palabra = ZT_CHECK(via, (palabra) != NULL);
+  if (!have_cadena || !have_palabra) return nullptr;
+  if (is_empty(palabra)) return nullptr;
+  const size_t n = Text<Ch>::length(palabra);
+  for (const Ch *p = Text<Ch>::find(cadena, palabra); p; p = Text<Ch>::find(p + n, palabra))
+    if (is_whole_word(via, cadena, palabra, p, n)) return p;
+  return nullptr;
+}
+
+template <class Ch, class Via>
+zt_bool is_blank_string(const Via &via, const Ch *cadena) {
+  if (!ZT_CHECK(via, (cadena) != NULL)) return 0;
+  for (; *cadena; ++cadena)
+    if (!is_blank(*cadena)) return 0;
+  return CIERTO;
+}
+
+}  // namespace zt
+
+#endif

@@ -1,0 +1,129 @@
+// Substring tests, word search, blank test, first character and character
+// search of wide strings.
+#include "busqueda.h"
+
+#include "check.h"
+#include "servicios.h"
+#include "widestr.h"
+
+using namespace zt;
+
+namespace {
+
+bool prefix_given(const CallerVia &via, const zt_wchar *org, const zt_wchar *inicial) {
+  const bool first = ZT_CHECK(via, (org) != NULL);
+  const bool second = ZT_CHECK(via, (inicial) != NULL);
+  return first && second;
+}
+
+bool suffix_given(const CallerVia &via, const zt_wchar *org, const zt_wchar *final) {
+  const bool first = ZT_CHECK(via, (org) != NULL);
+  const bool second = ZT_CHECK(via, (final) != NULL);
+  return first && second;
+}
+
+}  // namespace
+
+extern "C" {
+
+zt_bool widestr_nousar_es_subcadena(const zt_wchar *str, const zt_wchar *subc,
+                                    const char *modulo_origen, int32_t linea_modulo_origen) {
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  const bool first = ZT_CHECK(via, (str) != NULL);
+  const bool second = ZT_CHECK(via, (subc) != NULL);
+  if (!first || !second) return 0;
+  return contains(str, subc);
+}
+
+zt_bool widestr_nousar_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc,
+                                              const char *modulo_origen,
+                                              int32_t linea_modulo_origen) {
+  return contains_ignoring_case(
+      str, subc,
+      [&](const zt_wchar *s) {
+        return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
+      },
+      [&](zt_wchar *s) {
+        widestr_nousar_convertir_a_mayusculas(s, modulo_origen, linea_modulo_origen);
+      },
+      [](const zt_wchar *s, const zt_wchar *sub) { return svc::ztstdc_wcsstr(s, sub) != nullptr; },
+      [](zt_wchar *&s) { release(s); });
+}
+
+zt_bool widestr_nousar_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial,
+                                            const char *modulo_origen,
+                                            int32_t linea_modulo_origen) {
+  if (!prefix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, inicial)) return 0;
+  return begins_with(org, inicial);
+}
+
+zt_bool widestr_nousar_es_subcadena_inicial_may_o_min(const zt_wchar *org, const zt_wchar *inicial,
+                                                      const char *modulo_origen,
+                                                      int32_t linea_modulo_origen) {
+  if (!prefix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, inicial)) return 0;
+  return begins_with_ignoring_case(
+      org, inicial,
+      [&](const zt_wchar *s) {
+        return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
+      },
+      [&](zt_wchar **s) { widestr_nousar_destruye(s, modulo_origen, linea_modulo_origen); });
+}
+
+zt_bool widestr_nousar_es_subcadena_final(const zt_wchar *org, const zt_wchar *final,
+                                          const char *modulo_origen, int32_t linea_modulo_origen) {
+  if (!suffix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, final)) return 0;
+  return ends_with(org, final);
+}
+
+zt_bool widestr_nousar_es_subcadena_final_may_o_min(const zt_wchar *org, const zt_wchar *final,
+                                                    const char *modulo_origen,
+                                                    int32_t linea_modulo_origen) {
+  if (!suffix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, final)) return 0;
+  return ends_with_ignoring_case(org, final);
+}
+
+zt_wchar *widestr_nousar_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra,
+                                       const char *modulo_origen, int32_t linea_modulo_origen) {
+  const zt_wchar *p = find_word(
+      CallerVia{modulo_origen, linea_modulo_origen}, cadena, palabra, [&](const zt_wchar *s) {
+        return widestr_nousar_es_cadena_vacia(s, modulo_origen, linea_modulo_origen) != 0;
+      });
+  return const_cast<zt_wchar *>(p);
+}
+
+zt_bool widestr_nousar_es_cadena_en_blanco(const zt_wchar *cadena, const char *modulo_origen,
+                                           int32_t linea_modulo_origen) {
+  return is_blank_string(CallerVia{modulo_origen, linea_modulo_origen}, cadena);
+}
+
+zt_wchar widestr_nousar_obten_primer_char_cadena(const zt_wchar *cadena, const char *modulo_origen,
+                                                 int32_t linea_modulo_origen) {
+  using svc::ztstdc_wcslen;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_CHECK(via, (cadena) != NULL)) return 0;
+  if (!ZT_CHECK(via, ztstdc_wcslen(cadena) > 0)) return 0;
+  return cadena[0];
+}
+
+// For c = 0, the terminator.
+zt_wchar *widestr_nousar_strchr(const zt_wchar *cadena, zt_wchar c, const char *modulo_origen,
+                                int32_t linea_modulo_origen) {
+  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (cadena) != NULL)) return nullptr;
+  return svc::ztstdc_wcschr(cadena, c);
+}
+
+// The library's own location for callers that have none to give.
+// clang-format off
+zt_bool widestr_fun_es_subcadena(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_es_subcadena(str, subc, kTagWidestr, __LINE__); }
+zt_bool widestr_fun_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_es_subcadena_may_o_min(str, subc, kTagWidestr, __LINE__); }
+zt_bool widestr_fun_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial) { return widestr_nousar_es_subcadena_inicial(org, inicial, kTagWidestr, __LINE__); }
+zt_bool widestr_fun_es_subcadena_inicial_may_o_min(const zt_wchar *org, const zt_wchar *inicial) { return widestr_nousar_es_subcadena_inicial_may_o_min(org, inicial, kTagWidestr, __LINE__); }
+zt_bool widestr_fun_es_subcadena_final(const zt_wchar *org, const zt_wchar *final) { return widestr_nousar_es_subcadena_final(org, final, kTagWidestr, __LINE__); }
+zt_bool widestr_fun_es_subcadena_final_may_o_min(const zt_wchar *org, const zt_wchar *final) { return widestr_nousar_es_subcadena_final_may_o_min(org, final, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra) { return widestr_nousar_busca_palabra(cadena, palabra, kTagWidestr, __LINE__); }
+zt_bool widestr_fun_es_cadena_en_blanco(const zt_wchar *cadena) { return widestr_nousar_es_cadena_en_blanco(cadena, kTagWidestr, __LINE__); }
+zt_wchar widestr_fun_obten_primer_char_cadena(const zt_wchar *cadena) { return widestr_nousar_obten_primer_char_cadena(cadena, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_strchr(const zt_wchar *cadena, zt_wchar c) { return widestr_nousar_strchr(cadena, c, kTagWidestr, __LINE__); }
+// clang-format on
+
+}  // extern "C"

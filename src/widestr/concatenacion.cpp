@@ -1,0 +1,84 @@
+// Concatenation, insertion and line lists of wide strings.
+#include "concatenacion.h"
+
+#include "check.h"
+#include "servicios.h"
+#include "widestr.h"
+
+using namespace zt;
+
+extern "C" {
+
+zt_wchar *widestr_nousar_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2,
+                                   const char *modulo_origen, int32_t linea_modulo_origen) {
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_CHECK(via, (cadena2) != NULL)) return nullptr;
+  // A null first string is the empty string. The total is kept in a size_t:
+  // a 32-bit count would wrap for the longest texts and make the block
+  // shorter than the join.
+  const size_t total =
+      (cadena1 ? svc::ztstdc_wcslen(cadena1) : 0) + svc::ztstdc_wcslen(cadena2) + 1;
+  zt_wchar *bloque = new_block<zt_wchar>(total);
+  bloque[0] = 0;
+  if (cadena1) {
+    const zt_wchar *resultado = svc::ztstdc_wcscpy(bloque, cadena1);
+    ZT_CHECK(kOwnWideVia, resultado != NULL);
+  }
+  const zt_wchar *resultado = svc::ztstdc_wcscat(bloque, cadena2);
+  ZT_CHECK(via, (resultado) != NULL);
+  bloque[total - 1] = 0;
+  return bloque;
+}
+
+// Never reallocates: the join is a new block and the old one is released,
+// so the variable always receives a new block.
+void widestr_nousar_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2,
+                                  const char *modulo_origen, int32_t linea_modulo_origen) {
+  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (cadena1) != NULL)) return;
+  zt_wchar *unida = widestr_nousar_concatena(*cadena1, cadena2, modulo_origen, linea_modulo_origen);
+  // The join has reported a null `cadena2`; the caller's text stays.
+  if (!unida) return;
+  if (*cadena1) release(*cadena1);
+  *cadena1 = unida;
+}
+
+void widestr_nousar_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter,
+                                       const char *modulo_origen, int32_t linea_modulo_origen) {
+  ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), caracter != L'\0');
+  // A zero character makes this the empty string, which changes nothing.
+  const zt_wchar par[2] = {caracter, 0};
+  widestr_nousar_cad_concatena(cadena1, par, modulo_origen, linea_modulo_origen);
+}
+
+void widestr_nousar_inserta_al_principio(zt_wchar **org, const zt_wchar *str,
+                                         const char *modulo_origen, int32_t linea_modulo_origen) {
+  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (org) != NULL)) return;
+  insert_in_front(
+      org, str,
+      [&](const zt_wchar *s) {
+        return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
+      },
+      [&](zt_wchar **destino, const zt_wchar *s) {
+        widestr_nousar_cad_concatena(destino, s, modulo_origen, linea_modulo_origen);
+      },
+      [&](zt_wchar **s) { widestr_nousar_destruye(s, modulo_origen, linea_modulo_origen); });
+}
+
+void widestr_nousar_anade_linea(zt_wchar ***texto, const zt_wchar *str, uint32_t *numlineas,
+                                const char *modulo_origen, int32_t linea_modulo_origen) {
+  append_line(CallerVia{modulo_origen, linea_modulo_origen}, texto, str, numlineas,
+              [&](const zt_wchar *s) {
+                return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
+              });
+}
+
+// The library's own location for callers that have none to give.
+// clang-format off
+void widestr_fun_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2) { widestr_nousar_cad_concatena(cadena1, cadena2, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2) { return widestr_nousar_concatena(cadena1, cadena2, kTagWidestr, __LINE__); }
+void widestr_fun_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter) { widestr_nousar_concatena_caracter(cadena1, caracter, kTagWidestr, __LINE__); }
+void widestr_fun_inserta_al_principio(zt_wchar **org, const zt_wchar *str) { widestr_nousar_inserta_al_principio(org, str, kTagWidestr, __LINE__); }
+void widestr_fun_anade_linea(zt_wchar ***texto, const zt_wchar *str, uint32_t *numlineas) { widestr_nousar_anade_linea(texto, str, numlineas, kTagWidestr, __LINE__); }
+// clang-format on
+
+}  // extern "C"

@@ -1,0 +1,140 @@
+// Case conversion of wide strings and single wide characters, in place.
+// Unlike the byte family (zetostr/mayusculas.cpp), which follows the C
+// library's locale, wide text is converted by the system's simple case
+// mapping, and the language service decides whether the user locale's
+// linguistic casing is tried first.
+#include <algorithm>
+#include <climits>
+
+#include "check.h"
+#include "platform.h"
+#include "servicios.h"
+#include "texto.h"
+#include "widestr.h"
+
+using namespace zt;
+
+namespace {
+
+using platform::ERROR_INSUFFICIENT_BUFFER;
+using DWORD = uint32_t;  // the system call's count type, as its checks name it
+
+// The wide conversion's direction value.
+enum Direccion : uint16_t { kMayusculas = 0, kMinusculas = 1 };
+
+// Language codes of the language service: 0 to kUltimoIdioma are known, and
+// kIdiomaLinguistico is the one whose text gets linguistic casing.
+constexpr int32_t kUltimoIdioma = 41;
+constexpr int32_t kIdiomaLinguistico = 33;
+
+// The single-character entries take no caller location; their reports name
+// this source instead.
+constexpr char kFuentePropia[] = "src/widestr/mayusculas.cpp";
+
+// The simple mapping of n units. The system call counts in 32 bits, so a
+// longer text goes in parts.
+void plain_case(zt_wchar *cadena, size_t n, Direccion direccion) {
+  while (n > 0) {
+    const auto parte = static_cast<uint32_t>(std::min<size_t>(n, UINT32_MAX));
+    if (direccion == kMinusculas)
+      platform::CharLowerBuffW(cadena, parte);
+    else
+      platform::CharUpperBuffW(cadena, parte);
+    cadena += parte;
+    n -= parte;
+  }
+}
+
+// The user locale's linguistic casing of the len_cadena units of `cadena`
+// and its terminator, through a copy. False when the mapping could not be
+// made, so that the simple mapping takes over.
+bool linguistic_case(zt_wchar *cadena, size_t len_cadena, Direccion direccion,
+                     const char *modulo_origen, int32_t linea_modulo_origen) {
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_CHECK(via, (cadena) != NULL)) return false;
+  if (len_cadena == 0) return true;
+  // The system call counts in int; a longer text is left to the simple
+  // mapping.
+  if (len_cadena >= INT_MAX) return false;
+  zt_wchar *copia = widestr_nousar_copia(cadena, modulo_origen, linea_modulo_origen);
+  // The copy ends at the text's first terminator: for the character 0 of a
+  // single-character entry it is one unit shorter than len_cadena + 1, and
+  // the mapping must not be let write past it.
+  const size_t sitio = std::min(len_cadena, Text<zt_wchar>::length(copia)) + 1;
+  const uint32_t flags =
+      platform::LCMAP_LINGUISTIC_CASING |
+      (direccion == kMinusculas ? platform::LCMAP_LOWERCASE : platform::LCMAP_UPPERCASE);
+  const int res = platform::LCMapStringEx(nullptr, flags, cadena, static_cast<int>(len_cadena + 1),
+                                          copia, static_cast<int>(sitio), nullptr, nullptr, 0);
+  bool hecho = false;
+  if (res == 0) {
+    // Lack of room means the linguistic form is longer than the text: the
+    // simple mapping is then the expected answer, not a fault.
+    const uint32_t le = platform::GetLastError();
+    ZT_CHECK(via.with(cadena), le == ERROR_INSUFFICIENT_BUFFER);
+  } else {
+    ZT_CHECK(via.with(cadena), (DWORD)res == (len_cadena + 1));
+    const zt_wchar *resultado = svc::ztstdc_wcsncpy(cadena, copia, len_cadena + 1);
+    ZT_CHECK(via, (resultado) != NULL);
+    hecho = true;
+  }
+  release(copia);
+  return hecho;
+}
+
+// The wide conversion of n units of `cadena`. The language is asked anew on
+// every call.
+void convert(zt_wchar *cadena, size_t n, Direccion direccion, const char *modulo_origen,
+             int32_t linea_modulo_origen) {
+  const int32_t idioma = svc::msidioma_dame_idioma();
+  if (idioma < 0 || idioma > kUltimoIdioma) {
+    svc::error_interno_default_error(nullptr, nullptr, kTagWidestr, __LINE__, 0);
+    return;
+  }
+  if (idioma == kIdiomaLinguistico &&
+      linguistic_case(cadena, n, direccion, modulo_origen, linea_modulo_origen))
+    return;
+  plain_case(cadena, n, direccion);
+}
+
+void convert_string(zt_wchar *cadena, Direccion direccion, const char *modulo_origen,
+                    int32_t linea_modulo_origen) {
+  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (cadena) != NULL)) return;
+  convert(cadena, Text<zt_wchar>::length(cadena), direccion, modulo_origen, linea_modulo_origen);
+}
+
+zt_wchar convert_character(zt_wchar caracter, Direccion direccion, int32_t linea) {
+  zt_wchar buffer[2] = {caracter, 0};
+  convert(buffer, 1, direccion, kFuentePropia, linea);
+  return buffer[0];
+}
+
+}  // namespace
+
+extern "C" {
+
+void widestr_nousar_convertir_a_mayusculas(zt_wchar *cadena, const char *modulo_origen,
+                                           int32_t linea_modulo_origen) {
+  convert_string(cadena, kMayusculas, modulo_origen, linea_modulo_origen);
+}
+
+void widestr_nousar_convertir_a_minusculas(zt_wchar *cadena, const char *modulo_origen,
+                                           int32_t linea_modulo_origen) {
+  convert_string(cadena, kMinusculas, modulo_origen, linea_modulo_origen);
+}
+
+zt_wchar widestr_convertir_caracter_a_mayusculas(zt_wchar caracter) {
+  return convert_character(caracter, kMayusculas, __LINE__);
+}
+
+zt_wchar widestr_convertir_caracter_a_minusculas(zt_wchar caracter) {
+  return convert_character(caracter, kMinusculas, __LINE__);
+}
+
+// The library's own location for callers that have none to give.
+// clang-format off
+void widestr_fun_convertir_a_mayusculas(zt_wchar *cadena) { widestr_nousar_convertir_a_mayusculas(cadena, kTagWidestr, __LINE__); }
+void widestr_fun_convertir_a_minusculas(zt_wchar *cadena) { widestr_nousar_convertir_a_minusculas(cadena, kTagWidestr, __LINE__); }
+// clang-format on
+
+}  // extern "C"

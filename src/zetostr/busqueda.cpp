@@ -1,0 +1,97 @@
+// Substring tests, word search, blank test and first character of byte
+// strings.
+#include "busqueda.h"
+
+#include "check.h"
+#include "servicios.h"
+#include "zetostr.h"
+
+using namespace zt;
+
+namespace {
+
+// Each check's report carries the other string as its message.
+bool prefix_given(const char *org, const char *inicial) {
+  const bool first = ZT_CHECK((MessageVia{kTagZetostr, inicial}), org != NULL);
+  const bool second = ZT_CHECK((MessageVia{kTagZetostr, org}), inicial != NULL);
+  return first && second;
+}
+
+bool suffix_given(const char *org, const char *final) {
+  const bool first = ZT_CHECK((MessageVia{kTagZetostr, final}), org != NULL);
+  const bool second = ZT_CHECK((MessageVia{kTagZetostr, org}), final != NULL);
+  return first && second;
+}
+
+// Blanks that end the initial word, by isspace. Bytes 0x80-0xFF are not
+// blank: sign-extended they fall outside the values isspace is defined for.
+bool is_space(char c) {
+  const unsigned char v = static_cast<unsigned char>(c);
+  return v < 0x80 && svc::ztstdc_isspace(v) != 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+zt_bool cad_es_subcadena(const char *str, const char *subc) {
+  const bool first = ZT_CHECK((MessageVia{kTagZetostr, subc}), str != NULL);
+  const bool second = ZT_CHECK((MessageVia{kTagZetostr, str}), subc != NULL);
+  if (!first || !second) return 0;
+  return contains(str, subc);
+}
+
+zt_bool cad_es_subcadena_may_min(const char *str, const char *subc) {
+  return contains_ignoring_case(str, subc, cad_copia_cadena, cad_convertir_a_mayusculas,
+                                cad_es_subcadena, [](char *&s) { zetostr_destruye(&s); });
+}
+
+zt_bool cad_es_subcadena_inicial(const char *org, const char *inicial) {
+  if (!prefix_given(org, inicial)) return 0;
+  return begins_with(org, inicial);
+}
+
+zt_bool cad_es_subcadena_inicial_may_o_min(const char *org, const char *inicial) {
+  if (!prefix_given(org, inicial)) return 0;
+  return begins_with_ignoring_case(org, inicial, cad_copia_cadena, zetostr_destruye);
+}
+
+zt_bool cad_es_subcadena_final(const char *org, const char *final) {
+  if (!suffix_given(org, final)) return 0;
+  return ends_with(org, final);
+}
+
+zt_bool cad_es_subcadena_final_may_o_min(const char *org, const char *final) {
+  if (!suffix_given(org, final)) return 0;
+  return ends_with_ignoring_case(org, final);
+}
+
+char *cad_busca_palabra(const char *cadena, const char *palabra) {
+  const char *p = find_word(kZetostrVia, cadena, palabra, [](const char *s) { return *s == 0; });
+  return const_cast<char *>(p);
+}
+
+// Only blanks end the word here, unlike the word search: "hola," does not
+// begin with the word "hola".
+zt_bool cad_es_palabra_inicial(const char *org, const char *inicial) {
+  if (!prefix_given(org, inicial)) return 0;
+  const char *t = org;
+  while (is_space(*t)) ++t;
+  const size_t n = svc::ztstdc_strlen(inicial);
+  const size_t m = svc::ztstdc_strlen(t);
+  if (n > m || svc::ztstdc_strncmp(t, inicial, n) != 0) return 0;
+  return answer(m == n || is_space(t[n]));
+}
+
+zt_bool cad_es_cadena_en_blanco(const char *cadena) { return is_blank_string(kZetostrVia, cadena); }
+
+char cad_obten_primer_char_cadena(const char *cadena) {
+  using svc::ztstdc_strlen;
+  if (!ZT_CHECK(kZetostrVia, (cadena) != NULL)) return 0;
+  // clang-format off
+  if (!ZT_CHECK(kZetostrVia, ztstdc_strlen(cadena)>0)) return 0;
+  // clang-format on
+  return cadena[0];
+}
+
+}  // extern "C"

@@ -1,0 +1,32 @@
+// Number readers and the digit test of byte strings. The readers go through
+// the wrappers' atof, atoi, _atoi64 and atol; the wide readers are
+// widestr/numeros.cpp.
+#include "numeros.h"
+
+#include "check.h"
+#include "servicios.h"
+#include "zetostr.h"
+
+using namespace zt;
+
+extern "C" {
+
+double cad_atof(const char *str) {
+  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atof(s); });
+}
+
+int32_t cad_atoi(const char *str) {
+  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atoi(s); });
+}
+
+int64_t cad_atoi64(const char *str) {
+  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc__atoi64(s); });
+}
+
+zt_long cad_atol(const char *str) {
+  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atol(s); });
+}
+
+zt_bool zetostr_es_digito(int32_t caracter) { return is_ascii_digit(caracter); }
+
+}  // extern "C"

@@ -1,0 +1,240 @@
+// The formatting engine through its two C entries, ztstdc__vsnprintf (byte
+// format) and ztstdc__snwprintf (wide format): the bounded Windows contract,
+// the conversions and sizes, the wide-specifier convention, %p and %n.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <string>
+
+#include "zetostandarc.h"
+#include "ztcrt.h"
+
+namespace {
+
+// Result of a bounded byte call.
+int vs(char *buf, size_t count, const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  const int n = ztstdc__vsnprintf(buf, count, fmt, args);
+  va_end(args);
+  return n;
+}
+
+// The whole output of a byte format: measured, then formatted into a buffer
+// of length + 1 as the library does it; "<refused>" when the engine refuses.
+std::string fmt(const char *f, ...) {
+  va_list args;
+  va_start(args, f);
+  va_list again;
+  va_copy(again, args);
+  const int n = ztstdc__vsnprintf(nullptr, 0, f, args);
+  std::string out = "<refused>";
+  if (n >= 0) {
+    out.assign(static_cast<size_t>(n) + 1, '#');
+    EXPECT_EQ(ztstdc__vsnprintf(out.data(), out.size(), f, again), n) << f;
+    EXPECT_EQ(out[static_cast<size_t>(n)], '\0') << f;
+    out.resize(static_cast<size_t>(n));
+  }
+  va_end(again);
+  va_end(args);
+  return out;
+}
+
+// The same for a wide format, through the engine's va_list entry (the
+// wrapper itself is variadic and is exercised by the contract test).
+std::u16string wfmt(const char16_t *f, ...) {
+  va_list args;
+  va_start(args, f);
+  va_list again;
+  va_copy(again, args);
+  const int n = zt::crt::vsnwprintf(nullptr, 0, f, args);
+  std::u16string out = u"<refused>";
+  if (n >= 0) {
+    out.assign(static_cast<size_t>(n) + 1, u'#');
+    EXPECT_EQ(zt::crt::vsnwprintf(out.data(), out.size(), f, again), n);
+    EXPECT_EQ(out[static_cast<size_t>(n)], u'\0');
+    out.resize(static_cast<size_t>(n));
+  }
+  va_end(again);
+  va_end(args);
+  return out;
+}
+
+TEST(BoundedFormat, WideContractOnCount) {
+  struct Case {
+    size_t count;
+    int result;
+    std::u16string buffer;  // the 8 units after the call ('X' untouched)
+  };
+  const Case cases[] = {
+      {8, 3, std::u16string(u"abc\0XXXX", 8)},  // L < count: terminated
+      {4, 3, std::u16string(u"abc\0XXXX", 8)},
+      {3, 3, u"abcXXXXX"},   // L == count: no terminator
+      {2, -1, u"abXXXXXX"},  // L > count: count units, no terminator
+      {0, -1, u"XXXXXXXX"},
+  };
+  for (const Case &c : cases) {
+    std::u16string buf(8, u'X');
+    EXPECT_EQ(ztstdc__snwprintf(buf.data(), c.count, u"%s%c", u"ab", u'c'), c.result) << c.count;
+    EXPECT_EQ(buf, c.buffer) << c.count;
+  }
+  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, u"(%s, %d)", u"ejemplo", 120), 14);
+  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, u""), 0);
+  std::u16string empty(2, u'X');
+  EXPECT_EQ(ztstdc__snwprintf(empty.data(), 0, u""), 0);  // L == count == 0
+  EXPECT_EQ(empty, u"XX");
+  EXPECT_EQ(ztstdc__snwprintf(nullptr, 5, u"a"), -1);  // no buffer for a count
+  EXPECT_EQ(ztstdc__snwprintf(empty.data(), 2, nullptr), -1);
+}
+
+TEST(BoundedFormat, ByteContractOnCount) {
+  struct Case {
+    size_t count;
+    int result;
+    std::string buffer;
+  };
+  const Case cases[] = {
+      {8, 5, std::string("12:ab\0XX", 8)},
+      {5, 5, "12:abXXX"},
+      {4, -1, "12:aXXXX"},
+      {0, -1, "XXXXXXXX"},
+  };
+  for (const Case &c : cases) {
+    std::string buf(8, 'X');
+    EXPECT_EQ(vs(buf.data(), c.count, "%d:%s", 12, "ab"), c.result) << c.count;
+    EXPECT_EQ(buf, c.buffer) << c.count;
+  }
+  EXPECT_EQ(vs(nullptr, 0, "%d:%s", 12, "ab"), 5);
+  EXPECT_EQ(vs(nullptr, 3, "x"), -1);
+  // Outputs longer than the engine's local buffer take the long path.
+  EXPECT_EQ(vs(nullptr, 0, "%.300f", 1.0), 302);
+  EXPECT_EQ(vs(nullptr, 0, "%-1000d|", 5), 1001);
+  EXPECT_EQ(vs(nullptr, 0, "%100000.2f", 1.0), 100000);
+  EXPECT_EQ(fmt("%.300f", 1.0), "1." + std::string(300, '0'));
+}
+
+TEST(BoundedFormat, NumericConversions) {
+  struct Case {
+    std::string got, want;
+  };
+  const Case cases[] = {
+      // flags, width and precision, also through *
+      {fmt("%5d|%-5d|%05d", 42, 42, 42), "   42|42   |00042"},
+      {fmt("%+d % d %+d", 42, 42, -42), "+42  42 -42"},
+      {fmt("%.3d|%8.3d|%-+6.2d|", 7, 7, 7), "007|     007|+07   |"},
+      {fmt("%*d|%*d|%.*d", 6, 42, -4, 7, -1, 5), "    42|7   |5"},
+      {fmt("%#x %#X %#o %#x", 255, 255, 8, 0), "0xff 0XFF 010 0"},
+      // the 0 flag: zeros after the sign and the 0x prefix; spaces for an
+      // integer with a precision, for '-' and for infinities
+      {fmt("%#010x|% 06d|%+06d|%08.3d", 255, 42, -42, 7), "0x000000ff| 00042|-00042|     007"},
+      {fmt("%-08d|%024a|%08f", 5, 3.0, HUGE_VAL), "5       |0x00001.8000000000000p+1|     inf"},
+      {fmt("%d %i %u", -42, 17, 4294967295u), "-42 17 4294967295"},
+      {fmt("%o %x %X", 8, 0xbeef, 0xbeef), "10 beef BEEF"},
+      // sizes: h, hh, l (32-bit long), ll, I32, I64, I (pointer size)
+      {fmt("%hd %hu %hhd", 65535, 65541, 255), "-1 5 -1"},
+      {fmt("%ld %lu %lx", int32_t{-5}, uint32_t{4294967295u}, uint32_t{0xABCDu}),
+       "-5 4294967295 abcd"},
+      {fmt("%lld %llu", LLONG_MIN, ULLONG_MAX), "-9223372036854775808 18446744073709551615"},
+      {fmt("%I32d %I32x", -7, 0x7fffffff), "-7 7fffffff"},
+      {fmt("%I64d %I64X", int64_t{-1} << 40, uint64_t{0xFEDCBA9876543210u}),
+       "-1099511627776 FEDCBA9876543210"},
+      {fmt("%Id %Iu %Ix", ptrdiff_t{-1}, SIZE_MAX, SIZE_MAX),
+       "-1 18446744073709551615 ffffffffffffffff"},
+      // floating point
+      {fmt("%f %.2f %8.3f %-8.1f|", 1.5, 3.14159, 2.0, -0.75), "1.500000 3.14    2.000 -0.8    |"},
+      {fmt("%e %E %.0e", 12345.678, 12345.678, 5.0), "1.234568e+04 1.234568E+04 5e+00"},
+      {fmt("%g %g %G %g", 0.0001, 1e-5, 1e-5, 123456789.0), "0.0001 1e-05 1E-05 1.23457e+08"},
+      {fmt("%#.3g %+.1e %010.2f", 1.0, 2.5, -3.14159), "1.00 +2.5e+00 -000003.14"},
+      {fmt("%.*f", 2, 3.14159), "3.14"},
+      // %a without precision shows the 13 hex digits of a double
+      {fmt("%a %A", 1.0, -3.0), "0x1.0000000000000p+0 -0X1.8000000000000P+1"},
+      {fmt("%.2a %a", 1.0, 0.0), "0x1.00p+0 0x0.0000000000000p+0"},
+      {fmt("%a", DBL_TRUE_MIN), "0x0.0000000000001p-1022"},
+      {fmt("100%% %5%"), "100% %"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
+TEST(BoundedFormat, PointerIsSixteenUpperCaseHexDigits) {
+  EXPECT_EQ(fmt("%p", reinterpret_cast<void *>(uintptr_t{0xDEADBEEF})), "00000000DEADBEEF");
+  EXPECT_EQ(fmt("%p", nullptr), "0000000000000000");
+  EXPECT_EQ(fmt("[%-18p]", reinterpret_cast<void *>(uintptr_t{0xAB})), "[00000000000000AB  ]");
+  EXPECT_EQ(wfmt(u"%p", reinterpret_cast<void *>(uintptr_t{0x1234ABCD5678EF90u})),
+            u"1234ABCD5678EF90");
+}
+
+TEST(BoundedFormat, ByteFormatStringsAndCharacters) {
+  struct Case {
+    std::string got, want;
+  };
+  const Case cases[] = {
+      {fmt("%s|%6s|%-6s|%.2s", "hola", "hola", "hola", "hola"), "hola|  hola|hola  |ho"},
+      {fmt("%05s|%03c", "ab", 'x'), "000ab|00x"},  // 0 pads strings with zeros
+      {fmt("%s|%.3s", static_cast<char *>(nullptr), static_cast<char *>(nullptr)), "(null)|(nu"},
+      {fmt("%c%c%3c", 'A', '\xF1', 'z'), "A\xF1  z"},
+      // byte format: %s byte, %S wide; h always byte, l and w always wide
+      {fmt("%S|%ls|%ws|%hs", u"a\u00F1\u20AC", u"b", u"c", "d"), "a\xF1\x80|b|c|d"},
+      {fmt("%C%lc%hc", char16_t{0x20AC}, char16_t{0xFA}, 'e'),
+       "\x80\xFA"
+       "e"},
+      {fmt("%S", u"\u0100x"), "?x"},  // no byte for the unit in 1252
+      {fmt("%S", static_cast<char16_t *>(nullptr)), "(null)"},
+      {fmt("%.2S", u"abc"), "ab"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
+TEST(BoundedFormat, WideFormatStringsAndCharacters) {
+  struct Case {
+    std::u16string got, want;
+  };
+  const Case cases[] = {
+      // wide format: %s and %c wide, %S and %C byte
+      {wfmt(u"%s|%c|%S|%C", u"a\u00F1il", u'\u20AC', "\xF1\x80", '\x80'),
+       u"a\u00F1il|\u20AC|\u00F1\u20AC|\u20AC"},
+      {wfmt(u"%hs|%ls|%ws|%hc|%lc", "a", u"b", u"c", 'd', u'e'), u"a|b|c|d|e"},
+      {wfmt(u"%5s|%-3c|%.1s", u"ab", u'x', u"yz"), u"   ab|x  |y"},
+      {wfmt(u"%s", static_cast<char16_t *>(nullptr)), u"(null)"},
+      {wfmt(u"%S", static_cast<char *>(nullptr)), u"(null)"},
+      {wfmt(u"(%s, %d)\n%s", u"ejemplo", 120, u"texto"), u"(ejemplo, 120)\ntexto"},
+      {wfmt(u"%d|%05.1f|%x|%e", -3, 2.25, 255u, 1.0), u"-3|002.2|ff|1.000000e+00"},
+      // a surrogate pair and any other unit pass through unchanged
+      {wfmt(u"%s", u"\U0001F600\uFFFF"), u"\U0001F600\uFFFF"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
+// %n, positional arguments, unknown conversions and a format cut after '%'
+// make the whole call fail: -1, nothing written through any argument, and an
+// empty string in a buffer that has room.
+TEST(BoundedFormat, BadFormatsFail) {
+  const char *bad[] = {"ab%n", "%hn", "%lln", "%1$d", "%k", "abc%", "%-", "%.5", "%hp"};
+  for (const char *f : bad) {
+    int written = 77;
+    std::string buf(8, 'X');
+    EXPECT_EQ(vs(buf.data(), buf.size(), f, &written, &written), -1) << f;
+    EXPECT_EQ(vs(nullptr, 0, f, &written, &written), -1) << f;
+    EXPECT_EQ(buf[0], '\0') << f;
+    EXPECT_EQ(written, 77) << f;
+  }
+  int written = 77;
+  std::u16string wbuf(8, u'X');
+  EXPECT_EQ(ztstdc__snwprintf(wbuf.data(), wbuf.size(), u"ab%n", &written), -1);
+  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, u"%d%n", 5, &written), -1);
+  EXPECT_EQ(wbuf[0], u'\0');
+  EXPECT_EQ(written, 77);
+  EXPECT_EQ(fmt("%*d", INT_MIN, 1), "<refused>");
+  EXPECT_EQ(fmt("%99999999999d", 1), "<refused>");
+}
+
+}  // namespace

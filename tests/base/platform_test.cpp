@@ -1,0 +1,298 @@
+// The platform layer: code pages against the Windows system's answers, the
+// length and last-error contract, and case mapping.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "platform.h"
+#include "tsv.h"
+
+namespace {
+
+namespace p = zt::platform;
+
+// Runs a call that must fail and returns its last error (-1 when it did not
+// fail with 0).
+template <typename F>
+long fails_with(F call) {
+  p::SetLastError(0);
+  return call() == 0 ? static_cast<long>(p::GetLastError()) : -1;
+}
+
+TEST(Platform, AnsiToWideForEveryByte) {
+  const auto rows = zt::test::read_tsv("ansi1252_to_utf16.tsv");
+  ASSERT_EQ(rows.size(), 255u);
+  for (const auto &row : rows) {
+    const char byte[2] = {static_cast<char>(row[0]), 0};
+    zt_wchar out[3] = {u'X', u'X', u'X'};
+    EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, byte, -1, out, 3), 2) << row[0];
+    EXPECT_EQ(out[0], row[1]) << std::hex << row[0];
+    EXPECT_EQ(out[1], 0);
+    EXPECT_EQ(out[2], u'X');
+  }
+}
+
+TEST(Platform, AnsiOemForEveryByte) {
+  const auto rows = zt::test::read_tsv("ansi1252_oem850.tsv");
+  ASSERT_EQ(rows.size(), 255u);
+  for (const auto &row : rows) {
+    char to_oem[2] = {static_cast<char>(row[0]), 0};
+    char to_ansi[2] = {static_cast<char>(row[0]), 0};
+    EXPECT_NE(p::CharToOemA(to_oem, to_oem), 0);  // in place
+    EXPECT_NE(p::OemToCharA(to_ansi, to_ansi), 0);
+    EXPECT_EQ(static_cast<unsigned char>(to_oem[0]), row[1]) << std::hex << row[0];
+    EXPECT_EQ(static_cast<unsigned char>(to_ansi[0]), row[2]) << std::hex << row[0];
+    EXPECT_EQ(to_oem[1], 0);
+  }
+  char dst[8] = "XXXXXXX";
+  EXPECT_NE(p::CharToOemA("\xF1"
+                          "a\xD1",
+                          dst),
+            0);  // separate buffers
+  EXPECT_STREQ(dst,
+               "\xA4"
+               "a\xA5");
+  EXPECT_NE(p::OemToCharA(dst, dst), 0);
+  EXPECT_STREQ(dst,
+               "\xF1"
+               "a\xD1");
+  EXPECT_EQ(fails_with([&] { return p::CharToOemA(nullptr, dst); }), 87);
+  EXPECT_EQ(fails_with([&] { return p::OemToCharA(dst, nullptr); }), 87);
+}
+
+TEST(Platform, MultiByteToWideCharContract) {
+  const char *text = "a\xF1\x80";  // a ñ €
+  zt_wchar out[8];
+  std::fill(std::begin(out), std::end(out), u'X');
+  EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, text, -1, nullptr, 0), 4);  // measures
+  EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, text, 3, nullptr, 0), 3);
+  EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, text, 2, out, 8), 2);  // no terminator
+  EXPECT_EQ(std::u16string(out, 3), u"a\u00F1X");
+  EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, text, -1, out, 4), 4);
+  EXPECT_EQ(std::u16string(out), u"a\u00F1\u20AC");
+  EXPECT_EQ(p::MultiByteToWideChar(p::CP_OEMCP, 0, "\xA4\x9D", -1, out, 8), 3);
+  EXPECT_EQ(std::u16string(out), u"\u00F1\u00D8");
+  EXPECT_EQ(
+      p::MultiByteToWideChar(p::CP_UTF8, 0, "\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80", -1, out, 8), 5);
+  EXPECT_EQ(std::u16string(out), u"\u00F1\u20AC\U0001F600");
+  EXPECT_EQ(p::MultiByteToWideChar(p::CP_UTF8, 0,
+                                   "a\xFF"
+                                   "b",
+                                   -1, out, 8),
+            4);  // invalid
+  EXPECT_EQ(std::u16string(out), u"a\uFFFDb");
+
+  EXPECT_EQ(fails_with([&] { return p::MultiByteToWideChar(p::CP_ACP, 0, text, -1, out, 3); }),
+            122);
+  EXPECT_EQ(
+      fails_with([&] { return p::MultiByteToWideChar(p::CP_UTF8, 0, "ab\xC3\xB1", -1, out, 2); }),
+      122);
+  const long bad_args[] = {
+      fails_with([&] { return p::MultiByteToWideChar(p::CP_ACP, 0, nullptr, -1, out, 8); }),
+      fails_with([&] { return p::MultiByteToWideChar(p::CP_ACP, 0, text, 0, out, 8); }),
+      fails_with([&] { return p::MultiByteToWideChar(p::CP_ACP, 0, text, -2, out, 8); }),
+      fails_with([&] { return p::MultiByteToWideChar(p::CP_ACP, 0, text, -1, out, -1); }),
+      fails_with([&] { return p::MultiByteToWideChar(p::CP_ACP, 0, text, -1, nullptr, 8); }),
+      fails_with([&] { return p::MultiByteToWideChar(1234, 0, text, -1, out, 8); }),
+  };
+  for (long e : bad_args) {
+    EXPECT_EQ(e, 87);
+  }
+  EXPECT_EQ(fails_with([&] { return p::MultiByteToWideChar(p::CP_ACP, 1, text, -1, out, 8); }),
+            1004);
+}
+
+TEST(Platform, WideCharToMultiByteContract) {
+  // Every unit of 1252 goes back to its byte.
+  for (unsigned b = 1; b < 256; ++b) {
+    const char byte[2] = {static_cast<char>(b), 0};
+    zt_wchar unit[2];
+    ASSERT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, byte, -1, unit, 2), 2);
+    char back[2] = {'X', 'X'};
+    int used = 7;
+    EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, unit, -1, back, 2, nullptr, &used), 2);
+    EXPECT_EQ(static_cast<unsigned char>(back[0]), b);
+    EXPECT_EQ(used, 0);
+  }
+  char out[8];
+  int used = 0;
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, u"a\u4E00\U0001F600", -1, out, 8, nullptr, &used),
+            4);  // a surrogate pair is one character
+  EXPECT_STREQ(out, "a??");
+  EXPECT_EQ(used, 1);
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_OEMCP, 0, u"\u00F1\u2500", -1, out, 8, "*", nullptr), 3);
+  EXPECT_STREQ(out, "\xA4\xC4");
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, u"\u03A9", -1, out, 8, "*", nullptr), 2);
+  EXPECT_STREQ(out, "*");
+  EXPECT_EQ(
+      p::WideCharToMultiByte(p::CP_UTF8, 0, u"\u00F1\U0001F600", -1, nullptr, 0, nullptr, nullptr),
+      7);
+  EXPECT_EQ(
+      p::WideCharToMultiByte(p::CP_UTF8, 0, u"\u00F1\U0001F600", -1, out, 8, nullptr, nullptr), 7);
+  EXPECT_STREQ(out, "\xC3\xB1\xF0\x9F\x98\x80");
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, u"abc", -1, nullptr, 0, nullptr, nullptr), 4);
+  EXPECT_EQ(fails_with([&] {
+              return p::WideCharToMultiByte(p::CP_ACP, 0, u"abc", -1, out, 3, nullptr, nullptr);
+            }),
+            122);
+  EXPECT_EQ(fails_with([&] {
+              return p::WideCharToMultiByte(p::CP_UTF8, 0, u"\u00F1", -1, out, 2, nullptr, nullptr);
+            }),
+            122);
+  EXPECT_EQ(fails_with([&] {
+              return p::WideCharToMultiByte(p::CP_UTF8, 0, u"a", -1, out, 8, "?", nullptr);
+            }),
+            87);
+  EXPECT_EQ(fails_with([&] {
+              return p::WideCharToMultiByte(p::CP_ACP, 0, nullptr, -1, out, 8, nullptr, nullptr);
+            }),
+            87);
+  EXPECT_EQ(
+      fails_with([&] { return p::WideCharToMultiByte(77, 0, u"a", -1, out, 8, nullptr, nullptr); }),
+      87);
+  EXPECT_EQ(fails_with([&] {
+              return p::WideCharToMultiByte(p::CP_ACP, 2, u"a", -1, out, 8, nullptr, nullptr);
+            }),
+            1004);
+}
+
+TEST(Platform, LastErrorIsPerThreadAndKeptBySuccess) {
+  zt_wchar out[4];
+  p::SetLastError(0);
+  EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, nullptr, -1, out, 4), 0);
+  EXPECT_EQ(p::GetLastError(), 87u);
+  EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, "a", -1, out, 4), 2);
+  EXPECT_EQ(p::GetLastError(), 87u);  // a success leaves it
+  uint32_t seen = 99;
+  std::thread([&seen] { seen = p::GetLastError(); }).join();
+  EXPECT_EQ(seen, 0u);
+}
+
+TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
+  // 𐐨 (whose upper case is 𐐀), 𐐀, and a lone lead surrogate.
+  const std::u16string kSurrogates = {0xD801, 0xDC28, 0xD801, 0xDC00, 0xD801};
+  struct Case {
+    std::u16string text, upper, lower;
+  };
+  const Case cases[] = {
+      {u"a\u00F1Z9-", u"A\u00D1Z9-", u"a\u00F1z9-"},
+      {u"\u00FF\u0178", u"\u0178\u0178", u"\u00FF\u00FF"},
+      {u"\u00DF\u0149", u"\u00DF\u0149", u"\u00DF\u0149"},  // ß, ŉ: no one-unit mapping
+      {u"\u03C3\u03C2\u03A3", u"\u03A3\u03A3\u03A3", u"\u03C3\u03C2\u03C3"},
+      {u"\u0130i", u"\u0130I", u"ii"},
+      // surrogates stay as they are, paired or not
+      {kSurrogates, kSurrogates, kSurrogates},
+  };
+  for (const Case &c : cases) {
+    std::u16string up = c.text, low = c.text;
+    EXPECT_EQ(p::CharUpperBuffW(up.data(), static_cast<uint32_t>(up.size())), up.size());
+    EXPECT_EQ(p::CharLowerBuffW(low.data(), static_cast<uint32_t>(low.size())), low.size());
+    EXPECT_EQ(up, c.upper);
+    EXPECT_EQ(low, c.lower);
+  }
+  std::u16string part = u"abc";
+  EXPECT_EQ(p::CharUpperBuffW(part.data(), 2), 2u);  // exactly n units
+  EXPECT_EQ(part, u"ABc");
+  EXPECT_EQ(p::CharLowerBuffW(part.data(), 0), 0u);
+  EXPECT_EQ(part, u"ABc");
+  EXPECT_EQ(p::CharUpperBuffW(nullptr, 3), 0u);
+}
+
+constexpr uint32_t kUpper = p::LCMAP_LINGUISTIC_CASING | p::LCMAP_UPPERCASE;
+constexpr uint32_t kLower = p::LCMAP_LINGUISTIC_CASING | p::LCMAP_LOWERCASE;
+
+TEST(Platform, LCMapStringExLinguisticCasing) {
+  struct Case {
+    const zt_wchar *locale;
+    uint32_t flags;
+    std::u16string text, mapped;
+  };
+  const Case cases[] = {
+      {u"", kUpper, u"stra\u00DFe", u"STRASSE"},
+      {nullptr, kUpper, u"a\u00F1\u00DF", u"A\u00D1SS"},
+      {u"tr-TR", kUpper, u"i\u0131", u"\u0130I"},
+      {u"tr-TR", kLower, u"I\u0130", u"\u0131i"},
+      {u"es-ES", kUpper, u"i", u"I"},
+      {u"", kLower, u"\u03A3A\u03A3 \u00C1", u"\u03C3a\u03C2 \u00E1"},  // final sigma
+  };
+  for (const Case &c : cases) {
+    const std::u16string want(c.mapped.c_str(), c.mapped.size() + 1);  // with its terminator
+    const int n = static_cast<int>(want.size());
+    EXPECT_EQ(
+        p::LCMapStringEx(c.locale, c.flags, c.text.c_str(), -1, nullptr, 0, nullptr, nullptr, 0),
+        n);
+    std::u16string out(12, u'X');
+    EXPECT_EQ(p::LCMapStringEx(c.locale, c.flags, c.text.c_str(), -1, out.data(), 12, nullptr,
+                               nullptr, 0),
+              n);
+    EXPECT_EQ(out.substr(0, want.size()), want);
+  }
+  // The library's call: source and room of n + 1 units, terminator counted.
+  std::u16string out(4, u'X');
+  EXPECT_EQ(p::LCMapStringEx(nullptr, kUpper, u"abc", 4, out.data(), 4, nullptr, nullptr, 0), 4);
+  EXPECT_EQ(out, std::u16string(u"ABC\0", 4));
+  EXPECT_EQ(p::LCMapStringEx(u"", kLower, u"ABC", 2, out.data(), 4, nullptr, nullptr, 0), 2);
+  EXPECT_EQ(out, std::u16string(u"abC\0", 4));
+  // In place.
+  std::u16string same = u"\u00E9t\u00E9";
+  EXPECT_EQ(p::LCMapStringEx(u"", kUpper, same.data(), 3, same.data(), 3, nullptr, nullptr, 0), 3);
+  EXPECT_EQ(same, u"\u00C9T\u00C9");
+}
+
+TEST(Platform, LCMapStringExFailures) {
+  // "ß" upper-cased grows past n + 1 units: 122, and nothing written beyond
+  // the room given.
+  std::u16string out(6, u'X');
+  EXPECT_EQ(fails_with([&] {
+              return p::LCMapStringEx(nullptr, kUpper, u"a\u00DF", 3, out.data(), 3, nullptr,
+                                      nullptr, 0);
+            }),
+            122);
+  EXPECT_EQ(out.substr(3), u"XXX");
+  const zt_wchar *src = u"ab";
+  int dummy = 0;
+  const long bad_args[] = {
+      fails_with([&] {
+        return p::LCMapStringEx(u"", kUpper, nullptr, -1, out.data(), 6, nullptr, nullptr, 0);
+      }),
+      fails_with([&] {
+        return p::LCMapStringEx(u"", kUpper, src, 0, out.data(), 6, nullptr, nullptr, 0);
+      }),
+      fails_with([&] {
+        return p::LCMapStringEx(u"", kUpper, src, -2, out.data(), 6, nullptr, nullptr, 0);
+      }),
+      fails_with(
+          [&] { return p::LCMapStringEx(u"", kUpper, src, -1, nullptr, 6, nullptr, nullptr, 0); }),
+      fails_with([&] {
+        return p::LCMapStringEx(u"", kUpper, src, -1, out.data(), -1, nullptr, nullptr, 0);
+      }),
+      fails_with([&] {
+        return p::LCMapStringEx(u"", kUpper, src, -1, out.data(), 6, &dummy, nullptr, 0);
+      }),
+      fails_with([&] {
+        return p::LCMapStringEx(u"", kUpper, src, -1, out.data(), 6, nullptr, &dummy, 0);
+      }),
+      fails_with([&] {
+        return p::LCMapStringEx(u"", kUpper, src, -1, out.data(), 6, nullptr, nullptr, 1);
+      }),
+      fails_with([&] {
+        return p::LCMapStringEx(u"no a locale!", kUpper, src, -1, out.data(), 6, nullptr, nullptr,
+                                0);
+      }),
+  };
+  for (long e : bad_args) {
+    EXPECT_EQ(e, 87);
+  }
+  EXPECT_EQ(fails_with([&] {
+              return p::LCMapStringEx(u"", kUpper | p::LCMAP_LOWERCASE, src, -1, out.data(), 6,
+                                      nullptr, nullptr, 0);
+            }),
+            1004);
+  EXPECT_EQ(fails_with([&] {
+              return p::LCMapStringEx(u"", 0, src, -1, out.data(), 6, nullptr, nullptr, 0);
+            }),
+            1004);
+}
+
+}  // namespace

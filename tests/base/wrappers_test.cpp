@@ -1,0 +1,222 @@
+// The ztstdc_ wrappers through their C entries. The number readers and the
+// formatting entries have their own files.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tsv.h"
+#include "zetostandarc.h"
+
+namespace {
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+TEST(Wrappers, ByteStrings) {
+  EXPECT_EQ(ztstdc_strlen(""), 0u);
+  EXPECT_EQ(ztstdc_strlen("ca\xF1"
+                          "a"),
+            4u);
+  EXPECT_EQ(sign(ztstdc_strcmp("abc", "abd")), -1);
+  EXPECT_EQ(sign(ztstdc_strcmp("\xF1", "z")), 1);  // bytes compare unsigned
+  EXPECT_EQ(ztstdc_strcmp("abc", "abc"), 0);
+  EXPECT_EQ(ztstdc_strncmp("abcX", "abcY", 3), 0);
+  EXPECT_EQ(sign(ztstdc_strncmp("abcX", "abcY", 4)), -1);
+
+  char text[] = "uno,dos";
+  EXPECT_EQ(ztstdc_strchr(text, ','), text + 3);
+  EXPECT_EQ(ztstdc_strchr(text, 0), text + 7);
+  EXPECT_EQ(ztstdc_strchr(text, 'z'), nullptr);
+  EXPECT_EQ(ztstdc_strstr(text, "dos"), text + 4);
+  EXPECT_EQ(ztstdc_strstr(text, ""), text);
+  EXPECT_EQ(ztstdc_strstr(text, "tres"), nullptr);
+  EXPECT_EQ(ztstdc_strspn(text, "nou"), 3u);
+
+  char buf[12];
+  std::memset(buf, 'X', sizeof buf);
+  EXPECT_EQ(ztstdc_strcpy(buf, "ab"), buf);
+  EXPECT_STREQ(buf, "ab");
+  EXPECT_EQ(ztstdc_strcat(buf, "cd"), buf);
+  EXPECT_STREQ(buf, "abcd");
+  EXPECT_EQ(ztstdc_strncpy(buf, "xy", 6), buf);
+  EXPECT_EQ(std::string(buf, 7), std::string("xy\0\0\0\0X", 7));  // zero-filled to n
+  EXPECT_EQ(ztstdc_strncpy(buf, "longer", 3), buf);
+  EXPECT_EQ(std::string(buf, 4), std::string("lon\0", 4));  // no terminator added
+
+  unsigned char block[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_EQ(ztstdc_memset(block, 0xAB, 2), block);
+  EXPECT_EQ(block[1], 0xAB);
+  EXPECT_EQ(block[2], 3);
+  EXPECT_EQ(ztstdc_memcpy(block + 4, block, 2), block + 4);
+  EXPECT_EQ(block[5], 0xAB);
+  EXPECT_EQ(ztstdc_memmove(block + 1, block, 6), block + 1);  // overlapping
+  const unsigned char moved[8] = {0xAB, 0xAB, 0xAB, 3, 4, 0xAB, 0xAB, 8};
+  EXPECT_EQ(std::memcmp(block, moved, 8), 0);
+}
+
+TEST(Wrappers, WideStrings) {
+  EXPECT_EQ(ztstdc_wcslen(u""), 0u);
+  EXPECT_EQ(ztstdc_wcslen(u"a\U0001F600"), 3u);  // code units
+  EXPECT_EQ(ztstdc_wcscmp(u"abc", u"abc"), 0);
+  EXPECT_EQ(sign(ztstdc_wcscmp(u"ab", u"abc")), -1);
+  EXPECT_EQ(sign(ztstdc_wcscmp(u"\uFFFF", u"a")), 1);  // units compare unsigned
+  EXPECT_EQ(ztstdc_wcsncmp(u"abX", u"abY", 2), 0);
+  EXPECT_EQ(sign(ztstdc_wcsncmp(u"abX", u"abY", 3)), -1);
+  EXPECT_EQ(ztstdc_wcsncmp(u"ab", u"ab", 10), 0);  // stops at the terminator
+
+  const zt_wchar *text = u"a\u00F1o\u00F1o";
+  EXPECT_EQ(ztstdc_wcschr(text, u'\u00F1'), text + 1);
+  EXPECT_EQ(ztstdc_wcschr(text, 0), text + 5);
+  EXPECT_EQ(ztstdc_wcschr(text, u'z'), nullptr);
+  EXPECT_EQ(ztstdc_wcsstr(text, u"o\u00F1"), text + 2);
+  const zt_wchar *aaab = u"aaab";
+  EXPECT_EQ(ztstdc_wcsstr(aaab, u"aab"), aaab + 1);
+  EXPECT_EQ(ztstdc_wcsstr(text, u""), text);
+  EXPECT_EQ(ztstdc_wcsstr(text, u"oo"), nullptr);
+  EXPECT_EQ(ztstdc_wcsspn(text, u"\u00F1a"), 2u);
+  EXPECT_EQ(ztstdc_wcsspn(text, u""), 0u);
+
+  zt_wchar buf[10];
+  std::fill(std::begin(buf), std::end(buf), u'X');
+  EXPECT_EQ(ztstdc_wcscpy(buf, u"\u00F1a"), buf);
+  EXPECT_EQ(std::u16string(buf), u"\u00F1a");
+  EXPECT_EQ(ztstdc_wcscat(buf, u"bc"), buf);
+  EXPECT_EQ(std::u16string(buf), u"\u00F1abc");
+  EXPECT_EQ(ztstdc_wcsncpy(buf, u"xy", 5), buf);
+  EXPECT_EQ(std::u16string(buf, 6), std::u16string(u"xy\0\0\0X", 6));
+  EXPECT_EQ(ztstdc_wcsncpy(buf, u"longer", 3), buf);
+  EXPECT_EQ(std::u16string(buf, 4), std::u16string(u"lon\0", 4));
+}
+
+std::vector<std::string> strtok_all(char *text, const char *delim) {
+  std::vector<std::string> out;
+  for (char *t = ztstdc_strtok(text, delim); t != nullptr; t = ztstdc_strtok(nullptr, delim)) {
+    out.emplace_back(t);
+  }
+  return out;
+}
+
+TEST(Wrappers, StrtokKeepsItsPositionPerThread) {
+  using V = std::vector<std::string>;
+  char first[] = ",,a,b;;c;";
+  EXPECT_EQ(strtok_all(first, ",;"), (V{"a", "b", "c"}));
+  EXPECT_EQ(ztstdc_strtok(nullptr, ","), nullptr);  // stays exhausted
+
+  // A scan on another thread, between two calls of this thread's scan,
+  // leaves this thread's position alone.
+  char mine[] = "uno dos tres";
+  EXPECT_STREQ(ztstdc_strtok(mine, " "), "uno");
+  V theirs;
+  std::thread other([&theirs] {
+    EXPECT_EQ(ztstdc_strtok(nullptr, " "), nullptr);  // no scan begun on this thread
+    char text[] = "x;y";
+    theirs = strtok_all(text, ";");
+  });
+  other.join();
+  EXPECT_EQ(theirs, (V{"x", "y"}));
+  EXPECT_STREQ(ztstdc_strtok(nullptr, " "), "dos");
+  EXPECT_STREQ(ztstdc_strtok(nullptr, " "), "tres");
+  EXPECT_EQ(ztstdc_strtok(nullptr, " "), nullptr);
+}
+
+// Every byte in the default C locale, against the Windows runtime's answers.
+TEST(Wrappers, CLocaleBytesMatchTheReference) {
+  ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+  const auto rows = zt::test::read_tsv("crt_c_locale_bytes.tsv");
+  ASSERT_EQ(rows.size(), 255u);
+  for (const auto &row : rows) {
+    ASSERT_EQ(row.size(), 5u);
+    const unsigned byte = row[0];
+    SCOPED_TRACE(byte);
+    unsigned char upper[2] = {static_cast<unsigned char>(byte), 0};
+    unsigned char lower[2] = {static_cast<unsigned char>(byte), 0};
+    EXPECT_EQ(ztstdc__mbsupr(upper), upper);
+    EXPECT_EQ(ztstdc__mbslwr(lower), lower);
+    EXPECT_EQ(upper[0], row[1]);
+    EXPECT_EQ(lower[0], row[2]);
+    // isspace is given the byte as a char, sign-extended above 0x7F.
+    EXPECT_EQ(ztstdc_isspace(static_cast<signed char>(byte)) != 0, row[3] == 1);
+    EXPECT_EQ(ztstdc_isspace(static_cast<int>(byte)) != 0, row[3] == 1);
+    EXPECT_EQ(ztstdc_iswalnum(static_cast<zt_wchar>(byte)) != 0, row[4] == 1);
+  }
+  EXPECT_EQ(ztstdc_isspace(EOF), 0);
+  EXPECT_EQ(ztstdc_isspace(0), 0);
+  EXPECT_EQ(ztstdc_isspace(0x120), 0);
+}
+
+// _stricmp and _wcsicmp fold to lower case by the C locale: their sign for
+// every pair of bytes (units 1..255) is that of the folded pair.
+TEST(Wrappers, CaseIgnoringComparisonFoldsByTheCLocale) {
+  const auto rows = zt::test::read_tsv("crt_c_locale_bytes.tsv");
+  unsigned lower[256] = {};
+  for (const auto &row : rows) {
+    lower[row[0]] = row[2];
+  }
+  for (unsigned a = 1; a < 256; ++a) {
+    for (unsigned b = 1; b < 256; ++b) {
+      const int want = sign(static_cast<int>(lower[a]) - static_cast<int>(lower[b]));
+      const char x[3] = {static_cast<char>(a), 'k', 0}, y[3] = {static_cast<char>(b), 'k', 0};
+      const zt_wchar wx[2] = {static_cast<zt_wchar>(a), 0}, wy[2] = {static_cast<zt_wchar>(b), 0};
+      ASSERT_EQ(sign(ztstdc__stricmp(x, y)), want) << a << " " << b;
+      ASSERT_EQ(sign(ztstdc__wcsicmp(wx, wy)), want) << a << " " << b;
+    }
+  }
+  EXPECT_EQ(ztstdc__stricmp("HoLa", "hOlA"), 0);
+  EXPECT_EQ(sign(ztstdc__stricmp("abc", "ABCD")), -1);
+  EXPECT_EQ(sign(ztstdc__wcsicmp(u"ABCD", u"abc")), 1);
+  EXPECT_EQ(sign(ztstdc__wcsicmp(u"\u0100", u"\u0101")), -1);  // not folded in C
+  unsigned char text[] = "Ca\xF1\xD1n 9z";
+  EXPECT_STREQ(reinterpret_cast<char *>(ztstdc__mbsupr(text)), "CA\xF1\xD1N 9Z");
+  EXPECT_STREQ(reinterpret_cast<char *>(ztstdc__mbslwr(text)), "ca\xF1\xD1n 9z");
+}
+
+// In another locale the folding follows it, while iswalnum stays Unicode's.
+TEST(Wrappers, CaseFollowsTheCurrentLocale) {
+  if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
+    GTEST_SKIP() << "no C.UTF-8 locale";
+  }
+  EXPECT_EQ(ztstdc__wcsicmp(u"\u00D1AND\u00DA", u"\u00F1and\u00FA"), 0);
+  unsigned char text[] =
+      "\xC3\xB1"
+      "a\xC3\xBA";  // "ñaú" in UTF-8
+  ztstdc__mbsupr(text);
+  EXPECT_STREQ(reinterpret_cast<char *>(text),
+               "\xC3\x91"
+               "A\xC3\x9A");
+  ztstdc__mbslwr(text);
+  EXPECT_STREQ(reinterpret_cast<char *>(text),
+               "\xC3\xB1"
+               "a\xC3\xBA");
+  EXPECT_EQ(ztstdc_iswalnum(u'\u00AA'), 0);
+  EXPECT_NE(ztstdc_iswalnum(u'\u00F1'), 0);
+  std::setlocale(LC_ALL, "C");
+}
+
+TEST(Wrappers, IswalnumByUnicodeCategory) {
+  struct Case {
+    zt_wchar unit;
+    bool alnum;
+  };
+  const Case cases[] = {
+      {u'\u00F1', true},          // ñ
+      {u'\u0661', true},          // Arabic-Indic digit one
+      {u'\u4E00', true},          // CJK ideograph
+      {u'\u03A9', true},          // Greek capital omega
+      {u'\uFF21', true},          // fullwidth A
+      {u'\u00B2', true},          // superscript two: a digit for Windows
+      {u'\u00AA', false},         // ordinal indicator: not alphanumeric for Windows
+      {u'\u00D7', false},         // multiplication sign
+      {u'\u2013', false},         // en dash
+      {u'\u3000', false},         // ideographic space
+      {zt_wchar{0xD83D}, false},  // a lone surrogate unit
+      {zt_wchar{0xDE00}, false}, {u'\uFFFF', false},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(ztstdc_iswalnum(c.unit) != 0, c.alnum) << std::hex << static_cast<unsigned>(c.unit);
+  }
+}
+
+}  // namespace

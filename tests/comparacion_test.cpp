@@ -1,0 +1,202 @@
+// Order and equality of strings, both widths.
+#include <vector>
+
+#include "fixture.h"
+#include "widestr.h"
+#include "zetostr.h"
+
+namespace zt::test {
+namespace {
+
+const std::string kByteSrc = "zetostr/comparacion.cpp";
+const std::string kWideSrc = "widestr/comparacion.cpp";
+
+// How many blocks the memory service hands out while it lives.
+class Allocations {
+ public:
+  Allocations() { zetomem_pon_observador(&Allocations::observe, this); }
+  ~Allocations() { zetomem_pon_observador(nullptr, nullptr); }
+  int count = 0;
+
+ private:
+  static void observe(zetomem_operacion op, const void *, size_t, void *ctx) {
+    if (op == ZETOMEM_CALLOC) ++static_cast<Allocations *>(ctx)->count;
+  }
+};
+
+using Comparacion = ZtTest;
+
+// Texts in UTF-8; the byte entries get them in the ANSI code page (1252),
+// where these letters have the values of their code points.
+struct OrderCase {
+  const char *a;
+  const char *b;
+  int32_t ignoring_case;  // compara
+  int32_t exact;          // distinguiendo_may_y_min, and the code-unit order
+  int32_t lexico_byte;
+  int32_t lexico_wide;
+};
+
+const OrderCase kOrderCases[] = {
+    {"", "", 0, 0, 0, 0},
+    {"", "a", -1, -1, -1, -1},
+    {"abc", "ab", 1, 1, 1, 1},
+    // The C library's magnitude (strcmp gives -25 here) comes back as -1.
+    {"a", "z", -1, -1, -1, -1},
+    {"ABC", "abc", 0, -1, 0, 0},
+    // Ignoring case compares lower case: "_" (0x5F) before "a" (0x61), but
+    // after "A" (0x41) when case counts.
+    {"_", "A", -1, 1, -1, -1},
+    {"a", "B", -1, 1, -1, -1},
+    // "ó" is above "o" for _stricmp; the accent map folds it away.
+    {"camión", "CAMION", 1, 1, 0, 0},
+    {"camión", "camionero", 1, 1, -1, -1},
+    {"é", "f", 1, 1, -1, -1},
+    {"ÀÉÎÕÜÇÑ", "aeiouCn", 1, 1, 0, 0},
+    // Æ is in neither map.
+    {"Æ", "A", 1, 1, 1, 1},
+    // Only the wide map folds Ý, ý and ÿ.
+    {"Ýa", "ya", 1, 1, 1, 0},
+    {"ÿ", "Y", 1, 1, 1, 0},
+    {"ý", "y", 1, 1, 1, 0},
+};
+
+TEST_F(Comparacion, OrdersAreExactlyMinusOneZeroOrOneAndReverseWithTheArguments) {
+  for (const OrderCase &k : kOrderCases) {
+    SCOPED_TRACE(std::string(k.a) + " / " + k.b);
+    for (int flip : {1, -1}) {
+      const std::string a = ansi(flip > 0 ? k.a : k.b);
+      const std::string b = ansi(flip > 0 ? k.b : k.a);
+      const std::u16string wa = wide(flip > 0 ? k.a : k.b);
+      const std::u16string wb = wide(flip > 0 ? k.b : k.a);
+      EXPECT_EQ(cad_cadenas_compara(a.c_str(), b.c_str()), flip * k.ignoring_case);
+      EXPECT_EQ(widestr_fun_compara(wa.c_str(), wb.c_str()), flip * k.ignoring_case);
+      EXPECT_EQ(cad_cadenas_compara_distinguiendo_may_y_min(a.c_str(), b.c_str()), flip * k.exact);
+      EXPECT_EQ(widestr_fun_compara_distinguiendo_may_y_min(wa.c_str(), wb.c_str()),
+                flip * k.exact);
+      EXPECT_EQ(widestr_fun_compara_sin_locale_distinguiendo_may_y_min(wa.c_str(), wb.c_str()),
+                flip * k.exact);
+      EXPECT_EQ(cad_cadenas_compara_lexico_graficamente(a.c_str(), b.c_str()),
+                flip * k.lexico_byte);
+      EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(wa.c_str(), wb.c_str()),
+                flip * k.lexico_wide);
+      // Equality agrees with the order of the same comparison.
+      EXPECT_EQ(cad_cadenas_iguales(a.c_str(), b.c_str()), k.exact == 0 ? CIERTO : 0);
+      EXPECT_EQ(widestr_fun_cadenas_iguales(wa.c_str(), wb.c_str()), k.exact == 0 ? CIERTO : 0);
+      EXPECT_EQ(cad_cadenas_iguales_may_o_min(a.c_str(), b.c_str()),
+                k.ignoring_case == 0 ? CIERTO : 0);
+      EXPECT_EQ(widestr_fun_cadenas_iguales_may_o_min(wa.c_str(), wb.c_str()),
+                k.ignoring_case == 0 ? CIERTO : 0);
+    }
+  }
+  expect_no_reports();
+}
+
+TEST_F(Comparacion, CodeUnitOrderIsUnsignedAndIgnoresSurrogatePairs) {
+  // U+FFFF is above a surrogate (0xD800) by code unit, though U+10000 is
+  // above U+FFFF by code point.
+  const zt_wchar alto[] = {0xFFFF, 0};
+  const zt_wchar par[] = {0xD800, 0xDC00, 0};
+  EXPECT_EQ(widestr_fun_compara_sin_locale_distinguiendo_may_y_min(alto, par), 1);
+  EXPECT_EQ(widestr_fun_compara_distinguiendo_may_y_min(alto, par), 1);
+  // Code units above 0xFF are left by the accent map and compared as such.
+  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(u"\u0100", u"A"), 1);
+  expect_no_reports();
+}
+
+TEST_F(Comparacion, OnlyTheByteLexicographicOrderAllocatesAndItReleasesItsCopies) {
+  const std::string a = ansi("Camión");
+  const std::u16string w = wide("Camión");
+  Allocations byte;
+  EXPECT_EQ(cad_cadenas_compara_lexico_graficamente(a.c_str(), "camion"), 0);
+  EXPECT_EQ(byte.count, 2);
+  Allocations wide_order;
+  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(w.c_str(), u"camion"), 0);
+  EXPECT_EQ(wide_order.count, 0);
+  expect_no_reports();
+  // The arguments are not changed.
+  EXPECT_EQ(a, ansi("Camión"));
+}
+
+using ByteEntry = int32_t (*)(const char *, const char *);
+
+TEST_F(Comparacion, ByteNullsAreReportedWithTheOtherStringAsMessage) {
+  auto iguales = [](const char *a, const char *b) -> int32_t { return cad_cadenas_iguales(a, b); };
+  auto iguales_may = [](const char *a, const char *b) -> int32_t {
+    return cad_cadenas_iguales_may_o_min(a, b);
+  };
+  const ByteEntry entries[] = {cad_cadenas_compara, cad_cadenas_compara_distinguiendo_may_y_min,
+                               cad_cadenas_compara_lexico_graficamente, iguales, iguales_may};
+  Allocations allocations;
+  for (ByteEntry entry : entries) {
+    EXPECT_EQ(entry(nullptr, "otra"), 0);
+    EXPECT_EQ(entry("una", nullptr), 0);
+    EXPECT_EQ(entry(nullptr, nullptr), 0);
+    expect_reports({message_report("cad1 != NULL", kZetostr, kByteSrc, "otra"),
+                    message_report("cad2 != NULL", kZetostr, kByteSrc, "una"),
+                    message_report("cad1 != NULL", kZetostr, kByteSrc, nullptr),
+                    message_report("cad2 != NULL", kZetostr, kByteSrc, nullptr)});
+  }
+  EXPECT_EQ(allocations.count, 0);
+}
+
+using WideEntry = int32_t (*)(const zt_wchar *, const zt_wchar *, const char *, int32_t);
+
+TEST_F(Comparacion, WideNullsAreReportedWithTheCallersLocation) {
+  auto iguales = [](const zt_wchar *a, const zt_wchar *b, const char *m, int32_t l) -> int32_t {
+    return widestr_nousar_cadenas_iguales(a, b, m, l);
+  };
+  auto iguales_may = [](const zt_wchar *a, const zt_wchar *b, const char *m, int32_t l) -> int32_t {
+    return widestr_nousar_cadenas_iguales_may_o_min(a, b, m, l);
+  };
+  struct Case {
+    WideEntry entry;
+    const char *first;
+    const char *second;
+  };
+  const Case cases[] = {
+      {widestr_nousar_compara, "(cadena1) != NULL", "(cadena2) != NULL"},
+      {widestr_nousar_compara_distinguiendo_may_y_min, "(cad1) != NULL", "(cad2) != NULL"},
+      {widestr_nousar_compara_sin_locale_distinguiendo_may_y_min, "(cad1) != NULL",
+       "(cad2) != NULL"},
+      {widestr_nousar_cadenas_compara_lexico_graficamente, "(cad1) != NULL", "(cad2) != NULL"},
+      {iguales, "(cad1) != NULL", "(cad2) != NULL"},
+      {iguales_may, "(cad1) != NULL", "(cad2) != NULL"},
+  };
+  for (const Case &k : cases) {
+    EXPECT_EQ(k.entry(nullptr, u"b", "ejemplo", 120), 0);
+    EXPECT_EQ(k.entry(u"a", nullptr, "ejemplo", 121), 0);
+    EXPECT_EQ(k.entry(nullptr, nullptr, "ejemplo", 122), 0);
+    expect_reports({caller_report(k.first, kWideSrc, "ejemplo", 120),
+                    caller_report(k.second, kWideSrc, "ejemplo", 121),
+                    caller_report(k.first, kWideSrc, "ejemplo", 122),
+                    caller_report(k.second, kWideSrc, "ejemplo", 122)});
+  }
+}
+
+TEST_F(Comparacion, ForwardersNameThemselvesAsTheCaller) {
+  EXPECT_EQ(widestr_fun_compara(nullptr, u"b"), 0);
+  EXPECT_EQ(widestr_fun_compara_distinguiendo_may_y_min(u"a", nullptr), 0);
+  EXPECT_EQ(widestr_fun_compara_sin_locale_distinguiendo_may_y_min(nullptr, u"b"), 0);
+  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(u"a", nullptr), 0);
+  EXPECT_EQ(widestr_fun_cadenas_iguales(nullptr, u"b"), 0);
+  EXPECT_EQ(widestr_fun_cadenas_iguales_may_o_min(u"a", nullptr), 0);
+  auto at = [](const char *forwarder) {
+    return line_of(kWideSrc, std::string(forwarder) + "(const");
+  };
+  expect_reports({
+      caller_report("(cadena1) != NULL", kWideSrc, kWidestr, at("int32_t widestr_fun_compara")),
+      caller_report("(cad2) != NULL", kWideSrc, kWidestr,
+                    at("widestr_fun_compara_distinguiendo_may_y_min")),
+      caller_report("(cad1) != NULL", kWideSrc, kWidestr,
+                    at("widestr_fun_compara_sin_locale_distinguiendo_may_y_min")),
+      caller_report("(cad2) != NULL", kWideSrc, kWidestr,
+                    at("widestr_fun_cadenas_compara_lexico_graficamente")),
+      caller_report("(cad1) != NULL", kWideSrc, kWidestr, at("widestr_fun_cadenas_iguales")),
+      caller_report("(cad2) != NULL", kWideSrc, kWidestr,
+                    at("widestr_fun_cadenas_iguales_may_o_min")),
+  });
+}
+
+}  // namespace
+}  // namespace zt::test

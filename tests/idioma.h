@@ -1,0 +1,48 @@
+// A fixture for the conversions that ask the language service: each test
+// sets the current language code it needs, and the code goes back to 0
+// (the service's own start value) after the test. Also a scoped user locale,
+// which the linguistic casing reads from the environment.
+#ifndef ZT_TESTS_IDIOMA_H
+#define ZT_TESTS_IDIOMA_H
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "fixture.h"
+#include "zetomsgs.h"
+
+namespace zt::test {
+
+class ConIdioma : public ZtTest {
+ protected:
+  void idioma(int32_t codigo) { msidioma_pon_idioma(codigo); }
+  void TearDown() override {
+    msidioma_pon_idioma(0);
+    ZtTest::TearDown();
+  }
+};
+
+// Sets LC_ALL for its lifetime, then restores what was there.
+class LocaleDeUsuario {
+ public:
+  explicit LocaleDeUsuario(const char *nombre) {
+    if (const char *v = std::getenv("LC_ALL")) antes_ = v;
+    setenv("LC_ALL", nombre, 1);
+  }
+  ~LocaleDeUsuario() {
+    if (antes_)
+      setenv("LC_ALL", antes_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
+  }
+  LocaleDeUsuario(const LocaleDeUsuario &) = delete;
+  LocaleDeUsuario &operator=(const LocaleDeUsuario &) = delete;
+
+ private:
+  std::optional<std::string> antes_;
+};
+
+}  // namespace zt::test
+
+#endif
