@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -34,10 +33,14 @@ std::set<std::string> exported_names() {
 std::set<std::string> entry_list() {
   std::set<std::string> names;
   std::ifstream in(ZT_EXPORT_MAP);
-  const std::regex entry(R"(^\s+([A-Za-z_][A-Za-z0-9_]*);\s*$)");
-  for (std::string line; std::getline(in, line);) {
-    std::smatch m;
-    if (std::regex_match(line, m, entry)) names.insert(m[1]);
+  // Entry lines are a lone name and a semicolon ("global:" and the braces
+  // are not).
+  for (std::string word; in >> word;) {
+    if (word.size() < 2 || word.back() != ';') continue;
+    word.pop_back();
+    if (word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+        std::string::npos)
+      names.insert(word);
   }
   return names;
 }
