@@ -26,8 +26,8 @@ std::u16string utf8_to_utf16(const std::string &s) {
 std::string utf16_to_utf8(const zt_wchar *s) {
   if (!s) return "(null)";
   std::string out;
-  const int n = platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, nullptr, 0, nullptr,
-                                              nullptr);
+  const int n =
+      platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, nullptr, 0, nullptr, nullptr);
   if (n <= 1) return out;
   out.resize(static_cast<size_t>(n));
   platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, out.data(), n, nullptr, nullptr);
@@ -38,9 +38,9 @@ std::string utf16_to_utf8(const zt_wchar *s) {
 std::string utf8_to_ansi(const std::string &s) {
   const std::u16string wide = utf8_to_utf16(s);
   std::string out;
-  const int n = platform::WideCharToMultiByte(platform::CP_ACP, 0, wide.data(),
-                                              static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                              nullptr);
+  const int n =
+      platform::WideCharToMultiByte(platform::CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                    nullptr, 0, nullptr, nullptr);
   out.resize(static_cast<size_t>(n > 0 ? n : 0));
   if (n > 0)
     platform::WideCharToMultiByte(platform::CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
@@ -134,16 +134,23 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
     const std::string &a = args[next];
     bool good = true;
     switch (p.kind) {
-      case 's': p.ansi = utf8_to_ansi(a); break;
-      case 'w': p.wide = utf8_to_utf16(a); break;
-      case 'S': p.var = cad_copia_cadena(utf8_to_ansi(a).c_str()); break;
-      case 'W': p.wvar = widestr_fun_copia(utf8_to_utf16(a).c_str()); break;
+      case 's':
+        p.ansi = utf8_to_ansi(a);
+        break;
+      case 'w':
+        p.wide = utf8_to_utf16(a);
+        break;
+      case 'S':
+        p.var = cad_copia_cadena(utf8_to_ansi(a).c_str());
+        break;
+      case 'W':
+        p.wvar = widestr_fun_copia(utf8_to_utf16(a).c_str());
+        break;
       case 'l': {
         const auto parts = split_list(a);
         p.count = static_cast<uint32_t>(parts.size());
-        p.list = make_list<char>(parts, [](const std::string &e) {
-          return cad_copia_cadena(utf8_to_ansi(e).c_str());
-        });
+        p.list = make_list<char>(
+            parts, [](const std::string &e) { return cad_copia_cadena(utf8_to_ansi(e).c_str()); });
         break;
       }
       case 'L': {
@@ -158,11 +165,19 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         p.ansi = utf8_to_ansi(a);
         good = parse_signed(args[next + 1], INT32_MIN, INT32_MAX, p.number);
         break;
-      case 'z': good = parse_unsigned(a, SIZE_MAX, p.unsigned_number); break;
-      case 'u': good = parse_unsigned(a, UINT32_MAX, p.unsigned_number); break;
-      case 'i': good = parse_signed(a, INT32_MIN, INT32_MAX, p.number); break;
+      case 'z':
+        good = parse_unsigned(a, SIZE_MAX, p.unsigned_number);
+        break;
+      case 'u':
+        good = parse_unsigned(a, UINT32_MAX, p.unsigned_number);
+        break;
+      case 'i':
+        good = parse_signed(a, INT32_MIN, INT32_MAX, p.number);
+        break;
       case 'h':
-      case 'b': good = parse_signed(a, INT16_MIN, UINT16_MAX, p.number); break;
+      case 'b':
+        good = parse_signed(a, INT16_MIN, UINT16_MAX, p.number);
+        break;
       case 'c':
         p.ansi = utf8_to_ansi(a);
         good = p.ansi.size() <= 1;  // the empty argument is the zero character
@@ -171,7 +186,9 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         p.wide = utf8_to_utf16(a);
         good = p.wide.size() <= 1;
         break;
-      default: error_ = std::string("unknown parameter kind ") + p.kind; return;
+      default:
+        error_ = std::string("unknown parameter kind ") + p.kind;
+        return;
     }
     params_.push_back(std::move(p));
     if (!good) {
@@ -288,15 +305,20 @@ void Call::print_after() {
   for (const Param &p : params_) {
     if (p.null) continue;
     switch (p.kind) {
-      case 'S': put_view(p.var); break;
-      case 'W': put_view(p.wvar); break;
+      case 'S':
+        put_view(p.var);
+        break;
+      case 'W':
+        put_view(p.wvar);
+        break;
       case 'l':
         for (uint32_t i = 0; p.list && i < p.count; ++i) put_view(p.list[i]);
         break;
       case 'L':
         for (uint32_t i = 0; p.wlist && i < p.count; ++i) put_view(p.wlist[i]);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -35,7 +35,8 @@ const std::vector<Entry> kEntries = {
     {"cad_copia_cadena", "s", [](Call &c) { c.put_owned(cad_copia_cadena(c.str(0))); }},
     {"cad_copia_cadena_opcional", "s",
      [](Call &c) { c.put_owned(cad_copia_cadena_opcional(c.str(0))); }},
-    {"zetostr_copia_si_no_null", "Ss", [](Call &c) {
+    {"zetostr_copia_si_no_null", "Ss",
+     [](Call &c) {
        // The variable's old value is overwritten, not released: keep it to
        // release it here.
        char **destino = c.var(0);
@@ -60,7 +61,8 @@ const std::vector<Entry> kEntries = {
     {"widestr_fun_copia", "w", [](Call &c) { c.put_owned(widestr_fun_copia(c.wstr(0))); }},
     {"widestr_fun_copia_opcional", "w",
      [](Call &c) { c.put_owned(widestr_fun_copia_opcional(c.wstr(0))); }},
-    {"widestr_fun_copia_si_no_null", "Ww", [](Call &c) {
+    {"widestr_fun_copia_si_no_null", "Ww",
+     [](Call &c) {
        zt_wchar **destino = c.wvar(0);
        zt_wchar *antes = destino ? *destino : nullptr;
        widestr_fun_copia_si_no_null(destino, c.wstr(1));
@@ -83,7 +85,8 @@ const std::vector<Entry> kEntries = {
     {"cad_concatena_original", "SS", [](Call &c) { cad_concatena_original(c.var(0), c.var(1)); }},
     {"zetostr_inserta_al_principio", "Ss",
      [](Call &c) { zetostr_inserta_al_principio(c.var(0), c.str(1)); }},
-    {"zetostr_union_si_no_null", "Sss", [](Call &c) {
+    {"zetostr_union_si_no_null", "Sss",
+     [](Call &c) {
        // The variable's old value is overwritten, not released.
        char **destino = c.var(0);
        char *antes = destino ? *destino : nullptr;
@@ -106,7 +109,8 @@ const std::vector<Entry> kEntries = {
      [](Call &c) { widestr_fun_anade_linea(c.wlist(0), c.wstr(1), c.count_var(0)); }},
     // ---- Text presence and replace-if-different ----
     {"zetostr_hay_texto", "s", [](Call &c) { c.put_number(zetostr_hay_texto(c.str(0))); }},
-    {"zetostr_sustituye_cadena", "Ssb", [](Call &c) {
+    {"zetostr_sustituye_cadena", "Ssb",
+     [](Call &c) {
        zt_bool hay_cambios = c.boolean(2);
        zetostr_sustituye_cadena(c.var(0), c.str(1), &hay_cambios);
        c.put_number(hay_cambios);
@@ -115,7 +119,8 @@ const std::vector<Entry> kEntries = {
     // ---- Comparison and equality ----
     {"cad_cadenas_compara", "ss",
      [](Call &c) { c.put_number(cad_cadenas_compara(c.str(0), c.str(1))); }},
-    {"cad_cadenas_compara_distinguiendo_may_y_min", "ss", [](Call &c) {
+    {"cad_cadenas_compara_distinguiendo_may_y_min", "ss",
+     [](Call &c) {
        c.put_number(cad_cadenas_compara_distinguiendo_may_y_min(c.str(0), c.str(1)));
      }},
     {"cad_cadenas_compara_lexico_graficamente", "ss",
@@ -126,13 +131,16 @@ const std::vector<Entry> kEntries = {
      [](Call &c) { c.put_number(cad_cadenas_iguales_may_o_min(c.str(0), c.str(1))); }},
     {"widestr_fun_compara", "ww",
      [](Call &c) { c.put_number(widestr_fun_compara(c.wstr(0), c.wstr(1))); }},
-    {"widestr_fun_compara_distinguiendo_may_y_min", "ww", [](Call &c) {
+    {"widestr_fun_compara_distinguiendo_may_y_min", "ww",
+     [](Call &c) {
        c.put_number(widestr_fun_compara_distinguiendo_may_y_min(c.wstr(0), c.wstr(1)));
      }},
-    {"widestr_fun_compara_sin_locale_distinguiendo_may_y_min", "ww", [](Call &c) {
+    {"widestr_fun_compara_sin_locale_distinguiendo_may_y_min", "ww",
+     [](Call &c) {
        c.put_number(widestr_fun_compara_sin_locale_distinguiendo_may_y_min(c.wstr(0), c.wstr(1)));
      }},
-    {"widestr_fun_cadenas_compara_lexico_graficamente", "ww", [](Call &c) {
+    {"widestr_fun_cadenas_compara_lexico_graficamente", "ww",
+     [](Call &c) {
        c.put_number(widestr_fun_cadenas_compara_lexico_graficamente(c.wstr(0), c.wstr(1)));
      }},
     {"widestr_fun_cadenas_iguales", "ww",
@@ -156,7 +164,8 @@ const std::vector<Entry> kEntries = {
      [](Call &c) { c.put_number(cad_es_palabra_inicial(c.str(0), c.str(1))); }},
     {"cad_es_cadena_en_blanco", "s",
      [](Call &c) { c.put_number(cad_es_cadena_en_blanco(c.str(0))); }},
-    {"cad_obten_primer_char_cadena", "s", [](Call &c) {
+    {"cad_obten_primer_char_cadena", "s",
+     [](Call &c) {
        const char texto[2] = {cad_obten_primer_char_cadena(c.str(0)), 0};
        c.put_view(texto);
      }},
@@ -166,7 +175,8 @@ const std::vector<Entry> kEntries = {
      [](Call &c) { c.put_number(widestr_fun_es_subcadena_may_o_min(c.wstr(0), c.wstr(1))); }},
     {"widestr_fun_es_subcadena_inicial", "ww",
      [](Call &c) { c.put_number(widestr_fun_es_subcadena_inicial(c.wstr(0), c.wstr(1))); }},
-    {"widestr_fun_es_subcadena_inicial_may_o_min", "ww", [](Call &c) {
+    {"widestr_fun_es_subcadena_inicial_may_o_min", "ww",
+     [](Call &c) {
        c.put_number(widestr_fun_es_subcadena_inicial_may_o_min(c.wstr(0), c.wstr(1)));
      }},
     {"widestr_fun_es_subcadena_final", "ww",

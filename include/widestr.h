@@ -164,8 +164,7 @@ ZT_EXPORT zt_bool widestr_nousar_cadenas_iguales_may_o_min(const zt_wchar *cad1,
                                                            const zt_wchar *cad2,
                                                            const char *modulo_origen,
                                                            int32_t linea_modulo_origen);
-ZT_EXPORT zt_bool widestr_fun_cadenas_iguales_may_o_min(const zt_wchar *cad1,
-                                                        const zt_wchar *cad2);
+ZT_EXPORT zt_bool widestr_fun_cadenas_iguales_may_o_min(const zt_wchar *cad1, const zt_wchar *cad2);
 
 /* ---- Substring tests and word search ---- */
 
@@ -177,15 +176,13 @@ ZT_EXPORT zt_bool widestr_nousar_es_subcadena(const zt_wchar *str, const zt_wcha
 ZT_EXPORT zt_bool widestr_fun_es_subcadena(const zt_wchar *str, const zt_wchar *subc);
 /* As widestr_nousar_es_subcadena on upper-cased copies of both strings; a
  * null string is reported by the copy. */
-ZT_EXPORT zt_bool widestr_nousar_es_subcadena_may_o_min(const zt_wchar *str,
-                                                        const zt_wchar *subc,
+ZT_EXPORT zt_bool widestr_nousar_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc,
                                                         const char *modulo_origen,
                                                         int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc);
 /* CIERTO when `org` begins with `inicial`, exactly or ignoring case
  * (_wcsicmp); an empty `inicial` always matches. */
-ZT_EXPORT zt_bool widestr_nousar_es_subcadena_inicial(const zt_wchar *org,
-                                                      const zt_wchar *inicial,
+ZT_EXPORT zt_bool widestr_nousar_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial,
                                                       const char *modulo_origen,
                                                       int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial);

@@ -15,19 +15,6 @@ const std::string kByteSrc = "zetostr/busqueda.cpp";
 const std::string kWideSrc = "widestr/busqueda.cpp";
 const std::string kShared = "comun/busqueda.h";
 
-// How many blocks the memory service hands out while it lives.
-class Allocations {
- public:
-  Allocations() { zetomem_pon_observador(&Allocations::observe, this); }
-  ~Allocations() { zetomem_pon_observador(nullptr, nullptr); }
-  int count = 0;
-
- private:
-  static void observe(zetomem_operacion op, const void *, size_t, void *ctx) {
-    if (op == ZETOMEM_CALLOC) ++static_cast<Allocations *>(ctx)->count;
-  }
-};
-
 using Busqueda = ZtTest;
 
 struct SubstringCase {
@@ -106,12 +93,12 @@ TEST_F(Busqueda, CopiesAreMadeOnlyWhereTheTestNeedsThem) {
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.name);
-    Allocations byte;
+    MemoryLog byte;
     k.byte();
-    EXPECT_EQ(byte.count, k.byte_blocks);
-    Allocations wide_blocks;
+    EXPECT_EQ(byte.callocs(), k.byte_blocks);
+    MemoryLog wide_blocks;
     k.wide();
-    EXPECT_EQ(wide_blocks.count, k.wide_blocks);
+    EXPECT_EQ(wide_blocks.callocs(), k.wide_blocks);
   }
   expect_no_reports();
 }

@@ -32,10 +32,17 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
     const char *printed;
   };
   const Case cases[] = {
-      {"cad_copia_cadena", {"A\xC3\xB1o \xC2\xAB" "b\xC2\xBB"}, "A\xC3\xB1o \xC2\xAB" "b\xC2\xBB\n"},
+      {"cad_copia_cadena",
+       {"A\xC3\xB1o \xC2\xAB"
+        "b\xC2\xBB"},
+       "A\xC3\xB1o \xC2\xAB"
+       "b\xC2\xBB\n"},
       {"widestr_fun_copia", {"\xE2\x82\xAC \xF0\x9F\x98\x80"}, "\xE2\x82\xAC \xF0\x9F\x98\x80\n"},
       {"creacadena_con_caracter", {"3", "x"}, "xxx\n"},
-      {"widestr_fun_longitud", {"se\xC3\xB1" "al"}, "5\n"},
+      {"widestr_fun_longitud",
+       {"se\xC3\xB1"
+        "al"},
+       "5\n"},
       {"cad_es_cadena_vacia", {""}, "1\n"},
       {"zetostr_sustituye", {"old", "new"}, "new\n"},
       {"widestr_fun_sustituye_opcional", {"old", "new"}, "new\n"},

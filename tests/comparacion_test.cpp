@@ -11,19 +11,6 @@ namespace {
 const std::string kByteSrc = "zetostr/comparacion.cpp";
 const std::string kWideSrc = "widestr/comparacion.cpp";
 
-// How many blocks the memory service hands out while it lives.
-class Allocations {
- public:
-  Allocations() { zetomem_pon_observador(&Allocations::observe, this); }
-  ~Allocations() { zetomem_pon_observador(nullptr, nullptr); }
-  int count = 0;
-
- private:
-  static void observe(zetomem_operacion op, const void *, size_t, void *ctx) {
-    if (op == ZETOMEM_CALLOC) ++static_cast<Allocations *>(ctx)->count;
-  }
-};
-
 using Comparacion = ZtTest;
 
 // Texts in UTF-8; the byte entries get them in the ANSI code page (1252),
@@ -107,12 +94,12 @@ TEST_F(Comparacion, CodeUnitOrderIsUnsignedAndIgnoresSurrogatePairs) {
 TEST_F(Comparacion, OnlyTheByteLexicographicOrderAllocatesAndItReleasesItsCopies) {
   const std::string a = ansi("Camión");
   const std::u16string w = wide("Camión");
-  Allocations byte;
+  MemoryLog byte;
   EXPECT_EQ(cad_cadenas_compara_lexico_graficamente(a.c_str(), "camion"), 0);
-  EXPECT_EQ(byte.count, 2);
-  Allocations wide_order;
+  EXPECT_EQ(byte.callocs(), 2);
+  MemoryLog wide_order;
   EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(w.c_str(), u"camion"), 0);
-  EXPECT_EQ(wide_order.count, 0);
+  EXPECT_EQ(wide_order.callocs(), 0);
   expect_no_reports();
   // The arguments are not changed.
   EXPECT_EQ(a, ansi("Camión"));
@@ -127,7 +114,7 @@ TEST_F(Comparacion, ByteNullsAreReportedWithTheOtherStringAsMessage) {
   };
   const ByteEntry entries[] = {cad_cadenas_compara, cad_cadenas_compara_distinguiendo_may_y_min,
                                cad_cadenas_compara_lexico_graficamente, iguales, iguales_may};
-  Allocations allocations;
+  MemoryLog allocations;
   for (ByteEntry entry : entries) {
     EXPECT_EQ(entry(nullptr, "otra"), 0);
     EXPECT_EQ(entry("una", nullptr), 0);
@@ -137,7 +124,7 @@ TEST_F(Comparacion, ByteNullsAreReportedWithTheOtherStringAsMessage) {
                     message_report("cad1 != NULL", kZetostr, kByteSrc, nullptr),
                     message_report("cad2 != NULL", kZetostr, kByteSrc, nullptr)});
   }
-  EXPECT_EQ(allocations.count, 0);
+  EXPECT_EQ(allocations.callocs(), 0);
 }
 
 using WideEntry = int32_t (*)(const zt_wchar *, const zt_wchar *, const char *, int32_t);

@@ -16,20 +16,7 @@ const std::string kShared = "comun/concatenacion.h";
 const std::string kByteCopy = "zetostr/creacion.cpp";
 const std::string kWideCopy = "widestr/creacion.cpp";
 
-// The memory service's operations while it lives: (operation, bytes asked
-// for; the element size for a release).
-class MemoryLog {
- public:
-  MemoryLog() { zetomem_pon_observador(&MemoryLog::observe, this); }
-  ~MemoryLog() { zetomem_pon_observador(nullptr, nullptr); }
-  std::vector<std::pair<zetomem_operacion, size_t>> ops;
-
- private:
-  static void observe(zetomem_operacion op, const void *, size_t tam, void *ctx) {
-    static_cast<MemoryLog *>(ctx)->ops.emplace_back(op, tam);
-  }
-};
-using Ops = std::vector<std::pair<zetomem_operacion, size_t>>;
+using Ops = std::vector<MemoryLog::Op>;
 
 std::string text_of(const zt_wchar *w) { return w ? utf8_of_wide(w) : "(null)"; }
 std::string text_of(const char *s) { return s ? s : "(null)"; }

@@ -13,19 +13,6 @@ const std::string kByteSrc = "zetostr/creacion.cpp";
 const std::string kWideSrc = "widestr/creacion.cpp";
 const std::string kShared = "comun/creacion.h";
 
-// The sizes of the blocks the memory service hands out while it lives.
-class BlockSizes {
- public:
-  BlockSizes() { zetomem_pon_observador(&BlockSizes::observe, this); }
-  ~BlockSizes() { zetomem_pon_observador(nullptr, nullptr); }
-  std::vector<size_t> calloc_bytes;
-
- private:
-  static void observe(zetomem_operacion op, const void *, size_t tam, void *ctx) {
-    if (op == ZETOMEM_CALLOC) static_cast<BlockSizes *>(ctx)->calloc_bytes.push_back(tam);
-  }
-};
-
 using Creacion = ZtTest;
 
 TEST_F(Creacion, BlocksHoldTheEmptyStringAndRunsTheirTerminator) {
@@ -36,33 +23,33 @@ TEST_F(Creacion, BlocksHoldTheEmptyStringAndRunsTheirTerminator) {
     size_t bytes;
   };
   for (const Case &k : {Case{0, 'x', "", 1}, Case{3, 'x', "xxx", 4}, Case{1, '\xF1', "\xF1", 2}}) {
-    BlockSizes sizes;
+    MemoryLog sizes;
     char *s = creacadena_con_caracter(k.n, k.c);
     zt_wchar *w = widestr_nousar_creacadena_con_caracter(k.n, static_cast<unsigned char>(k.c));
     EXPECT_STREQ(s, k.text);
     EXPECT_EQ(utf8_of_wide(w), utf8_of_ansi(k.text));
-    EXPECT_EQ(sizes.calloc_bytes, (std::vector<size_t>{k.bytes, 2 * k.bytes}));
+    EXPECT_EQ(sizes.calloc_bytes(), (std::vector<size_t>{k.bytes, 2 * k.bytes}));
     zetostr_destruye(&s);
     widestr_fun_destruye(&w);
   }
-  BlockSizes sizes;
+  MemoryLog sizes;
   char *s = creacadena(1);
   zt_wchar *w = widestr_nousar_creacadena(1);
   EXPECT_STREQ(s, "");
   EXPECT_EQ(w[0], 0);
-  EXPECT_EQ(sizes.calloc_bytes, (std::vector<size_t>{1, 2}));
+  EXPECT_EQ(sizes.calloc_bytes(), (std::vector<size_t>{1, 2}));
   zetostr_destruye(&s);
   widestr_fun_destruye(&w);
   expect_no_reports();
 }
 
 TEST_F(Creacion, ZeroCharacterIsReportedAndGivesAZeroFilledBlock) {
-  BlockSizes sizes;
+  MemoryLog sizes;
   char *s = creacadena_con_caracter(4, '\0');
   zt_wchar *w = widestr_nousar_creacadena_con_caracter(4, 0);
   EXPECT_EQ(std::memcmp(s, "\0\0\0\0", 5), 0);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(w[i], 0);
-  EXPECT_EQ(sizes.calloc_bytes, (std::vector<size_t>{5, 10}));
+  EXPECT_EQ(sizes.calloc_bytes(), (std::vector<size_t>{5, 10}));
   zetostr_destruye(&s);
   widestr_fun_destruye(&w);
   expect_reports({byte_report("caracter != '\\0'", kZetostr, kByteSrc),
@@ -71,7 +58,7 @@ TEST_F(Creacion, ZeroCharacterIsReportedAndGivesAZeroFilledBlock) {
 
 TEST_F(Creacion, CopiesAreNewBlocksOfExactlyLengthPlusOne) {
   for (const char *text : {"", "abc", "A\xF1o"}) {
-    BlockSizes sizes;
+    MemoryLog sizes;
     char *s = cad_copia_cadena(text);
     const std::u16string wtext = wide(utf8_of_ansi(text));
     zt_wchar *w = widestr_fun_copia(wtext.c_str());
@@ -83,7 +70,7 @@ TEST_F(Creacion, CopiesAreNewBlocksOfExactlyLengthPlusOne) {
     EXPECT_EQ(std::u16string(w), wtext);
     EXPECT_EQ(std::u16string(wo), wtext);
     const size_t n = std::strlen(text) + 1;
-    EXPECT_EQ(sizes.calloc_bytes, (std::vector<size_t>{n, 2 * n, 2 * n, n}));
+    EXPECT_EQ(sizes.calloc_bytes(), (std::vector<size_t>{n, 2 * n, 2 * n, n}));
     zetostr_destruye(&s);
     zetostr_destruye(&so);
     widestr_fun_destruye(&w);

@@ -12,8 +12,8 @@ namespace {
 
 std::string utf8_of_units(const zt_wchar *s) {
   if (!s) return "";
-  const int n = platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, nullptr, 0, nullptr,
-                                              nullptr);
+  const int n =
+      platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, nullptr, 0, nullptr, nullptr);
   std::string out(static_cast<size_t>(n), '\0');
   platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, out.data(), n, nullptr, nullptr);
   out.pop_back();
@@ -52,10 +52,14 @@ bool line_holds(const std::string &fuente, int32_t linea, const std::string &exp
 
 const char *entry_name(ztassert_entrada e) {
   switch (e) {
-    case ZTASSERT_ERROR_INTERNO: return "error_interno";
-    case ZTASSERT_ERROR_INTERNO_MSG: return "error_interno_msg";
-    case ZTASSERT_ERROR_INTERNO_MSG_U: return "error_interno_msg_u";
-    case ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR: return "error_interno_default_error";
+    case ZTASSERT_ERROR_INTERNO:
+      return "error_interno";
+    case ZTASSERT_ERROR_INTERNO_MSG:
+      return "error_interno_msg";
+    case ZTASSERT_ERROR_INTERNO_MSG_U:
+      return "error_interno_msg_u";
+    case ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR:
+      return "error_interno_default_error";
   }
   return "?";
 }
@@ -77,14 +81,18 @@ Expected byte_report(const std::string &expresion, const std::string &modulo,
 
 Expected message_report(const std::string &expresion, const std::string &modulo,
                         const std::string &fuente, const char *mensaje) {
-  return {ZTASSERT_ERROR_INTERNO_MSG, expresion, modulo, fuente, mensaje ? mensaje : "",
-          mensaje != nullptr};
+  return {ZTASSERT_ERROR_INTERNO_MSG, expresion,         modulo, fuente,
+          mensaje ? mensaje : "",     mensaje != nullptr};
 }
 
 Expected caller_report(const std::string &expresion, const std::string &fuente,
                        const std::string &modulo, int32_t linea) {
-  return {ZTASSERT_ERROR_INTERNO_MSG_U, expresion, kWidestr, fuente,
-          "(" + modulo + ", " + std::to_string(linea) + ")", true};
+  return {ZTASSERT_ERROR_INTERNO_MSG_U,
+          expresion,
+          kWidestr,
+          fuente,
+          "(" + modulo + ", " + std::to_string(linea) + ")",
+          true};
 }
 
 Expected caller_report(const std::string &expresion, const std::string &fuente,
@@ -114,9 +122,9 @@ int32_t line_of(const std::string &fuente, const std::string &texto) {
 std::string ansi(const std::string &utf8) {
   const std::u16string w = wide(utf8);
   std::string out(w.size() * 2 + 1, '\0');
-  const int n = platform::WideCharToMultiByte(platform::CP_ACP, 0, w.data(),
-                                              static_cast<int>(w.size()), out.data(),
-                                              static_cast<int>(out.size()), nullptr, nullptr);
+  const int n =
+      platform::WideCharToMultiByte(platform::CP_ACP, 0, w.data(), static_cast<int>(w.size()),
+                                    out.data(), static_cast<int>(out.size()), nullptr, nullptr);
   out.resize(static_cast<size_t>(n));
   return out;
 }
@@ -138,6 +146,13 @@ std::string utf8_of_ansi(const char *s) {
 }
 
 std::string utf8_of_wide(const zt_wchar *s) { return utf8_of_units(s); }
+
+std::vector<size_t> MemoryLog::calloc_bytes() const {
+  std::vector<size_t> sizes;
+  for (const Op &op : ops)
+    if (op.first == ZETOMEM_CALLOC) sizes.push_back(op.second);
+  return sizes;
+}
 
 void ZtTest::SetUp() {
   reports_.clear();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zetomem.h"
@@ -74,6 +75,27 @@ std::string ansi(const std::string &utf8);
 std::u16string wide(const std::string &utf8);
 std::string utf8_of_ansi(const char *s);
 std::string utf8_of_wide(const zt_wchar *s);
+
+// The memory service's operations while it lives, each with the bytes
+// asked for (for a release, the element size).
+class MemoryLog {
+ public:
+  using Op = std::pair<zetomem_operacion, size_t>;
+  MemoryLog() { zetomem_pon_observador(&MemoryLog::observe, this); }
+  ~MemoryLog() { zetomem_pon_observador(nullptr, nullptr); }
+  MemoryLog(const MemoryLog &) = delete;
+  MemoryLog &operator=(const MemoryLog &) = delete;
+
+  std::vector<Op> ops;
+  // The sizes of the new blocks, in order, and how many there were.
+  std::vector<size_t> calloc_bytes() const;
+  int callocs() const { return static_cast<int>(calloc_bytes().size()); }
+
+ private:
+  static void observe(zetomem_operacion op, const void *, size_t tam, void *ctx) {
+    static_cast<MemoryLog *>(ctx)->ops.emplace_back(op, tam);
+  }
+};
 
 class ZtTest : public ::testing::Test {
  protected:

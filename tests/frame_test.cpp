@@ -34,13 +34,18 @@ TEST_F(Frame, CallerLocationText) {
   // The extra text follows exactly one line break.
   ZT_CHECK((CallerVia{"ejemplo", -3}.with(u"l\u00EDnea\n2")), (cadena) != NULL);
   // Tags are ANSI texts; a long one still fits its measured block.
-  const std::string tag = ansi("m\xC3\xB3" "dulo ") + std::string(300, 'x');
+  const std::string tag = ansi(
+                              "m\xC3\xB3"
+                              "dulo ") +
+                          std::string(300, 'x');
   ZT_CHECK((CallerVia{tag.c_str(), 2147483647}), (cadena) != NULL);
-  expect_reports(
-      {caller_report("(cadena) != NULL", kThisFile, "ejemplo", 120),
-       caller_report("(cadena) != NULL", kThisFile, "ejemplo", -3, "l\xC3\xADnea\n2"),
-       caller_report("(cadena) != NULL", kThisFile, "m\xC3\xB3" "dulo " + std::string(300, 'x'),
-                     2147483647)});
+  expect_reports({caller_report("(cadena) != NULL", kThisFile, "ejemplo", 120),
+                  caller_report("(cadena) != NULL", kThisFile, "ejemplo", -3, "l\xC3\xADnea\n2"),
+                  caller_report("(cadena) != NULL", kThisFile,
+                                "m\xC3\xB3"
+                                "dulo " +
+                                    std::string(300, 'x'),
+                                2147483647)});
 }
 
 TEST_F(Frame, NullCallerTagIsReportedByTheConversionFirst) {

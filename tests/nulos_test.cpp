@@ -19,15 +19,23 @@ std::vector<std::string> sample_arguments(const char *params) {
         args.push_back("1");
         break;
       case 'l':
-      case 'L': args.push_back("a b|c"); break;
+      case 'L':
+        args.push_back("a b|c");
+        break;
       case 'c':
-      case 'C': args.push_back("a"); break;
+      case 'C':
+        args.push_back("a");
+        break;
       case 'z':
       case 'u':
       case 'i':
       case 'h':
-      case 'b': args.push_back("1"); break;
-      default: args.push_back("a b"); break;
+      case 'b':
+        args.push_back("1");
+        break;
+      default:
+        args.push_back("a b");
+        break;
     }
   }
   return args;
@@ -51,9 +59,7 @@ TEST_P(Nulos, EachPointerArgumentNull) {
   }
 }
 
-std::string entry_name(const ::testing::TestParamInfo<cli::Entry> &info) {
-  return info.param.name;
-}
+std::string entry_name(const ::testing::TestParamInfo<cli::Entry> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Todas, Nulos, ::testing::ValuesIn(cli::entries()), entry_name);
 

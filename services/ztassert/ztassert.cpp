@@ -90,8 +90,8 @@ void error_interno(const char *expresion, const char *modulo, int32_t linea, int
   deliver({ZTASSERT_ERROR_INTERNO, expresion, nullptr, modulo, linea, nullptr, nullptr});
 }
 
-void error_interno_msg(const char *expresion, const char *modulo, int32_t linea, const char *mensaje,
-                       int16_t) {
+void error_interno_msg(const char *expresion, const char *modulo, int32_t linea,
+                       const char *mensaje, int16_t) {
   deliver({ZTASSERT_ERROR_INTERNO_MSG, expresion, nullptr, modulo, linea, mensaje, nullptr});
 }
 
@@ -102,7 +102,8 @@ void error_interno_msg_u(const zt_wchar *expresion, const char *modulo, int32_t 
 
 void error_interno_default_error(const void *, const void *, const char *modulo, int32_t linea,
                                  int16_t) {
-  deliver({ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR, nullptr, nullptr, modulo, linea, nullptr, nullptr});
+  deliver(
+      {ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR, nullptr, nullptr, modulo, linea, nullptr, nullptr});
 }
 
 }  // extern "C"

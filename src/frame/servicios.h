@@ -28,13 +28,13 @@ void *bind(const char *biblioteca, const char *entrada);
 
 }  // namespace zt::svc
 
-#define ZT_SERVICE_ENTRY(biblioteca, entrada)                                              \
-  namespace zt::svc {                                                                     \
-  template <class... Args>                                                                \
-  inline auto entrada(Args &&...args) {                                                   \
+#define ZT_SERVICE_ENTRY(biblioteca, entrada)                                                  \
+  namespace zt::svc {                                                                          \
+  template <class... Args>                                                                     \
+  inline auto entrada(Args &&...args) {                                                        \
     static const auto fn = reinterpret_cast<decltype(&::entrada)>(bind(biblioteca, #entrada)); \
-    return fn(std::forward<Args>(args)...);                                               \
-  }                                                                                       \
+    return fn(std::forward<Args>(args)...);                                                    \
+  }                                                                                            \
   }
 
 #define ZT_ASSERT_LIB "libztassert.so"

@@ -43,7 +43,9 @@ zt_wchar *widestr_nousar_copia_opcional(const zt_wchar *cadena, const char *modu
 void widestr_nousar_copia_si_no_null(zt_wchar **destino, const zt_wchar *cadena,
                                      const char *modulo_origen, int32_t linea_modulo_origen) {
   copy_if_given(CallerVia{modulo_origen, linea_modulo_origen}, destino, cadena,
-                [&](const zt_wchar *s) { return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen); });
+                [&](const zt_wchar *s) {
+                  return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
+                });
 }
 
 void widestr_nousar_destruye(zt_wchar **cadena, const char *modulo_origen,
@@ -73,14 +75,18 @@ void widestr_nousar_sustituye(zt_wchar **org, const zt_wchar *nueva, const char 
   replace(
       CallerVia{modulo_origen, linea_modulo_origen}, org, nueva,
       [&](zt_wchar **s) { widestr_nousar_destruye(s, modulo_origen, linea_modulo_origen); },
-      [&](const zt_wchar *s) { return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen); });
+      [&](const zt_wchar *s) {
+        return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
+      });
 }
 
 void widestr_nousar_sustituye_opcional(zt_wchar **org, const zt_wchar *nueva,
                                        const char *modulo_origen, int32_t linea_modulo_origen) {
   replace(
       CallerVia{modulo_origen, linea_modulo_origen}, org, nueva,
-      [&](zt_wchar **s) { widestr_nousar_destruye_opcional(s, modulo_origen, linea_modulo_origen); },
+      [&](zt_wchar **s) {
+        widestr_nousar_destruye_opcional(s, modulo_origen, linea_modulo_origen);
+      },
       [&](const zt_wchar *s) {
         return widestr_nousar_copia_opcional(s, modulo_origen, linea_modulo_origen);
       });
