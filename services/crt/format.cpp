@@ -42,7 +42,7 @@ class StringSink {
 
 enum class Size { None, HH, H, L, LL, BigL, I32, I64, W };
 
-struct Spec {
+struct Directive {
   bool left = false, plus = false, space = false, alt = false, zero = false;
   int width = 0;
   int precision = -1;  // -1: none
@@ -138,7 +138,7 @@ class Engine {
   }
 
   bool conversion(const Ch *&f) {
-    Spec s;
+    Directive s;
     for (;; ++f) {
       if (*f == '-')
         s.left = true;
@@ -217,7 +217,7 @@ class Engine {
   // Builds "%<flags>[.*]<length><conv>" for the host snprintf. The width is
   // left out: the engine pads the text itself, so that a wide field costs no
   // buffer of its size.
-  static void host_spec(char *out, const Spec &s, const char *length, char conv) {
+  static void host_format(char *out, const Directive &s, const char *length, char conv) {
     *out++ = '%';
     if (s.plus) *out++ = '+';
     if (s.space) *out++ = ' ';
@@ -236,13 +236,13 @@ class Engine {
   // else zeros after its sign and its 0x prefix for '0', except for an
   // integer with a precision and for an infinity or a NaN; else spaces before.
   template <typename T>
-  bool render(const Spec &s, const char *length, char conv, T value) {
-    char spec[16];
-    host_spec(spec, s, length, conv);
+  bool render(const Directive &s, const char *length, char conv, T value) {
+    char formato[16];
+    host_format(formato, s, length, conv);
     char local[128];
     auto print = [&](char *dst, size_t n) {
-      return s.precision >= 0 ? std::snprintf(dst, n, spec, s.precision, value)
-                              : std::snprintf(dst, n, spec, value);
+      return s.precision >= 0 ? std::snprintf(dst, n, formato, s.precision, value)
+                              : std::snprintf(dst, n, formato, value);
     };
     const int n = print(local, sizeof local);
     if (n < 0) return false;
@@ -279,7 +279,7 @@ class Engine {
     for (size_t i = 0; i < n; ++i) emit(static_cast<Ch>(static_cast<unsigned char>(p[i])));
   }
 
-  bool signed_integer(const Spec &s, char conv) {
+  bool signed_integer(const Directive &s, char conv) {
     long long v;
     switch (s.size) {
       case Size::None:
@@ -303,7 +303,7 @@ class Engine {
     return render(s, "ll", conv, v);
   }
 
-  bool unsigned_integer(const Spec &s, char conv) {
+  bool unsigned_integer(const Directive &s, char conv) {
     unsigned long long v;
     switch (s.size) {
       case Size::None:
@@ -327,13 +327,13 @@ class Engine {
     return render(s, "ll", conv, v);
   }
 
-  bool floating(const Spec &s, char conv) {
+  bool floating(const Directive &s, char conv) {
     switch (s.size) {
       case Size::None:
       case Size::L: {
         // Without a precision the Windows runtime shows every one of the 13
         // hex digits of a double's fraction; glibc would drop trailing zeros.
-        Spec full = s;
+        Directive full = s;
         if ((conv == 'a' || conv == 'A') && full.precision < 0) full.precision = 13;
         return render(full, "", conv, va_arg(*ap_, double));
       }
@@ -344,9 +344,9 @@ class Engine {
     }
   }
 
-  bool pointer(const Spec &s) {
+  bool pointer(const Directive &s) {
     if (s.size != Size::None) return false;
-    Spec p;
+    Directive p;
     p.left = s.left;
     p.width = s.width;
     p.precision = 16;
@@ -356,7 +356,7 @@ class Engine {
 
   // Whether a %s or %c argument is wide: the default of the format's width
   // (swapped by the upper-case letter), overridden by h (byte) or l/w (wide).
-  static bool wide_argument(const Spec &s, bool upper, bool &ok) {
+  static bool wide_argument(const Directive &s, bool upper, bool &ok) {
     ok = true;
     switch (s.size) {
       case Size::None:
@@ -372,7 +372,7 @@ class Engine {
     }
   }
 
-  void pad(const Spec &s, size_t used) {
+  void pad(const Directive &s, size_t used) {
     if (static_cast<size_t>(s.width) > used)
       fill(s.zero && !s.left ? Ch('0') : Ch(' '), static_cast<size_t>(s.width) - used);
   }
@@ -390,13 +390,13 @@ class Engine {
   }
 
   template <typename Src>
-  void padded(const Spec &s, const Src *p, size_t n) {
+  void padded(const Directive &s, const Src *p, size_t n) {
     if (!s.left) pad(s, n);
     send_units(p, n);
     if (s.left) pad(s, n);
   }
 
-  bool character(const Spec &s, bool upper) {
+  bool character(const Directive &s, bool upper) {
     bool ok;
     bool wide = wide_argument(s, upper, ok);
     if (!ok) return false;
@@ -412,7 +412,7 @@ class Engine {
   }
 
   template <typename Src>
-  void send_string(const Spec &s, const Src *p) {
+  void send_string(const Directive &s, const Src *p) {
     static constexpr Src kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
     if (!p) p = kNull;
     size_t n = 0;
@@ -421,7 +421,7 @@ class Engine {
     padded(s, p, n);
   }
 
-  bool string(const Spec &s, bool upper) {
+  bool string(const Directive &s, bool upper) {
     bool ok;
     bool wide = wide_argument(s, upper, ok);
     if (!ok) return false;
