@@ -263,6 +263,22 @@ TEST_F(Creacion, ReplaceReleasesTheOldStringAndStoresACopy) {
   widestr_fun_destruye(&empty);
 }
 
+TEST_F(Creacion, ReplaceWithAPieceOfTheOldString) {
+  char *s = cad_copia_cadena("old text");
+  zt_wchar *w = widestr_fun_copia(u"old text");
+  zt_wchar *wo = widestr_fun_copia(u"old text");
+  zetostr_sustituye(&s, s + 4);
+  widestr_fun_sustituye(&w, w + 4);
+  widestr_fun_sustituye_opcional(&wo, wo);
+  EXPECT_STREQ(s, "text");
+  EXPECT_EQ(std::u16string(w), u"text");
+  EXPECT_EQ(std::u16string(wo), u"old text");
+  zetostr_destruye(&s);
+  widestr_fun_destruye(&w);
+  widestr_fun_destruye(&wo);
+  expect_no_reports();
+}
+
 TEST_F(Creacion, ReplaceWithoutAVariable) {
   zetostr_sustituye(nullptr, "x");
   widestr_nousar_sustituye(nullptr, u"x", "T", 13);

@@ -5,6 +5,7 @@
 #define ZT_COMUN_CREACION_H
 
 #include <cstdint>
+#include <functional>
 
 #include "check.h"
 #include "texto.h"
@@ -48,14 +49,25 @@ void destroy_list(const Via &via, uint32_t nlineas, Ch ***lista, Destroy destroy
   svc::zetospy_nousar_free_pp(lista, sizeof(Ch *));
 }
 
+// Whether `p` points into the text `s` (its terminator included).
+template <class Ch>
+bool points_into(const Ch *p, const Ch *s) {
+  return s && p && std::less_equal<const Ch *>()(s, p) &&
+         std::less_equal<const Ch *>()(p, s + Text<Ch>::length(s));
+}
+
 template <class Ch, class Via, class Destroy, class Copy>
 void replace(const Via &via, Ch **org, const Ch *nueva, Destroy destroy, Copy copy) {
   const bool have_org = ZT_CHECK(via, (org) != NULL);
+  // A new string that is a piece of the old one is copied before the old
+  // one goes. Both are then valid strings, so neither step reports and the
+  // order of the reports is the same either way.
+  Ch *copia = have_org && points_into(nueva, *org) ? copy(nueva) : nullptr;
   // The wide destroy checks the address again and reports it; its own check
   // then keeps it from touching the null address.
   destroy(org);
   if (!have_org) return;
-  *org = copy(nueva);
+  *org = copia ? copia : copy(nueva);
 }
 
 }  // namespace zt
