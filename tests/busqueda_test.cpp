@@ -124,6 +124,9 @@ const WordCase kWordCases[] = {
     {"los lo", "lo", 4},
     {"dato_1 dato", "dato", 7},  // underscore and digits are word characters
     {"cañón", "ca", 0},          // ñ is not
+    // Nor is š (U+0161, 0x9A in 1252), though its low byte is «a».
+    {"ša", "a", 1},
+    {"aš", "a", 0},
     {"canción", "ci", -1},
     {"hola, mundo", "hola", 0},
     {"(a)", "a", 1},

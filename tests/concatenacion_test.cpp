@@ -286,7 +286,11 @@ TEST_F(Concatenacion, JoinWithADash) {
   for (char **destino : {&var, static_cast<char **>(nullptr)}) {
     zetostr_union_si_no_null(destino, nullptr, "b");
     zetostr_union_si_no_null(destino, "a", nullptr);
+    // Both strings are checked, whatever the first check found.
+    zetostr_union_si_no_null(destino, nullptr, nullptr);
     expect_reports({byte_report("(cadena1) != NULL", kZetostr, kByteSrc),
+                    byte_report("(cadena2) != NULL", kZetostr, kByteSrc),
+                    byte_report("(cadena1) != NULL", kZetostr, kByteSrc),
                     byte_report("(cadena2) != NULL", kZetostr, kByteSrc)});
   }
   EXPECT_EQ(var, held);

@@ -222,8 +222,13 @@ TEST_F(Creacion, ListChecks) {
   EXPECT_EQ(live_blocks(), 4);
   expect_reports({byte_report("*lista == NULL", kZetostr, kShared),
                   caller_report("*lista == NULL", kShared, "T", 8)});
+  // Entries with the element size of their width, then the array with 8.
+  MemoryLog log;
   zetostr_destruyeListaCadenas(1, &lista);
   widestr_fun_destruyeListaCadenas(1, &wlista);
+  EXPECT_EQ(log.ops,
+            (std::vector<MemoryLog::Op>{
+                {ZETOMEM_FREE, 1}, {ZETOMEM_FREE, 8}, {ZETOMEM_FREE, 2}, {ZETOMEM_FREE, 8}}));
 }
 
 TEST_F(Creacion, ReplaceReleasesTheOldStringAndStoresACopy) {

@@ -1,6 +1,7 @@
 // The calling frame: check texts and lines, the report paths and the caller
 // location text.
 #include <string>
+#include <vector>
 
 #include "check.h"
 #include "fixture.h"
@@ -30,9 +31,15 @@ TEST_F(Frame, CheckReportsItsOwnTextAndLineAndSaysWhetherItHeld) {
 
 TEST_F(Frame, CallerLocationText) {
   const zt_wchar *cadena = nullptr;
-  ZT_CHECK((CallerVia{"ejemplo", 120}), (cadena) != NULL);
-  // The extra text follows exactly one line break.
-  ZT_CHECK((CallerVia{"ejemplo", -3}.with(u"l\u00EDnea\n2")), (cadena) != NULL);
+  {
+    // The converted tag, then the text in a block of exactly its measured
+    // length + 1 wide characters: (ejemplo, 120) and (ejemplo, -3)\nlínea\n2.
+    MemoryLog sizes;
+    ZT_CHECK((CallerVia{"ejemplo", 120}), (cadena) != NULL);
+    // The extra text follows exactly one line break.
+    ZT_CHECK((CallerVia{"ejemplo", -3}.with(u"l\u00EDnea\n2")), (cadena) != NULL);
+    EXPECT_EQ(sizes.calloc_bytes(), (std::vector<size_t>{2 * 8, 2 * 15, 2 * 8, 2 * 22}));
+  }
   // Tags are ANSI texts; a long one still fits its measured block.
   const std::string tag = ansi(
                               "m\xC3\xB3"

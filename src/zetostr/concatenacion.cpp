@@ -55,9 +55,11 @@ void zetostr_inserta_al_principio(char **org, const char *str) {
 }
 
 void zetostr_union_si_no_null(char **destino, const char *cadena1, const char *cadena2) {
-  if (!ZT_CHECK(kZetostrVia, (cadena1) != NULL)) return;
-  if (!ZT_CHECK(kZetostrVia, (cadena2) != NULL)) return;
-  if (!destino) return;
+  // Both strings are checked before anything else: the second check reads
+  // nothing, so a null first string does not hide a null second one.
+  const bool hay_cadena1 = ZT_CHECK(kZetostrVia, (cadena1) != NULL);
+  const bool hay_cadena2 = ZT_CHECK(kZetostrVia, (cadena2) != NULL);
+  if (!destino || !hay_cadena1 || !hay_cadena2) return;
   // The destination's old value is the caller's: overwritten, not released.
   *destino = cad_copia_cadena(cadena1);
   cad_concatena(destino, " - ");

@@ -34,7 +34,11 @@ void zetostr_copia_si_no_null(char **destino, const char *cadena) {
   copy_if_given(kZetostrVia, destino, cadena, cad_copia_cadena);
 }
 
-void zetostr_destruye(char **cadena) { svc::zetospy_nousar_free_pp(cadena, sizeof(char)); }
+// No check. A null address is not passed on: the memory service is only
+// promised the address of a variable.
+void zetostr_destruye(char **cadena) {
+  if (cadena) svc::zetospy_nousar_free_pp(cadena, sizeof(char));
+}
 
 void zetostr_destruye_opcional(char **str) {
   if (!ZT_CHECK(kZetostrVia, (str) != NULL)) return;
