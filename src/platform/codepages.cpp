@@ -230,21 +230,35 @@ bool bad_lengths(const void *src, int srclen, const void *dst, int dstlen) {
          (dst == nullptr && dstlen > 0);
 }
 
+// The checks both directions make, in the system's order; false with the
+// last error set when one fails. `*page` stays null for UTF-8.
+bool valid_call(uint32_t codepage, uint32_t flags, const void *src, int srclen, const void *dst,
+                int dstlen, const SingleBytePage **page) {
+  if (bad_lengths(src, srclen, dst, dstlen)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  *page = single_byte_page(codepage);
+  if (*page == nullptr && codepage != CP_UTF8) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  if (flags != 0) {
+    SetLastError(ERROR_INVALID_FLAGS);
+    return false;
+  }
+  return true;
+}
+
 constexpr UChar32 replacement_character = 0xFFFD;
 
 }  // namespace
 
 int MultiByteToWideChar(uint32_t codepage, uint32_t flags, const char *src, int srclen,
                         zt_wchar *dst, int dstlen) {
-  if (bad_lengths(src, srclen, dst, dstlen)) {
-    return fail(ERROR_INVALID_PARAMETER);
-  }
-  const SingleBytePage *page = single_byte_page(codepage);
-  if (page == nullptr && codepage != CP_UTF8) {
-    return fail(ERROR_INVALID_PARAMETER);
-  }
-  if (flags != 0) {
-    return fail(ERROR_INVALID_FLAGS);
+  const SingleBytePage *page = nullptr;
+  if (!valid_call(codepage, flags, src, srclen, dst, dstlen, &page)) {
+    return 0;
   }
   int len = srclen;
   if (len == -1) {
@@ -274,15 +288,9 @@ int MultiByteToWideChar(uint32_t codepage, uint32_t flags, const char *src, int 
 
 int WideCharToMultiByte(uint32_t codepage, uint32_t flags, const zt_wchar *src, int srclen,
                         char *dst, int dstlen, const char *defchar, int *used_default) {
-  if (bad_lengths(src, srclen, dst, dstlen)) {
-    return fail(ERROR_INVALID_PARAMETER);
-  }
-  const SingleBytePage *page = single_byte_page(codepage);
-  if (page == nullptr && codepage != CP_UTF8) {
-    return fail(ERROR_INVALID_PARAMETER);
-  }
-  if (flags != 0) {
-    return fail(ERROR_INVALID_FLAGS);
+  const SingleBytePage *page = nullptr;
+  if (!valid_call(codepage, flags, src, srclen, dst, dstlen, &page)) {
+    return 0;
   }
   if (page == nullptr && (defchar != nullptr || used_default != nullptr)) {
     return fail(ERROR_INVALID_PARAMETER);
