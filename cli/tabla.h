@@ -1,0 +1,36 @@
+// The front end's table of entries, kept as one table per family and
+// subject (cli/<family>/<subject>.cpp, listed in tablas.def), and the small
+// helpers their rows share.
+#ifndef ZT_CLI_TABLA_H
+#define ZT_CLI_TABLA_H
+
+#include <vector>
+
+#include "llamada.h"
+
+namespace zt::cli {
+
+#define ZT_CLI_TABLE(name) const std::vector<Entry> &name##_entries();
+#include "tablas.def"
+#undef ZT_CLI_TABLE
+
+// The string that an in-place entry converts: the caller-held variable's
+// block, or null when the run passes a null address.
+inline char *in_place(Call &c, int i) {
+  char **v = c.var(i);
+  return v ? *v : nullptr;
+}
+inline zt_wchar *in_place_w(Call &c, int i) {
+  zt_wchar **v = c.wvar(i);
+  return v ? *v : nullptr;
+}
+
+// A single wide character result, printed as a one-character string.
+inline void put_character(Call &c, zt_wchar caracter) {
+  const zt_wchar texto[2] = {caracter, 0};
+  c.put_view(texto);
+}
+
+}  // namespace zt::cli
+
+#endif
