@@ -38,16 +38,30 @@ std::string without_spaces(const std::string &s) {
   return out;
 }
 
+// How a check of `expresion` reads in the source: its own text (as the
+// condition or as the literal of ZT_CHECK_AS) and, for "(x) != NULL", the
+// argument form ZT_GIVEN(via, x).
+bool holds_check(const std::string &text, const std::string &expresion) {
+  const std::string wanted = without_spaces(expresion);
+  if (text.find(wanted) != std::string::npos) return true;
+  const std::string tail = ")!=NULL";
+  if (wanted.size() < 2 + tail.size() || wanted[0] != '(' ||
+      wanted.compare(wanted.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  const std::string arg = wanted.substr(1, wanted.size() - 1 - tail.size());
+  const size_t given = text.find("ZT_GIVEN(");
+  return given != std::string::npos && text.find("," + arg + ")", given) != std::string::npos;
+}
+
 // Whether the check reported at `linea` has the expression `expresion`: the
 // line (or, for a check the formatter wrapped, the line before it) holds it.
 bool line_holds(const std::string &fuente, int32_t linea, const std::string &expresion) {
   const auto &lines = source_lines(fuente);
   if (linea < 1 || static_cast<size_t>(linea) > lines.size()) return false;
-  const std::string wanted = without_spaces(expresion);
   std::string text = without_spaces(lines[static_cast<size_t>(linea) - 1]);
-  if (text.find(wanted) != std::string::npos) return true;
+  if (holds_check(text, expresion)) return true;
   if (linea > 1) text = without_spaces(lines[static_cast<size_t>(linea) - 2]) + text;
-  return text.find(wanted) != std::string::npos;
+  return holds_check(text, expresion);
 }
 
 const char *entry_name(ztassert_entrada e) {

@@ -2,13 +2,14 @@
 // widths do differently is stated here once: the blank set of the blank
 // test, and how the exact prefix and suffix tests compare. Where a step
 // goes through an entry of the width (a copy, the upper-casing, a
-// release), the entry passes it in as a callable.
+// release), it calls it through the width's family.
 #ifndef ZT_COMUN_BUSQUEDA_H
 #define ZT_COMUN_BUSQUEDA_H
 
 #include <type_traits>
 
 #include "check.h"
+#include "familia.h"
 #include "texto.h"
 
 namespace zt {
@@ -53,19 +54,17 @@ zt_bool contains(const Ch *str, const Ch *subc) {
   return answer(Text<Ch>::find(str, subc) != nullptr);
 }
 
-// Both strings are copied and upper-cased, and `search` looks for the one
-// in the other. A null argument is reported by its copy; the answer is then
-// no.
-template <class Ch, class Copy, class Upper, class Search, class Release>
-zt_bool contains_ignoring_case(const Ch *str, const Ch *subc, Copy copy, Upper upper, Search search,
-                               Release release) {
-  Ch *texto = copy(str);
-  Ch *buscada = copy(subc);
+// Both strings are copied and upper-cased, and the one is looked for in the
+// other. A null argument is reported by its copy; the answer is then no.
+template <class F, class Ch = typename F::Char>
+zt_bool contains_ignoring_case(const F &familia, const Ch *str, const Ch *subc) {
+  Ch *texto = familia.copy(str);
+  Ch *buscada = familia.copy(subc);
   bool found = false;
   if (texto && buscada) {
-    upper(texto);
-    upper(buscada);
-    found = search(texto, buscada);
+    familia.to_upper(texto);
+    familia.to_upper(buscada);
+    found = Text<Ch>::find(texto, buscada) != nullptr;
   }
   release(texto);
   release(buscada);
@@ -81,16 +80,16 @@ zt_bool begins_with(const Ch *org, const Ch *inicial) {
 
 // Only an `org` longer than `inicial` is copied, to cut it to the length of
 // `inicial` for the case-ignoring comparison.
-template <class Ch, class Copy, class Destroy>
-zt_bool begins_with_ignoring_case(const Ch *org, const Ch *inicial, Copy copy, Destroy destroy) {
+template <class F, class Ch = typename F::Char>
+zt_bool begins_with_ignoring_case(const F &familia, const Ch *org, const Ch *inicial) {
   const size_t n = Text<Ch>::length(inicial);
   const size_t m = Text<Ch>::length(org);
   if (n > m) return 0;
   if (n == m) return answer(Text<Ch>::compare_ignoring_case(org, inicial) == 0);
-  Ch *inicio = copy(org);
+  Ch *inicio = familia.copy(org);
   inicio[n] = 0;
   const bool same = Text<Ch>::compare_ignoring_case(inicio, inicial) == 0;
-  destroy(&inicio);
+  familia.destroy(&inicio);
   return answer(same);
 }
 
@@ -126,12 +125,13 @@ bool is_whole_word(const Via &via, const Ch *cadena, const Ch *palabra, const Ch
 // The first whole-word occurrence of `palabra` in `cadena`, exact
 // characters. The scan only moves forward: a rejected occurrence is skipped
 // whole, so an occurrence overlapping it is never examined.
-template <class Ch, class Via, class Empty>
-const Ch *find_word(const Via &via, const Ch *cadena, const Ch *palabra, Empty is_empty) {
+template <class F, class Ch = typename F::Char>
+const Ch *find_word(const F &familia, const Ch *cadena, const Ch *palabra) {
+  const auto via = familia.via();
   const bool have_cadena = ZT_CHECK(via, (cadena) != NULL);
   const bool have_palabra = ZT_CHECK(via, (palabra) != NULL);
   if (!have_cadena || !have_palabra) return nullptr;
-  if (is_empty(palabra)) return nullptr;
+  if (familia.is_empty(palabra)) return nullptr;
   const size_t n = Text<Ch>::length(palabra);
   for (const Ch *p = Text<Ch>::find(cadena, palabra); p; p = Text<Ch>::find(p + n, palabra))
     if (is_whole_word(via, cadena, palabra, p, n)) return p;

@@ -1,11 +1,15 @@
-// Argument checks and the paths their failures are reported on.
+// Argument checks and the paths their failures are reported on. Three forms,
+// each evaluating to whether the check held:
 //
-//   if (!ZT_CHECK(via, cadena != NULL)) return nullptr;
+//   ZT_CHECK(via, cadena != NULL)         the report's text is the condition
+//                                         as written
+//   ZT_GIVEN(via, cadena)                 an argument given: "(cadena) != NULL"
+//   ZT_CHECK_AS(via, "len>0", len > 0)    the report's text as a literal,
+//                                         beside the condition in clean C++
 //
-// evaluates the condition and, when it is false, reports its own text
-// (byte and wide forms of the stringified condition) and the check's line
-// on the path `via` names, then yields false. A report never stops the
-// process: the entry decides how it goes on.
+// A failed check reports its text (byte and wide forms from the one
+// literal) and the check's line on the path `via` names. A report never
+// stops the process: the entry decides how it goes on.
 #ifndef ZT_FRAME_CHECK_H
 #define ZT_FRAME_CHECK_H
 
@@ -34,8 +38,11 @@ struct Expr {
 
 // Byte path: error_interno(expression, tag, line, 0). With kTagWidestr it is
 // the own wide path of the wide entries that take no caller location.
+struct MessageVia;
 struct ByteVia {
   const char *tag;
+  // The message path of the same family, carrying `message`.
+  constexpr MessageVia with(const char *message) const;
 };
 inline constexpr ByteVia kZetostrVia{kTagZetostr};
 inline constexpr ByteVia kOwnWideVia{kTagWidestr};
@@ -46,6 +53,7 @@ struct MessageVia {
   const char *tag;
   const char *message;
 };
+constexpr MessageVia ByteVia::with(const char *message) const { return {tag, message}; }
 
 // Caller path: error_interno_msg_u with the wide expression, kTagWidestr, the
 // check's line and the location text "(modulo, linea)", followed by a line
@@ -70,14 +78,11 @@ inline bool check(bool ok, const Via &via, Expr expr, int line) {
 
 }  // namespace zt
 
-#if defined(_WIN32)
-#define ZT_WIDE_LITERAL_(s) L##s
-#else
-#define ZT_WIDE_LITERAL_(s) u##s
-#endif
 // The condition is stringified here, in the macro that receives it, so
 // that its text is the source's (NULL stays NULL, not its expansion).
-#define ZT_CHECK(via, cond) \
-  ::zt::check(static_cast<bool>(cond), (via), ::zt::Expr{#cond, ZT_WIDE_LITERAL_(#cond)}, __LINE__)
+#define ZT_CHECK(via, cond) ZT_CHECK_AS(via, #cond, cond)
+#define ZT_GIVEN(via, arg) ZT_CHECK_AS(via, "(" #arg ") != NULL", (arg) != nullptr)
+#define ZT_CHECK_AS(via, text, cond) \
+  ::zt::check(static_cast<bool>(cond), (via), ::zt::Expr{text, ZT_W(text)}, __LINE__)
 
 #endif

@@ -38,16 +38,7 @@ zt_bool widestr_nousar_es_subcadena(const zt_wchar *str, const zt_wchar *subc,
 zt_bool widestr_nousar_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc,
                                               const char *modulo_origen,
                                               int32_t linea_modulo_origen) {
-  return contains_ignoring_case(
-      str, subc,
-      [&](const zt_wchar *s) {
-        return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
-      },
-      [&](zt_wchar *s) {
-        widestr_nousar_convertir_a_mayusculas(s, modulo_origen, linea_modulo_origen);
-      },
-      [](const zt_wchar *s, const zt_wchar *sub) { return svc::ztstdc_wcsstr(s, sub) != nullptr; },
-      [](zt_wchar *&s) { release(s); });
+  return contains_ignoring_case(WideFamily{modulo_origen, linea_modulo_origen}, str, subc);
 }
 
 zt_bool widestr_nousar_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial,
@@ -61,12 +52,7 @@ zt_bool widestr_nousar_es_subcadena_inicial_may_o_min(const zt_wchar *org, const
                                                       const char *modulo_origen,
                                                       int32_t linea_modulo_origen) {
   if (!prefix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, inicial)) return 0;
-  return begins_with_ignoring_case(
-      org, inicial,
-      [&](const zt_wchar *s) {
-        return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
-      },
-      [&](zt_wchar **s) { widestr_nousar_destruye(s, modulo_origen, linea_modulo_origen); });
+  return begins_with_ignoring_case(WideFamily{modulo_origen, linea_modulo_origen}, org, inicial);
 }
 
 zt_bool widestr_nousar_es_subcadena_final(const zt_wchar *org, const zt_wchar *final,
@@ -84,10 +70,7 @@ zt_bool widestr_nousar_es_subcadena_final_may_o_min(const zt_wchar *org, const z
 
 zt_wchar *widestr_nousar_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra,
                                        const char *modulo_origen, int32_t linea_modulo_origen) {
-  const zt_wchar *p = find_word(
-      CallerVia{modulo_origen, linea_modulo_origen}, cadena, palabra, [&](const zt_wchar *s) {
-        return widestr_nousar_es_cadena_vacia(s, modulo_origen, linea_modulo_origen) != 0;
-      });
+  const zt_wchar *p = find_word(WideFamily{modulo_origen, linea_modulo_origen}, cadena, palabra);
   return const_cast<zt_wchar *>(p);
 }
 

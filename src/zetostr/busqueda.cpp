@@ -42,8 +42,7 @@ zt_bool cad_es_subcadena(const char *str, const char *subc) {
 }
 
 zt_bool cad_es_subcadena_may_min(const char *str, const char *subc) {
-  return contains_ignoring_case(str, subc, cad_copia_cadena, cad_convertir_a_mayusculas,
-                                cad_es_subcadena, [](char *&s) { zetostr_destruye(&s); });
+  return contains_ignoring_case(ByteFamily{}, str, subc);
 }
 
 zt_bool cad_es_subcadena_inicial(const char *org, const char *inicial) {
@@ -53,7 +52,7 @@ zt_bool cad_es_subcadena_inicial(const char *org, const char *inicial) {
 
 zt_bool cad_es_subcadena_inicial_may_o_min(const char *org, const char *inicial) {
   if (!prefix_given(org, inicial)) return 0;
-  return begins_with_ignoring_case(org, inicial, cad_copia_cadena, zetostr_destruye);
+  return begins_with_ignoring_case(ByteFamily{}, org, inicial);
 }
 
 zt_bool cad_es_subcadena_final(const char *org, const char *final) {
@@ -67,7 +66,7 @@ zt_bool cad_es_subcadena_final_may_o_min(const char *org, const char *final) {
 }
 
 char *cad_busca_palabra(const char *cadena, const char *palabra) {
-  const char *p = find_word(kZetostrVia, cadena, palabra, [](const char *s) { return *s == 0; });
+  const char *p = find_word(ByteFamily{}, cadena, palabra);
   return const_cast<char *>(p);
 }
 

@@ -1,0 +1,91 @@
+// The two families of strings as the shared steps see them: one type per
+// width, handed to the templates of src/comun as one argument.
+//
+//   Familia<char>      calls the cad_ / zetostr_ entries; the steps'
+//                      checks report on the byte path.
+//   Familia<zt_wchar>  calls the widestr_nousar_ entries with the caller
+//                      location it carries, so every inner call and report
+//                      names the outermost caller.
+//
+// Each member that differs between the widths says why, once, here. The
+// subjects add their members in sections of their own.
+#ifndef ZT_COMUN_FAMILIA_H
+#define ZT_COMUN_FAMILIA_H
+
+#include <cstdint>
+
+#include "check.h"
+#include "texto.h"
+#include "widestr.h"
+#include "zetostr.h"
+
+namespace zt {
+
+template <class Ch>
+struct Familia;
+
+template <>
+struct Familia<char> {
+  using Char = char;
+
+  ByteVia via() const { return kZetostrVia; }
+
+  // ---- Creation, copies and destruction ----
+  char *copy(const char *s) const { return cad_copia_cadena(s); }
+  void destroy(char **s) const { zetostr_destruye(s); }
+  bool is_empty(const char *s) const { return cad_es_cadena_vacia(s) != 0; }
+
+  // ---- Concatenation ----
+  // Grows the caller's block by reallocation to exactly the joined length
+  // plus one; the block may move.
+  void append(char **org, const char *texto) const { cad_concatena(org, texto); }
+
+  // ---- Case conversion ----
+  // In place, by the C library's "C" locale: ASCII letters only.
+  void to_upper(char *s) const { cad_convertir_a_mayusculas(s); }
+  void to_lower(char *s) const { cad_convertir_a_minusculas(s); }
+};
+
+template <>
+struct Familia<zt_wchar> {
+  using Char = zt_wchar;
+
+  const char *modulo_origen;
+  int32_t linea_modulo_origen;
+
+  CallerVia via() const { return {modulo_origen, linea_modulo_origen}; }
+
+  // ---- Creation, copies and destruction ----
+  zt_wchar *copy(const zt_wchar *s) const {
+    return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
+  }
+  void destroy(zt_wchar **s) const {
+    widestr_nousar_destruye(s, modulo_origen, linea_modulo_origen);
+  }
+  bool is_empty(const zt_wchar *s) const {
+    return widestr_nousar_es_cadena_vacia(s, modulo_origen, linea_modulo_origen) != 0;
+  }
+
+  // ---- Concatenation ----
+  // Never reallocates: joins into a new block and releases the old one, so
+  // the caller's variable always receives a new block.
+  void append(zt_wchar **org, const zt_wchar *texto) const {
+    widestr_nousar_cad_concatena(org, texto, modulo_origen, linea_modulo_origen);
+  }
+
+  // ---- Case conversion ----
+  // In place, by the system's simple case mapping of every code unit.
+  void to_upper(zt_wchar *s) const {
+    widestr_nousar_convertir_a_mayusculas(s, modulo_origen, linea_modulo_origen);
+  }
+  void to_lower(zt_wchar *s) const {
+    widestr_nousar_convertir_a_minusculas(s, modulo_origen, linea_modulo_origen);
+  }
+};
+
+using ByteFamily = Familia<char>;
+using WideFamily = Familia<zt_wchar>;
+
+}  // namespace zt
+
+#endif
