@@ -5,14 +5,15 @@
 // joined length plus one (the block may move), while the wide append never
 // reallocates: it joins into a new block and releases the old one, so the
 // caller's variable always receives a new block. Each width's append is
-// written in its own file; the steps below take it, and the width's copy and
-// destroy, as callables.
+// written in its own file; the steps below call it, and the width's copy and
+// destroy, through the width's family.
 #ifndef ZT_COMUN_CONCATENACION_H
 #define ZT_COMUN_CONCATENACION_H
 
 #include <cstdint>
 
 #include "check.h"
+#include "familia.h"
 #include "texto.h"
 
 namespace zt {
@@ -21,35 +22,36 @@ namespace zt {
 // `texto` is copied first, the old string appended to the copy and then
 // released, and the copy stored. The variable always receives a new block.
 // A null `texto` is reported by the copy and leaves *org as it was.
-template <class Ch, class Copy, class Append, class Destroy>
-void insert_in_front(Ch **org, const Ch *texto, Copy copy, Append append, Destroy destroy) {
-  Ch *copia = copy(texto);
+template <class F, class Ch = typename F::Char>
+void insert_in_front(const F &familia, Ch **org, const Ch *texto) {
+  Ch *copia = familia.copy(texto);
   if (!copia) return;
   if (*org) {
-    append(&copia, *org);
-    destroy(org);
+    familia.append(&copia, *org);
+    familia.destroy(org);
   }
   *org = copia;
 }
 
-// Grows the list by exactly one 8-byte entry and stores `make_entry()` in it
-// as entry number *numlineas, then counts it. There is never spare room, so
-// a list of n lines costs n reallocations.
-template <class Ch, class Make>
-void push_line(Ch ***texto, uint32_t *numlineas, Make make_entry) {
+// Grows the list by exactly one 8-byte entry and stores a copy of `str` (or
+// null, for a null `str`) in it as entry number *numlineas, then counts it.
+// There is never spare room, so a list of n lines costs n reallocations.
+template <class F, class Ch = typename F::Char>
+void push_line(const F &familia, Ch ***texto, uint32_t *numlineas, const Ch *str) {
   // The size is counted in size_t so that the block always holds the entry
   // written at index *numlineas.
   const size_t entradas = static_cast<size_t>(*numlineas) + 1;
   *texto = static_cast<Ch **>(svc::zetospy_nousar_realloc(*texto, entradas * sizeof(Ch *)));
-  (*texto)[*numlineas] = make_entry();
+  (*texto)[*numlineas] = familia.copy_optional(str);
   ++*numlineas;
 }
 
 // Appends a copy of `str` to the list (*texto, *numlineas) with the checks
 // both widths make. An array that is present with a count of 0 is reported
 // and treated as empty: it becomes a one-entry array.
-template <class Ch, class Via, class Copy>
-void append_line(const Via &via, Ch ***texto, const Ch *str, uint32_t *numlineas, Copy copy) {
+template <class F, class Ch = typename F::Char>
+void append_line(const F &familia, Ch ***texto, const Ch *str, uint32_t *numlineas) {
+  const auto via = familia.via();
   if (!ZT_CHECK(via, texto && str && numlineas)) return;
   if (*texto == nullptr) {
     // Entries the count claims but the array lacks cannot be made up.
@@ -57,7 +59,7 @@ void append_line(const Via &via, Ch ***texto, const Ch *str, uint32_t *numlineas
   } else {
     ZT_CHECK(via, *numlineas > 0);
   }
-  push_line(texto, numlineas, [&] { return copy(str); });
+  push_line(familia, texto, numlineas, str);
 }
 
 }  // namespace zt

@@ -1,6 +1,6 @@
 // The lifecycle steps that the byte and wide entries share. Each takes the
-// report path of its entry (`via`) and, where the widths release or copy
-// differently, the entry's own destroy or copy as a callable.
+// family of its entry, which gives the report path and, where the widths
+// release or copy differently, the entry's own destroy or copy.
 #ifndef ZT_COMUN_CREACION_H
 #define ZT_COMUN_CREACION_H
 
@@ -8,44 +8,45 @@
 #include <functional>
 
 #include "check.h"
+#include "familia.h"
 #include "texto.h"
 
 namespace zt {
 
 template <class Ch, class Via>
 size_t length(const Via &via, const Ch *cadena) {
-  if (!ZT_CHECK(via, (cadena) != NULL)) return 0;
+  if (!ZT_GIVEN(via, cadena)) return 0;
   return Text<Ch>::length(cadena);
 }
 
 template <class Ch, class Via>
 zt_bool is_empty(const Via &via, const Ch *cadena) {
-  if (!ZT_CHECK(via, (cadena) != NULL)) return 0;
+  if (!ZT_GIVEN(via, cadena)) return 0;
   return cadena[0] == 0 ? CIERTO : 0;
 }
 
 // Copies `cadena` into *destino when there is a destination. The copy's own
 // check reports a null `cadena` a second time, as callers expect.
-template <class Ch, class Via, class Copy>
-void copy_if_given(const Via &via, Ch **destino, const Ch *cadena, Copy copy) {
-  ZT_CHECK(via, (cadena) != NULL);
-  if (destino) *destino = copy(cadena);
+template <class F, class Ch = typename F::Char>
+void copy_if_given(const F &familia, Ch **destino, const Ch *cadena) {
+  ZT_GIVEN(familia.via(), cadena);
+  if (destino) *destino = familia.copy(cadena);
 }
 
-// Entries first, in order, then the array (element size 8). `destroy_entry`
-// is the destroy of the list's width: the byte one ignores a null entry,
-// the wide one reports it.
-template <class Ch, class Via, class Destroy>
-void destroy_list(const Via &via, uint32_t nlineas, Ch ***lista, Destroy destroy_entry) {
-  if (!ZT_CHECK(via, (lista) != NULL)) return;
+// Entries first, in order, through the destroy of the list's width, then
+// the array (element size 8).
+template <class F, class Ch = typename F::Char>
+void destroy_list(const F &familia, uint32_t nlineas, Ch ***lista) {
+  const auto via = familia.via();
+  if (!ZT_GIVEN(via, lista)) return;
   if (nlineas == 0) {
     // An array with no count is the caller's to keep: releasing it could
     // leak or free entries the count does not cover.
     ZT_CHECK(via, *lista == NULL);
     return;
   }
-  if (!ZT_CHECK(via, (*lista) != NULL)) return;
-  for (uint32_t i = 0; i < nlineas; ++i) destroy_entry(&(*lista)[i]);
+  if (!ZT_GIVEN(via, *lista)) return;
+  for (uint32_t i = 0; i < nlineas; ++i) familia.destroy(&(*lista)[i]);
   svc::zetospy_nousar_free_pp(lista, sizeof(Ch *));
 }
 
@@ -56,18 +57,27 @@ bool points_into(const Ch *p, const Ch *s) {
          std::less_equal<const Ch *>()(p, s + Text<Ch>::length(s));
 }
 
-template <class Ch, class Via, class Destroy, class Copy>
-void replace(const Via &via, Ch **org, const Ch *nueva, Destroy destroy, Copy copy) {
-  const bool have_org = ZT_CHECK(via, (org) != NULL);
+// Which copy and destroy a replacement goes through: the plain ones, or the
+// optional ones, for which a null old or new string is no fault.
+enum class ReplaceMode { kPlain, kOptional };
+
+template <class F, class Ch = typename F::Char>
+void replace(const F &familia, Ch **org, const Ch *nueva, ReplaceMode mode = ReplaceMode::kPlain) {
+  const bool opcional = mode == ReplaceMode::kOptional;
+  const bool have_org = ZT_GIVEN(familia.via(), org);
   // A new string that is a piece of the old one is copied before the old
   // one goes. Both are then valid strings, so neither step reports and the
   // order of the reports is the same either way.
-  Ch *copia = have_org && points_into(nueva, *org) ? copy(nueva) : nullptr;
+  Ch *copia = have_org && points_into(nueva, *org) ? familia.copy(nueva) : nullptr;
   // The wide destroy checks the address again and reports it; its own check
   // then keeps it from touching the null address.
-  destroy(org);
+  if (opcional)
+    familia.destroy_optional(org);
+  else
+    familia.destroy(org);
   if (!have_org) return;
-  *org = copia ? copia : copy(nueva);
+  if (!copia) copia = opcional ? familia.copy_optional(nueva) : familia.copy(nueva);
+  *org = copia;
 }
 
 }  // namespace zt

@@ -32,7 +32,10 @@ struct Familia<char> {
 
   // ---- Creation, copies and destruction ----
   char *copy(const char *s) const { return cad_copia_cadena(s); }
+  char *copy_optional(const char *s) const { return cad_copia_cadena_opcional(s); }
+  // Reports nothing: a null entry or string has nothing to release.
   void destroy(char **s) const { zetostr_destruye(s); }
+  void destroy_optional(char **s) const { zetostr_destruye_opcional(s); }
   bool is_empty(const char *s) const { return cad_es_cadena_vacia(s) != 0; }
 
   // ---- Concatenation ----
@@ -59,8 +62,15 @@ struct Familia<zt_wchar> {
   zt_wchar *copy(const zt_wchar *s) const {
     return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
   }
+  zt_wchar *copy_optional(const zt_wchar *s) const {
+    return widestr_nousar_copia_opcional(s, modulo_origen, linea_modulo_origen);
+  }
+  // Reports a null address and a null string: the caller meant to release one.
   void destroy(zt_wchar **s) const {
     widestr_nousar_destruye(s, modulo_origen, linea_modulo_origen);
+  }
+  void destroy_optional(zt_wchar **s) const {
+    widestr_nousar_destruye_opcional(s, modulo_origen, linea_modulo_origen);
   }
   bool is_empty(const zt_wchar *s) const {
     return widestr_nousar_es_cadena_vacia(s, modulo_origen, linea_modulo_origen) != 0;

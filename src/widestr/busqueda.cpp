@@ -95,7 +95,8 @@ zt_wchar *widestr_nousar_strchr(const zt_wchar *cadena, zt_wchar c, const char *
   return svc::ztstdc_wcschr(cadena, c);
 }
 
-// The library's own location for callers that have none to give.
+// The library's own location for callers that have none to give. Each
+// forwarder stays on one line: the caller line it reports is its __LINE__.
 // clang-format off
 zt_bool widestr_fun_es_subcadena(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_es_subcadena(str, subc, kTagWidestr, __LINE__); }
 zt_bool widestr_fun_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_es_subcadena_may_o_min(str, subc, kTagWidestr, __LINE__); }

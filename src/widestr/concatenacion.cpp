@@ -12,7 +12,7 @@ extern "C" {
 zt_wchar *widestr_nousar_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2,
                                    const char *modulo_origen, int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  if (!ZT_CHECK(via, (cadena2) != NULL)) return nullptr;
+  if (!ZT_GIVEN(via, cadena2)) return nullptr;
   // A null first string is the empty string. The total is kept in a size_t:
   // a 32-bit count would wrap for the longest texts and make the block
   // shorter than the join.
@@ -25,7 +25,7 @@ zt_wchar *widestr_nousar_concatena(const zt_wchar *cadena1, const zt_wchar *cade
     ZT_CHECK(kOwnWideVia, resultado != NULL);
   }
   const zt_wchar *resultado = svc::ztstdc_wcscat(bloque, cadena2);
-  ZT_CHECK(via, (resultado) != NULL);
+  ZT_GIVEN(via, resultado);
   bloque[total - 1] = 0;
   return bloque;
 }
@@ -34,7 +34,8 @@ zt_wchar *widestr_nousar_concatena(const zt_wchar *cadena1, const zt_wchar *cade
 // so the variable always receives a new block.
 void widestr_nousar_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2,
                                   const char *modulo_origen, int32_t linea_modulo_origen) {
-  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (cadena1) != NULL)) return;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN(via, cadena1)) return;
   zt_wchar *unida = widestr_nousar_concatena(*cadena1, cadena2, modulo_origen, linea_modulo_origen);
   // The join has reported a null `cadena2`; the caller's text stays.
   if (!unida) return;
@@ -44,7 +45,8 @@ void widestr_nousar_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2,
 
 void widestr_nousar_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter,
                                        const char *modulo_origen, int32_t linea_modulo_origen) {
-  ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), caracter != L'\0');
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  ZT_CHECK(via, caracter != L'\0');
   // A zero character makes this the empty string, which changes nothing.
   const zt_wchar par[2] = {caracter, 0};
   widestr_nousar_cad_concatena(cadena1, par, modulo_origen, linea_modulo_origen);
@@ -52,27 +54,18 @@ void widestr_nousar_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter,
 
 void widestr_nousar_inserta_al_principio(zt_wchar **org, const zt_wchar *str,
                                          const char *modulo_origen, int32_t linea_modulo_origen) {
-  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (org) != NULL)) return;
-  insert_in_front(
-      org, str,
-      [&](const zt_wchar *s) {
-        return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
-      },
-      [&](zt_wchar **destino, const zt_wchar *s) {
-        widestr_nousar_cad_concatena(destino, s, modulo_origen, linea_modulo_origen);
-      },
-      [&](zt_wchar **s) { widestr_nousar_destruye(s, modulo_origen, linea_modulo_origen); });
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN(familia.via(), org)) return;
+  insert_in_front(familia, org, str);
 }
 
 void widestr_nousar_anade_linea(zt_wchar ***texto, const zt_wchar *str, uint32_t *numlineas,
                                 const char *modulo_origen, int32_t linea_modulo_origen) {
-  append_line(CallerVia{modulo_origen, linea_modulo_origen}, texto, str, numlineas,
-              [&](const zt_wchar *s) {
-                return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
-              });
+  append_line(WideFamily{modulo_origen, linea_modulo_origen}, texto, str, numlineas);
 }
 
-// The library's own location for callers that have none to give.
+// The library's own location for callers that have none to give. Each
+// forwarder stays on one line: the caller line it reports is its __LINE__.
 // clang-format off
 void widestr_fun_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2) { widestr_nousar_cad_concatena(cadena1, cadena2, kTagWidestr, __LINE__); }
 zt_wchar *widestr_fun_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2) { return widestr_nousar_concatena(cadena1, cadena2, kTagWidestr, __LINE__); }

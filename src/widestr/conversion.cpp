@@ -15,7 +15,8 @@ void widestr_nousar_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp, const cha
   for (zt_wchar *p = cad_sin_sp; *p != 0; ++p) *p = accent_base(*p);
 }
 
-// The library's own location for callers that have none to give.
+// The library's own location for callers that have none to give. Each
+// forwarder stays on one line: the caller line it reports is its __LINE__.
 // clang-format off
 void widestr_fun_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp) { widestr_nousar_convertir_cadena_sin_acentos(cad_sin_sp, kTagWidestr, __LINE__); }
 // clang-format on

@@ -22,16 +22,14 @@ zt_wchar *widestr_nousar_creacadena_con_caracter(size_t n, zt_wchar caracter) {
 zt_wchar *widestr_nousar_copia(const zt_wchar *cadena, const char *modulo_origen,
                                int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  if (!ZT_CHECK(via, (cadena) != NULL)) return nullptr;
+  if (!ZT_GIVEN(via, cadena)) return nullptr;
   // Kept in a size_t: a 32-bit count would wrap for the longest texts and
   // make the block shorter than the copy.
   const size_t tamanyo = svc::ztstdc_wcslen(cadena) + 1;
   zt_wchar *buffer = new_block<zt_wchar>(tamanyo);
   const zt_wchar *resultado = svc::ztstdc_wcscpy(buffer, cadena);
-  ZT_CHECK(via, (resultado) != NULL);
-  // clang-format off
-  ZT_CHECK(via.with(cadena), buffer[tamanyo-1] == 0x0000);
-  // clang-format on
+  ZT_GIVEN(via, resultado);
+  ZT_CHECK_AS(via.with(cadena), "buffer[tamanyo-1] == 0x0000", buffer[tamanyo - 1] == 0);
   return buffer;
 }
 
@@ -42,54 +40,37 @@ zt_wchar *widestr_nousar_copia_opcional(const zt_wchar *cadena, const char *modu
 
 void widestr_nousar_copia_si_no_null(zt_wchar **destino, const zt_wchar *cadena,
                                      const char *modulo_origen, int32_t linea_modulo_origen) {
-  copy_if_given(CallerVia{modulo_origen, linea_modulo_origen}, destino, cadena,
-                [&](const zt_wchar *s) {
-                  return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
-                });
+  copy_if_given(WideFamily{modulo_origen, linea_modulo_origen}, destino, cadena);
 }
 
 void widestr_nousar_destruye(zt_wchar **cadena, const char *modulo_origen,
                              int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  if (!ZT_CHECK(via, (cadena) != NULL)) return;
-  if (!ZT_CHECK(via, (*cadena) != NULL)) return;
+  if (!ZT_GIVEN(via, cadena)) return;
+  if (!ZT_GIVEN(via, *cadena)) return;
   release(*cadena);
 }
 
 void widestr_nousar_destruye_opcional(zt_wchar **cadena, const char *modulo_origen,
                                       int32_t linea_modulo_origen) {
-  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (cadena) != NULL)) return;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN(via, cadena)) return;
   if (*cadena) release(*cadena);
 }
 
 void widestr_nousar_destruyeListaCadenas(uint32_t nlineas, zt_wchar ***lista,
                                          const char *modulo_origen, int32_t linea_modulo_origen) {
-  destroy_list(CallerVia{modulo_origen, linea_modulo_origen}, nlineas, lista,
-               [&](zt_wchar **entrada) {
-                 widestr_nousar_destruye(entrada, modulo_origen, linea_modulo_origen);
-               });
+  destroy_list(WideFamily{modulo_origen, linea_modulo_origen}, nlineas, lista);
 }
 
 void widestr_nousar_sustituye(zt_wchar **org, const zt_wchar *nueva, const char *modulo_origen,
                               int32_t linea_modulo_origen) {
-  replace(
-      CallerVia{modulo_origen, linea_modulo_origen}, org, nueva,
-      [&](zt_wchar **s) { widestr_nousar_destruye(s, modulo_origen, linea_modulo_origen); },
-      [&](const zt_wchar *s) {
-        return widestr_nousar_copia(s, modulo_origen, linea_modulo_origen);
-      });
+  replace(WideFamily{modulo_origen, linea_modulo_origen}, org, nueva);
 }
 
 void widestr_nousar_sustituye_opcional(zt_wchar **org, const zt_wchar *nueva,
                                        const char *modulo_origen, int32_t linea_modulo_origen) {
-  replace(
-      CallerVia{modulo_origen, linea_modulo_origen}, org, nueva,
-      [&](zt_wchar **s) {
-        widestr_nousar_destruye_opcional(s, modulo_origen, linea_modulo_origen);
-      },
-      [&](const zt_wchar *s) {
-        return widestr_nousar_copia_opcional(s, modulo_origen, linea_modulo_origen);
-      });
+  replace(WideFamily{modulo_origen, linea_modulo_origen}, org, nueva, ReplaceMode::kOptional);
 }
 
 size_t widestr_nousar_longitud(const zt_wchar *cadena, const char *modulo_origen,
@@ -102,7 +83,8 @@ zt_bool widestr_nousar_es_cadena_vacia(const zt_wchar *cadena, const char *modul
   return is_empty(CallerVia{modulo_origen, linea_modulo_origen}, cadena);
 }
 
-// The library's own location for callers that have none to give.
+// The library's own location for callers that have none to give. Each
+// forwarder stays on one line: the caller line it reports is its __LINE__.
 // clang-format off
 zt_wchar *widestr_fun_copia(const zt_wchar *cadena) { return widestr_nousar_copia(cadena, kTagWidestr, __LINE__); }
 zt_wchar *widestr_fun_copia_opcional(const zt_wchar *cadena) { return widestr_nousar_copia_opcional(cadena, kTagWidestr, __LINE__); }
@@ -114,7 +96,6 @@ void widestr_fun_sustituye(zt_wchar **org, const zt_wchar *nueva) { widestr_nous
 void widestr_fun_sustituye_opcional(zt_wchar **org, const zt_wchar *nueva) { widestr_nousar_sustituye_opcional(org, nueva, kTagWidestr, __LINE__); }
 size_t widestr_fun_longitud(const zt_wchar *cadena) { return widestr_nousar_longitud(cadena, kTagWidestr, __LINE__); }
 zt_bool widestr_fun_es_cadena_vacia(const zt_wchar *cadena) { return widestr_nousar_es_cadena_vacia(cadena, kTagWidestr, __LINE__); }
-
 // clang-format on
 
 }  // extern "C"

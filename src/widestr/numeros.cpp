@@ -61,7 +61,8 @@ zt_bool widestr_es_caracter_alfa_numerico(zt_wchar caracter) {
   return svc::ztstdc_iswalnum(caracter) != 0 ? CIERTO : 0;
 }
 
-// The library's own location for callers that have none to give.
+// The library's own location for callers that have none to give. Each
+// forwarder stays on one line: the caller line it reports is its __LINE__.
 // clang-format off
 double widestr_fun_atof(const zt_wchar *str) { return widestr_nousar_atof(str, kTagWidestr, __LINE__); }
 int32_t widestr_fun_atoi(const zt_wchar *str) { return widestr_nousar_atoi(str, kTagWidestr, __LINE__); }

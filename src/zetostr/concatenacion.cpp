@@ -14,7 +14,7 @@ extern "C" {
 // Grows the caller's block in place: one reallocation to exactly the joined
 // length plus one.
 void cad_concatena(char **org, const char *str) {
-  if (!ZT_CHECK((MessageVia{kTagZetostr, str}), org != NULL)) return;
+  if (!ZT_CHECK(kZetostrVia.with(str), org != NULL)) return;
   if (!ZT_CHECK(kZetostrVia, str != NULL)) return;
   if (*org == nullptr) {
     *org = cad_copia_cadena(str);
@@ -44,21 +44,21 @@ void cad_concatena_caracter(char **org, char caracter) {
 }
 
 void cad_concatena_original(char **org, char **str) {
-  if (!ZT_CHECK(kZetostrVia, (str) != NULL)) return;
+  if (!ZT_GIVEN(kZetostrVia, str)) return;
   cad_concatena(org, *str);
   zetostr_destruye(str);
 }
 
 void zetostr_inserta_al_principio(char **org, const char *str) {
-  if (!ZT_CHECK((MessageVia{kTagZetostr, str}), org != NULL)) return;
-  insert_in_front(org, str, cad_copia_cadena, cad_concatena, zetostr_destruye);
+  if (!ZT_CHECK(kZetostrVia.with(str), org != NULL)) return;
+  insert_in_front(ByteFamily{}, org, str);
 }
 
 void zetostr_union_si_no_null(char **destino, const char *cadena1, const char *cadena2) {
   // Both strings are checked before anything else: the second check reads
   // nothing, so a null first string does not hide a null second one.
-  const bool hay_cadena1 = ZT_CHECK(kZetostrVia, (cadena1) != NULL);
-  const bool hay_cadena2 = ZT_CHECK(kZetostrVia, (cadena2) != NULL);
+  const bool hay_cadena1 = ZT_GIVEN(kZetostrVia, cadena1);
+  const bool hay_cadena2 = ZT_GIVEN(kZetostrVia, cadena2);
   if (!destino || !hay_cadena1 || !hay_cadena2) return;
   // The destination's old value is the caller's: overwritten, not released.
   *destino = cad_copia_cadena(cadena1);
@@ -67,12 +67,12 @@ void zetostr_union_si_no_null(char **destino, const char *cadena1, const char *c
 }
 
 void cad_anade_linea(char ***texto, const char *str, uint32_t *numlineas) {
-  append_line(kZetostrVia, texto, str, numlineas, cad_copia_cadena);
+  append_line(ByteFamily{}, texto, str, numlineas);
 }
 
 void cad_anade_linea_sin_interpretar(char ***texto, const char *str, uint32_t *numlineas) {
   if (!ZT_CHECK(kZetostrVia, texto && numlineas)) return;
-  push_line(texto, numlineas, [&] { return str ? cad_copia_cadena(str) : nullptr; });
+  push_line(ByteFamily{}, texto, numlineas, str);
 }
 
 }  // extern "C"

@@ -31,7 +31,7 @@ char *cad_copia_cadena_opcional(const char *cadena) {
 }
 
 void zetostr_copia_si_no_null(char **destino, const char *cadena) {
-  copy_if_given(kZetostrVia, destino, cadena, cad_copia_cadena);
+  copy_if_given(ByteFamily{}, destino, cadena);
 }
 
 // No check. A null address is not passed on: the memory service is only
@@ -41,17 +41,15 @@ void zetostr_destruye(char **cadena) {
 }
 
 void zetostr_destruye_opcional(char **str) {
-  if (!ZT_CHECK(kZetostrVia, (str) != NULL)) return;
+  if (!ZT_GIVEN(kZetostrVia, str)) return;
   zetostr_destruye(str);
 }
 
 void zetostr_destruyeListaCadenas(uint32_t nlineas, char ***lista) {
-  destroy_list(kZetostrVia, nlineas, lista, zetostr_destruye);
+  destroy_list(ByteFamily{}, nlineas, lista);
 }
 
-void zetostr_sustituye(char **org, const char *nueva) {
-  replace(kZetostrVia, org, nueva, zetostr_destruye, cad_copia_cadena);
-}
+void zetostr_sustituye(char **org, const char *nueva) { replace(ByteFamily{}, org, nueva); }
 
 size_t cad_longitud_cadena(const char *cadena) { return length(kZetostrVia, cadena); }
 
