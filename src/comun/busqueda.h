@@ -115,9 +115,9 @@ zt_bool ends_with_ignoring_case(const Ch *org, const Ch *final) {
 template <class Ch, class Via>
 bool is_whole_word(const Via &via, const Ch *cadena, const Ch *palabra, const Ch *comienzo_palabra,
                    size_t n) {
-  if (!ZT_CHECK(via, (cadena) != NULL)) return false;
-  if (!ZT_CHECK(via, (palabra) != NULL)) return false;
-  if (!ZT_CHECK(via, (comienzo_palabra) != NULL)) return false;
+  if (!ZT_GIVEN(via, cadena)) return false;
+  if (!ZT_GIVEN(via, palabra)) return false;
+  if (!ZT_GIVEN(via, comienzo_palabra)) return false;
   const bool starts = comienzo_palabra == cadena || !is_word_char(comienzo_palabra[-1]);
   return starts && !is_word_char(comienzo_palabra[n]);
 }
@@ -128,8 +128,8 @@ bool is_whole_word(const Via &via, const Ch *cadena, const Ch *palabra, const Ch
 template <class F, class Ch = typename F::Char>
 const Ch *find_word(const F &familia, const Ch *cadena, const Ch *palabra) {
   const auto via = familia.via();
-  const bool have_cadena = ZT_CHECK(via, (cadena) != NULL);
-  const bool have_palabra = ZT_CHECK(via, (palabra) != NULL);
+  const bool have_cadena = ZT_GIVEN(via, cadena);
+  const bool have_palabra = ZT_GIVEN(via, palabra);
   if (!have_cadena || !have_palabra) return nullptr;
   if (familia.is_empty(palabra)) return nullptr;
   const size_t n = Text<Ch>::length(palabra);
@@ -140,7 +140,7 @@ const Ch *find_word(const F &familia, const Ch *cadena, const Ch *palabra) {
 
 template <class Ch, class Via>
 zt_bool is_blank_string(const Via &via, const Ch *cadena) {
-  if (!ZT_CHECK(via, (cadena) != NULL)) return 0;
+  if (!ZT_GIVEN(via, cadena)) return 0;
   for (; *cadena; ++cadena)
     if (!is_blank(*cadena)) return 0;
   return CIERTO;

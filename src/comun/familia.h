@@ -15,9 +15,11 @@
 #include <cstdint>
 
 #include "check.h"
+#include "servicios.h"
 #include "texto.h"
 #include "widestr.h"
 #include "zetostr.h"
+#include "ztcrt.h"
 
 namespace zt {
 
@@ -47,6 +49,13 @@ struct Familia<char> {
   // In place, by the C library's "C" locale: ASCII letters only.
   void to_upper(char *s) const { cad_convertir_a_mayusculas(s); }
   void to_lower(char *s) const { cad_convertir_a_minusculas(s); }
+
+  // ---- Number readers ----
+  // All through the wrappers of the C library's readers.
+  double read_double(const char *s) const { return svc::ztstdc_atof(s); }
+  int32_t read_int(const char *s) const { return svc::ztstdc_atoi(s); }
+  int64_t read_int64(const char *s) const { return svc::ztstdc__atoi64(s); }
+  zt_long read_long(const char *s) const { return svc::ztstdc_atol(s); }
 };
 
 template <>
@@ -91,6 +100,15 @@ struct Familia<zt_wchar> {
   void to_lower(zt_wchar *s) const {
     widestr_nousar_convertir_a_minusculas(s, modulo_origen, linea_modulo_origen);
   }
+
+  // ---- Number readers ----
+  // wcstod and wcstol are the runtime's own, not the wrappers'; the long
+  // readers take base 10, so "0x1F" reads as 0.
+  double read_double(const zt_wchar *s) const { return crt::wcstod(s, nullptr); }
+  int32_t read_int(const zt_wchar *s) const { return svc::ztstdc__wtoi(s); }
+  int64_t read_int64(const zt_wchar *s) const { return svc::ztstdc__wtoi64(s); }
+  zt_long read_long(const zt_wchar *s) const { return crt::wcstol(s, nullptr, 10); }
+  zt_ulong read_ulong(const zt_wchar *s) const { return svc::ztstdc_wcstoul(s, nullptr, 10); }
 };
 
 using ByteFamily = Familia<char>;

@@ -7,7 +7,7 @@
 namespace zt {
 
 zt_wchar *ansi_a_wide(const char *ansi) {
-  if (!ZT_CHECK(kOwnWideVia, (ansi) != NULL)) return nullptr;
+  if (!ZT_GIVEN(kOwnWideVia, ansi)) return nullptr;
   const size_t n = svc::ztstdc_strlen(ansi) + 1;
   auto *wide = static_cast<zt_wchar *>(svc::zetospy_nousar_calloc(n, sizeof(zt_wchar)));
   // Every byte of the ANSI code page has a code unit, so the count is not

@@ -6,9 +6,7 @@
 // up once, and keeps it. A service or entry that cannot be found is a broken
 // installation: the call says which one and aborts.
 //
-// Calls read as the service's own: `svc::ztstdc_strlen(s)`. A check whose
-// reported text names a wrapper brings the name into scope with
-// `using svc::ztstdc_strlen;`.
+// Calls read as the service's own: `svc::ztstdc_strlen(s)`.
 #ifndef ZT_FRAME_SERVICIOS_H
 #define ZT_FRAME_SERVICIOS_H
 

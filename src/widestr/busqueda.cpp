@@ -8,30 +8,15 @@
 
 using namespace zt;
 
-namespace {
-
-bool prefix_given(const CallerVia &via, const zt_wchar *org, const zt_wchar *inicial) {
-  const bool first = ZT_CHECK(via, (org) != NULL);
-  const bool second = ZT_CHECK(via, (inicial) != NULL);
-  return first && second;
-}
-
-bool suffix_given(const CallerVia &via, const zt_wchar *org, const zt_wchar *final) {
-  const bool first = ZT_CHECK(via, (org) != NULL);
-  const bool second = ZT_CHECK(via, (final) != NULL);
-  return first && second;
-}
-
-}  // namespace
+// The entries taking two strings check both, first then second.
 
 extern "C" {
 
 zt_bool widestr_nousar_es_subcadena(const zt_wchar *str, const zt_wchar *subc,
                                     const char *modulo_origen, int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_CHECK(via, (str) != NULL);
-  const bool second = ZT_CHECK(via, (subc) != NULL);
-  if (!first || !second) return 0;
+  const bool first = ZT_GIVEN(via, str);
+  if (!ZT_GIVEN(via, subc) || !first) return 0;
   return contains(str, subc);
 }
 
@@ -44,27 +29,35 @@ zt_bool widestr_nousar_es_subcadena_may_o_min(const zt_wchar *str, const zt_wcha
 zt_bool widestr_nousar_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial,
                                             const char *modulo_origen,
                                             int32_t linea_modulo_origen) {
-  if (!prefix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, inicial)) return 0;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  const bool first = ZT_GIVEN(via, org);
+  if (!ZT_GIVEN(via, inicial) || !first) return 0;
   return begins_with(org, inicial);
 }
 
 zt_bool widestr_nousar_es_subcadena_inicial_may_o_min(const zt_wchar *org, const zt_wchar *inicial,
                                                       const char *modulo_origen,
                                                       int32_t linea_modulo_origen) {
-  if (!prefix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, inicial)) return 0;
-  return begins_with_ignoring_case(WideFamily{modulo_origen, linea_modulo_origen}, org, inicial);
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  const bool first = ZT_GIVEN(familia.via(), org);
+  if (!ZT_GIVEN(familia.via(), inicial) || !first) return 0;
+  return begins_with_ignoring_case(familia, org, inicial);
 }
 
 zt_bool widestr_nousar_es_subcadena_final(const zt_wchar *org, const zt_wchar *final,
                                           const char *modulo_origen, int32_t linea_modulo_origen) {
-  if (!suffix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, final)) return 0;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  const bool first = ZT_GIVEN(via, org);
+  if (!ZT_GIVEN(via, final) || !first) return 0;
   return ends_with(org, final);
 }
 
 zt_bool widestr_nousar_es_subcadena_final_may_o_min(const zt_wchar *org, const zt_wchar *final,
                                                     const char *modulo_origen,
                                                     int32_t linea_modulo_origen) {
-  if (!suffix_given(CallerVia{modulo_origen, linea_modulo_origen}, org, final)) return 0;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  const bool first = ZT_GIVEN(via, org);
+  if (!ZT_GIVEN(via, final) || !first) return 0;
   return ends_with_ignoring_case(org, final);
 }
 
@@ -81,17 +74,17 @@ zt_bool widestr_nousar_es_cadena_en_blanco(const zt_wchar *cadena, const char *m
 
 zt_wchar widestr_nousar_obten_primer_char_cadena(const zt_wchar *cadena, const char *modulo_origen,
                                                  int32_t linea_modulo_origen) {
-  using svc::ztstdc_wcslen;
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  if (!ZT_CHECK(via, (cadena) != NULL)) return 0;
-  if (!ZT_CHECK(via, ztstdc_wcslen(cadena) > 0)) return 0;
+  if (!ZT_GIVEN(via, cadena)) return 0;
+  if (!ZT_CHECK_AS(via, "ztstdc_wcslen(cadena) > 0", cadena[0] != 0)) return 0;
   return cadena[0];
 }
 
 // For c = 0, the terminator.
 zt_wchar *widestr_nousar_strchr(const zt_wchar *cadena, zt_wchar c, const char *modulo_origen,
                                 int32_t linea_modulo_origen) {
-  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (cadena) != NULL)) return nullptr;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN(via, cadena)) return nullptr;
   return svc::ztstdc_wcschr(cadena, c);
 }
 

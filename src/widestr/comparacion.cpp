@@ -12,8 +12,8 @@ namespace {
 
 // Both strings are checked, first then second.
 bool given(const CallerVia &via, const zt_wchar *cad1, const zt_wchar *cad2) {
-  const bool first = ZT_CHECK(via, (cad1) != NULL);
-  const bool second = ZT_CHECK(via, (cad2) != NULL);
+  const bool first = ZT_GIVEN(via, cad1);
+  const bool second = ZT_GIVEN(via, cad2);
   return first && second;
 }
 
@@ -24,8 +24,8 @@ extern "C" {
 int32_t widestr_nousar_compara(const zt_wchar *cadena1, const zt_wchar *cadena2,
                                const char *modulo_origen, int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_CHECK(via, (cadena1) != NULL);
-  const bool second = ZT_CHECK(via, (cadena2) != NULL);
+  const bool first = ZT_GIVEN(via, cadena1);
+  const bool second = ZT_GIVEN(via, cadena2);
   if (!first || !second) return 0;
   return order_ignoring_case(cadena1, cadena2);
 }

@@ -11,7 +11,8 @@ extern "C" {
 
 void widestr_nousar_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp, const char *modulo_origen,
                                                  int32_t linea_modulo_origen) {
-  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (cad_sin_sp) != NULL)) return;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN(via, cad_sin_sp)) return;
   for (zt_wchar *p = cad_sin_sp; *p != 0; ++p) *p = accent_base(*p);
 }
 

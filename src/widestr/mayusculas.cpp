@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "check.h"
+#include "familia.h"
 #include "platform.h"
 #include "servicios.h"
 #include "texto.h"
@@ -15,9 +16,6 @@
 using namespace zt;
 
 namespace {
-
-using platform::ERROR_INSUFFICIENT_BUFFER;
-using DWORD = uint32_t;  // the system call's count type, as its checks name it
 
 // The wide conversion's direction value.
 enum Direccion : uint16_t { kMayusculas = 0, kMinusculas = 1 };
@@ -48,15 +46,15 @@ void plain_case(zt_wchar *cadena, size_t n, Direccion direccion) {
 // The user locale's linguistic casing of the len_cadena units of `cadena`
 // and its terminator, through a copy. False when the mapping could not be
 // made, so that the simple mapping takes over.
-bool linguistic_case(zt_wchar *cadena, size_t len_cadena, Direccion direccion,
-                     const char *modulo_origen, int32_t linea_modulo_origen) {
-  const CallerVia via{modulo_origen, linea_modulo_origen};
-  if (!ZT_CHECK(via, (cadena) != NULL)) return false;
+bool linguistic_case(const WideFamily &familia, zt_wchar *cadena, size_t len_cadena,
+                     Direccion direccion) {
+  const CallerVia via = familia.via();
+  if (!ZT_GIVEN(via, cadena)) return false;
   if (len_cadena == 0) return true;
   // The system call counts in int; a longer text is left to the simple
   // mapping.
   if (len_cadena >= INT_MAX) return false;
-  zt_wchar *copia = widestr_nousar_copia(cadena, modulo_origen, linea_modulo_origen);
+  zt_wchar *copia = familia.copy(cadena);
   // The copy ends at the text's first terminator: for the character 0 of a
   // single-character entry it is one unit shorter than len_cadena + 1, and
   // the mapping must not be let write past it.
@@ -70,12 +68,14 @@ bool linguistic_case(zt_wchar *cadena, size_t len_cadena, Direccion direccion,
   if (res == 0) {
     // Lack of room means the linguistic form is longer than the text: the
     // simple mapping is then the expected answer, not a fault.
-    const uint32_t le = platform::GetLastError();
-    ZT_CHECK(via.with(cadena), le == ERROR_INSUFFICIENT_BUFFER);
+    const uint32_t ultimo_error = platform::GetLastError();
+    ZT_CHECK_AS(via.with(cadena), "le == ERROR_INSUFFICIENT_BUFFER",
+                ultimo_error == platform::ERROR_INSUFFICIENT_BUFFER);
   } else {
-    ZT_CHECK(via.with(cadena), (DWORD)res == (len_cadena + 1));
+    ZT_CHECK_AS(via.with(cadena), "(DWORD)res == (len_cadena + 1)",
+                static_cast<uint32_t>(res) == len_cadena + 1);
     const zt_wchar *resultado = svc::ztstdc_wcsncpy(cadena, copia, len_cadena + 1);
-    ZT_CHECK(via, (resultado) != NULL);
+    ZT_GIVEN(via, resultado);
     hecho = true;
   }
   release(copia);
@@ -84,28 +84,24 @@ bool linguistic_case(zt_wchar *cadena, size_t len_cadena, Direccion direccion,
 
 // The wide conversion of n units of `cadena`. The language is asked anew on
 // every call.
-void convert(zt_wchar *cadena, size_t n, Direccion direccion, const char *modulo_origen,
-             int32_t linea_modulo_origen) {
+void convert(const WideFamily &familia, zt_wchar *cadena, size_t n, Direccion direccion) {
   const int32_t idioma = svc::msidioma_dame_idioma();
   if (idioma < 0 || idioma > kUltimoIdioma) {
     svc::error_interno_default_error(nullptr, nullptr, kTagWidestr, __LINE__, 0);
     return;
   }
-  if (idioma == kIdiomaLinguistico &&
-      linguistic_case(cadena, n, direccion, modulo_origen, linea_modulo_origen))
-    return;
+  if (idioma == kIdiomaLinguistico && linguistic_case(familia, cadena, n, direccion)) return;
   plain_case(cadena, n, direccion);
 }
 
-void convert_string(zt_wchar *cadena, Direccion direccion, const char *modulo_origen,
-                    int32_t linea_modulo_origen) {
-  if (!ZT_CHECK((CallerVia{modulo_origen, linea_modulo_origen}), (cadena) != NULL)) return;
-  convert(cadena, Text<zt_wchar>::length(cadena), direccion, modulo_origen, linea_modulo_origen);
+void convert_string(const WideFamily &familia, zt_wchar *cadena, Direccion direccion) {
+  if (!ZT_GIVEN(familia.via(), cadena)) return;
+  convert(familia, cadena, Text<zt_wchar>::length(cadena), direccion);
 }
 
 zt_wchar convert_character(zt_wchar caracter, Direccion direccion, int32_t linea) {
   zt_wchar buffer[2] = {caracter, 0};
-  convert(buffer, 1, direccion, kFuentePropia, linea);
+  convert(WideFamily{kFuentePropia, linea}, buffer, 1, direccion);
   return buffer[0];
 }
 
@@ -115,12 +111,12 @@ extern "C" {
 
 void widestr_nousar_convertir_a_mayusculas(zt_wchar *cadena, const char *modulo_origen,
                                            int32_t linea_modulo_origen) {
-  convert_string(cadena, kMayusculas, modulo_origen, linea_modulo_origen);
+  convert_string(WideFamily{modulo_origen, linea_modulo_origen}, cadena, kMayusculas);
 }
 
 void widestr_nousar_convertir_a_minusculas(zt_wchar *cadena, const char *modulo_origen,
                                            int32_t linea_modulo_origen) {
-  convert_string(cadena, kMinusculas, modulo_origen, linea_modulo_origen);
+  convert_string(WideFamily{modulo_origen, linea_modulo_origen}, cadena, kMinusculas);
 }
 
 zt_wchar widestr_convertir_caracter_a_mayusculas(zt_wchar caracter) {

@@ -1,52 +1,38 @@
-// Number readers and character tests of wide text. _wtoi, _wtoi64 and
-// wcstoul go through the wrappers; wcstod and wcstol are the runtime's own.
-// The byte readers are zetostr/numeros.cpp.
+// Number readers and character tests of wide text. The byte readers are
+// zetostr/numeros.cpp.
 #include "numeros.h"
 
 #include "check.h"
 #include "servicios.h"
 #include "widestr.h"
-#include "ztcrt.h"
 
 using namespace zt;
-
-namespace {
-
-// Both long readers take base 10: "0x1F" reads as 0.
-constexpr int kBase = 10;
-
-}  // namespace
 
 extern "C" {
 
 double widestr_nousar_atof(const zt_wchar *str, const char *modulo_origen,
                            int32_t linea_modulo_origen) {
-  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
-                     [](const zt_wchar *s) { return crt::wcstod(s, nullptr); });
+  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_double);
 }
 
 int32_t widestr_nousar_atoi(const zt_wchar *str, const char *modulo_origen,
                             int32_t linea_modulo_origen) {
-  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
-                     [](const zt_wchar *s) { return svc::ztstdc__wtoi(s); });
+  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_int);
 }
 
 int64_t widestr_nousar_atoi64(const zt_wchar *str, const char *modulo_origen,
                               int32_t linea_modulo_origen) {
-  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
-                     [](const zt_wchar *s) { return svc::ztstdc__wtoi64(s); });
+  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_int64);
 }
 
 zt_long widestr_nousar_atol(const zt_wchar *str, const char *modulo_origen,
                             int32_t linea_modulo_origen) {
-  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
-                     [](const zt_wchar *s) { return crt::wcstol(s, nullptr, kBase); });
+  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_long);
 }
 
 zt_ulong widestr_nousar_atoul(const zt_wchar *str, const char *modulo_origen,
                               int32_t linea_modulo_origen) {
-  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
-                     [](const zt_wchar *s) { return svc::ztstdc_wcstoul(s, nullptr, kBase); });
+  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_ulong);
 }
 
 zt_bool widestr_es_digito(zt_wchar caracter) { return is_ascii_digit(caracter); }

@@ -10,19 +10,6 @@ using namespace zt;
 
 namespace {
 
-// Each check's report carries the other string as its message.
-bool prefix_given(const char *org, const char *inicial) {
-  const bool first = ZT_CHECK((MessageVia{kTagZetostr, inicial}), org != NULL);
-  const bool second = ZT_CHECK((MessageVia{kTagZetostr, org}), inicial != NULL);
-  return first && second;
-}
-
-bool suffix_given(const char *org, const char *final) {
-  const bool first = ZT_CHECK((MessageVia{kTagZetostr, final}), org != NULL);
-  const bool second = ZT_CHECK((MessageVia{kTagZetostr, org}), final != NULL);
-  return first && second;
-}
-
 // Blanks that end the initial word, by isspace. Bytes 0x80-0xFF are not
 // blank: sign-extended they fall outside the values isspace is defined for.
 bool is_space(char c) {
@@ -32,12 +19,14 @@ bool is_space(char c) {
 
 }  // namespace
 
+// The entries taking two strings check both, first then second; each
+// check's report carries the other string as its message.
+
 extern "C" {
 
 zt_bool cad_es_subcadena(const char *str, const char *subc) {
-  const bool first = ZT_CHECK((MessageVia{kTagZetostr, subc}), str != NULL);
-  const bool second = ZT_CHECK((MessageVia{kTagZetostr, str}), subc != NULL);
-  if (!first || !second) return 0;
+  const bool first = ZT_CHECK(kZetostrVia.with(subc), str != NULL);
+  if (!ZT_CHECK(kZetostrVia.with(str), subc != NULL) || !first) return 0;
   return contains(str, subc);
 }
 
@@ -46,22 +35,26 @@ zt_bool cad_es_subcadena_may_min(const char *str, const char *subc) {
 }
 
 zt_bool cad_es_subcadena_inicial(const char *org, const char *inicial) {
-  if (!prefix_given(org, inicial)) return 0;
+  const bool first = ZT_CHECK(kZetostrVia.with(inicial), org != NULL);
+  if (!ZT_CHECK(kZetostrVia.with(org), inicial != NULL) || !first) return 0;
   return begins_with(org, inicial);
 }
 
 zt_bool cad_es_subcadena_inicial_may_o_min(const char *org, const char *inicial) {
-  if (!prefix_given(org, inicial)) return 0;
+  const bool first = ZT_CHECK(kZetostrVia.with(inicial), org != NULL);
+  if (!ZT_CHECK(kZetostrVia.with(org), inicial != NULL) || !first) return 0;
   return begins_with_ignoring_case(ByteFamily{}, org, inicial);
 }
 
 zt_bool cad_es_subcadena_final(const char *org, const char *final) {
-  if (!suffix_given(org, final)) return 0;
+  const bool first = ZT_CHECK(kZetostrVia.with(final), org != NULL);
+  if (!ZT_CHECK(kZetostrVia.with(org), final != NULL) || !first) return 0;
   return ends_with(org, final);
 }
 
 zt_bool cad_es_subcadena_final_may_o_min(const char *org, const char *final) {
-  if (!suffix_given(org, final)) return 0;
+  const bool first = ZT_CHECK(kZetostrVia.with(final), org != NULL);
+  if (!ZT_CHECK(kZetostrVia.with(org), final != NULL) || !first) return 0;
   return ends_with_ignoring_case(org, final);
 }
 
@@ -73,7 +66,8 @@ char *cad_busca_palabra(const char *cadena, const char *palabra) {
 // Only blanks end the word here, unlike the word search: "hola," does not
 // begin with the word "hola".
 zt_bool cad_es_palabra_inicial(const char *org, const char *inicial) {
-  if (!prefix_given(org, inicial)) return 0;
+  const bool first = ZT_CHECK(kZetostrVia.with(inicial), org != NULL);
+  if (!ZT_CHECK(kZetostrVia.with(org), inicial != NULL) || !first) return 0;
   const char *t = org;
   while (is_space(*t)) ++t;
   const size_t n = svc::ztstdc_strlen(inicial);
@@ -85,11 +79,8 @@ zt_bool cad_es_palabra_inicial(const char *org, const char *inicial) {
 zt_bool cad_es_cadena_en_blanco(const char *cadena) { return is_blank_string(kZetostrVia, cadena); }
 
 char cad_obten_primer_char_cadena(const char *cadena) {
-  using svc::ztstdc_strlen;
-  if (!ZT_CHECK(kZetostrVia, (cadena) != NULL)) return 0;
-  // clang-format off
-  if (!ZT_CHECK(kZetostrVia, ztstdc_strlen(cadena)>0)) return 0;
-  // clang-format on
+  if (!ZT_GIVEN(kZetostrVia, cadena)) return 0;
+  if (!ZT_CHECK_AS(kZetostrVia, "ztstdc_strlen(cadena)>0", cadena[0] != '\0')) return 0;
   return cadena[0];
 }
 

@@ -12,8 +12,8 @@ namespace {
 // Both strings are checked, first then second; each report carries the
 // other string as its message.
 bool given(const char *cad1, const char *cad2) {
-  const bool first = ZT_CHECK((MessageVia{kTagZetostr, cad2}), cad1 != NULL);
-  const bool second = ZT_CHECK((MessageVia{kTagZetostr, cad1}), cad2 != NULL);
+  const bool first = ZT_CHECK(kZetostrVia.with(cad2), cad1 != NULL);
+  const bool second = ZT_CHECK(kZetostrVia.with(cad1), cad2 != NULL);
   return first && second;
 }
 

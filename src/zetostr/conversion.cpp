@@ -147,18 +147,18 @@ void translate_bytes(char *str, unsigned char fijo_de, unsigned char fijo_a) {
 extern "C" {
 
 void cad_convertir_ansi_cadena(char *str, int32_t modo) {
-  if (!ZT_CHECK(kZetostrVia, (str) != NULL)) return;
+  if (!ZT_GIVEN(kZetostrVia, str)) return;
   for (char *p = str; *p != '\0'; ++p)
     *p = static_cast<char>(convert_byte(static_cast<unsigned char>(*p), modo));
 }
 
 void cad_convertir_cadena_ansi_ascii(char *str) {
-  if (!ZT_CHECK(kZetostrVia, (str) != NULL)) return;
+  if (!ZT_GIVEN(kZetostrVia, str)) return;
   translate_bytes<platform::CharToOemA>(str, kAnsiOslash, kOemOslash);
 }
 
 void cad_convertir_cadena_ascii_ansi(char *str) {
-  if (!ZT_CHECK(kZetostrVia, (str) != NULL)) return;
+  if (!ZT_GIVEN(kZetostrVia, str)) return;
   translate_bytes<platform::OemToCharA>(str, kOemOslash, kAnsiOslash);
 }
 

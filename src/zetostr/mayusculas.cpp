@@ -17,12 +17,12 @@ unsigned char *bytes(char *cadena) { return reinterpret_cast<unsigned char *>(ca
 extern "C" {
 
 void cad_convertir_a_mayusculas(char *cadena) {
-  if (!ZT_CHECK(kZetostrVia, (cadena) != NULL)) return;
+  if (!ZT_GIVEN(kZetostrVia, cadena)) return;
   svc::ztstdc__mbsupr(bytes(cadena));
 }
 
 void cad_convertir_a_minusculas(char *cadena) {
-  if (!ZT_CHECK(kZetostrVia, (cadena) != NULL)) return;
+  if (!ZT_GIVEN(kZetostrVia, cadena)) return;
   svc::ztstdc__mbslwr(bytes(cadena));
 }
 

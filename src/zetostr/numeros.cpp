@@ -1,5 +1,4 @@
-// Number readers and the digit test of byte strings. The readers go through
-// the wrappers' atof, atoi, _atoi64 and atol; the wide readers are
+// Number readers and the digit test of byte strings. The wide readers are
 // widestr/numeros.cpp.
 #include "numeros.h"
 
@@ -12,20 +11,16 @@ using namespace zt;
 extern "C" {
 
 double cad_atof(const char *str) {
-  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atof(s); });
+  return read_number(ByteFamily{}, str, &ByteFamily::read_double);
 }
 
-int32_t cad_atoi(const char *str) {
-  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atoi(s); });
-}
+int32_t cad_atoi(const char *str) { return read_number(ByteFamily{}, str, &ByteFamily::read_int); }
 
 int64_t cad_atoi64(const char *str) {
-  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc__atoi64(s); });
+  return read_number(ByteFamily{}, str, &ByteFamily::read_int64);
 }
 
-zt_long cad_atol(const char *str) {
-  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atol(s); });
-}
+zt_long cad_atol(const char *str) { return read_number(ByteFamily{}, str, &ByteFamily::read_long); }
 
 zt_bool zetostr_es_digito(int32_t caracter) { return is_ascii_digit(caracter); }
 

@@ -12,8 +12,8 @@ zt_bool zetostr_hay_texto(const char *cadena) {
 }
 
 void zetostr_sustituye_cadena(char **cadena_existente, const char *nueva, zt_bool *hay_cambios) {
-  if (!ZT_CHECK(kZetostrVia, (cadena_existente) != NULL)) return;
-  const bool have_flag = ZT_CHECK(kZetostrVia, (hay_cambios) != NULL);
+  if (!ZT_GIVEN(kZetostrVia, cadena_existente)) return;
+  const bool have_flag = ZT_GIVEN(kZetostrVia, hay_cambios);
   if (cad_cadenas_iguales(*cadena_existente, nueva)) return;
   // A change that could not be recorded is not made.
   if (!have_flag) return;
