@@ -1,15 +1,33 @@
 /* widestr: wide strings (UTF-16 code units, zt_wchar).
  *
- * Each widestr_nousar_ entry ends with the caller location (modulo_origen,
- * linea_modulo_origen): the caller's module tag and line, used only in
- * reports. Its widestr_fun_ twin takes the same arguments without them and
- * passes "widestr (ZETOSTR.DLL)" and its own line. A failed argument check
- * of a widestr_nousar_ entry is reported with error_interno_msg_u and the
- * location text "(modulo_origen, linea_modulo_origen)"; the entry then
- * returns a neutral result (null, 0, or its argument unchanged) unless its
- * comment says otherwise. New strings and lists are owned by the caller, as
- * in zetostr.h, and are released with widestr_fun_destruye and
- * widestr_fun_destruyeListaCadenas. */
+ * Pairs. Each widestr_nousar_ entry ends with the caller location
+ * (modulo_origen, linea_modulo_origen): the caller's module tag and line,
+ * used only in reports, never in results. Its widestr_fun_ twin takes the
+ * same arguments without them and passes "widestr (ZETOSTR.DLL)" and its
+ * own line. The comment of each pair stands above the widestr_nousar_ entry.
+ *
+ * Ownership is that of zetostr.h: new strings and lists belong to the
+ * caller, who releases them with widestr_fun_destruye (or its
+ * widestr_nousar_ twin) and widestr_fun_destruyeListaCadenas; caller-held
+ * strings are passed by the address of the caller's variable, which
+ * receives the current block. Blocks have element size 2.
+ *
+ * Reports. A failed argument check of a widestr_nousar_ entry (the caller
+ * path) reports
+ *   error_interno_msg_u(TEXT, "widestr (ZETOSTR.DLL)", line, location, 0)
+ * where TEXT is the wide text quoted in the entry's comment (L"..."), line
+ * the check's line in the library, and location the text
+ * "(modulo_origen, linea_modulo_origen)", followed by a line break and the
+ * entry's text where a comment says "with the text". Inner wide calls pass
+ * the caller location on, so every report names the outermost caller. A
+ * null `modulo_origen` in a report is itself reported first, as
+ *   error_interno("(ansi) != NULL", "widestr (ZETOSTR.DLL)", line, 0).
+ * Texts quoted without the L prefix are reported that way too, on the
+ * byte path with the widestr tag (the own wide path). After a report the
+ * entry goes on as its comment says; where it says nothing it returns a
+ * neutral result (null, 0, or its argument unchanged) without touching
+ * memory it does not own. Answers (not found, not equal) are never
+ * reported. */
 #ifndef WIDESTR_H
 #define WIDESTR_H
 
@@ -17,70 +35,98 @@
 
 ZT_EXTERN_C_BEGIN
 
-/* Records whether the process runs under Wine. Nothing reads it. */
+/* Records whether the process runs under Wine. Nothing reads it: no result
+ * changes. No check. */
 ZT_EXPORT void widestr_set_estamos_en_wine(zt_bool estamos_en_wine);
 
 /* ---- Creation, copies and destruction ---- */
 
-/* A zero-filled block of n wide characters (terminator included). */
+/* A new zero-filled block of n wide characters (terminator included),
+ * holding the empty string; the caller owns it. No check, no location. */
 ZT_EXPORT zt_wchar *widestr_nousar_creacadena(size_t n);
-/* n times `caracter` in a block of n + 1; a zero `caracter` is reported
- * (under "widestr (ZETOSTR.DLL)", no caller location) and gives the empty
- * string in a block of n + 1. n must not exceed 4,294,967,295. */
+/* A new string of n times `caracter` in a block of n + 1; the caller owns
+ * it. No caller location: a zero `caracter` is reported on the own wide
+ * path ("caracter != L'\0'") and gives the empty string in a zero-filled
+ * block of n + 1. */
 ZT_EXPORT zt_wchar *widestr_nousar_creacadena_con_caracter(size_t n, zt_wchar caracter);
-/* A copy of `cadena` in a block of exactly its length + 1. */
+/* A new copy of `cadena` in a block of exactly its length + 1; the caller
+ * owns it. Reports L"(cadena) != NULL" and returns null for null; a copy
+ * routine that gives back null (L"(resultado) != NULL") and a block whose
+ * last unit is not the terminator (L"buffer[tamanyo-1] == 0x0000", with
+ * the text `cadena`) are reported and the block is still returned. */
 ZT_EXPORT zt_wchar *widestr_nousar_copia(const zt_wchar *cadena, const char *modulo_origen,
                                          int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_copia(const zt_wchar *cadena);
-/* The copy of `cadena`, or null for null (no report). */
+/* The new copy of `cadena` (as widestr_nousar_copia), or null for null,
+ * with no report. */
 ZT_EXPORT zt_wchar *widestr_nousar_copia_opcional(const zt_wchar *cadena, const char *modulo_origen,
                                                   int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_copia_opcional(const zt_wchar *cadena);
-/* Stores a copy of `cadena` in *destino when `destino` is not null, without
- * releasing what the variable held. */
+/* Stores a new copy of `cadena` in *destino when `destino` is not null,
+ * without releasing what the variable held; the caller owns it. Reports
+ * L"(cadena) != NULL" for a null `cadena`; with a destination the copy
+ * reports it again and null is stored. */
 ZT_EXPORT void widestr_nousar_copia_si_no_null(zt_wchar **destino, const zt_wchar *cadena,
                                                const char *modulo_origen,
                                                int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_copia_si_no_null(zt_wchar **destino, const zt_wchar *cadena);
-/* Releases the string in *cadena and sets the variable to null. A null
- * address and a variable holding null are both reported. */
+/* Releases the string in *cadena and sets the variable to null. Reports
+ * L"(cadena) != NULL" for a null address and L"(*cadena) != NULL" for a
+ * variable holding null; neither releases anything. */
 ZT_EXPORT void widestr_nousar_destruye(zt_wchar **cadena, const char *modulo_origen,
                                        int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_destruye(zt_wchar **cadena);
-/* As widestr_nousar_destruye, but a variable holding null is no fault. */
+/* As widestr_nousar_destruye, but a variable holding null is no fault:
+ * only a null address is reported (L"(cadena) != NULL"). */
 ZT_EXPORT void widestr_nousar_destruye_opcional(zt_wchar **cadena, const char *modulo_origen,
                                                 int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_destruye_opcional(zt_wchar **cadena);
-/* Releases the nlineas entries of *lista (each null entry is reported),
- * then the array. With nlineas = 0 an array still in *lista is reported and
- * left to the caller. */
+/* Releases the nlineas entries of *lista in order, then the array, and
+ * sets *lista to null. The caller's count is not changed. Reports
+ * L"(lista) != NULL" for a null address; with nlineas > 0,
+ * L"(*lista) != NULL" for a null array, and each null entry through the
+ * destroy (L"(*cadena) != NULL"); with nlineas = 0, L"*lista == NULL" for
+ * an array still present, which is then left to the caller. */
 ZT_EXPORT void widestr_nousar_destruyeListaCadenas(uint32_t nlineas, zt_wchar ***lista,
                                                    const char *modulo_origen,
                                                    int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_destruyeListaCadenas(uint32_t nlineas, zt_wchar ***lista);
-/* Releases *org (a null *org is reported) and stores a copy of `nueva`. */
+/* Releases *org and stores a new copy of `nueva` in it (a `nueva` that is
+ * a piece of *org is copied first). Reports L"(org) != NULL" for a null
+ * address, then the destroy's L"(cadena) != NULL", and does nothing more;
+ * a null *org is reported by the destroy (L"(*cadena) != NULL") and still
+ * receives the copy; a null `nueva` is reported by the copy
+ * (L"(cadena) != NULL") and leaves *org released and null. */
 ZT_EXPORT void widestr_nousar_sustituye(zt_wchar **org, const zt_wchar *nueva,
                                         const char *modulo_origen, int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_sustituye(zt_wchar **org, const zt_wchar *nueva);
-/* Releases *org if it holds a string and stores the copy of `nueva`, or
- * null when `nueva` is null. */
+/* Releases *org if it holds a string and stores the new copy of `nueva`,
+ * or null when `nueva` is null, with no report for either null. Reports
+ * L"(org) != NULL" for a null address, then the release's
+ * L"(cadena) != NULL", and does nothing more. */
 ZT_EXPORT void widestr_nousar_sustituye_opcional(zt_wchar **org, const zt_wchar *nueva,
                                                  const char *modulo_origen,
                                                  int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_sustituye_opcional(zt_wchar **org, const zt_wchar *nueva);
-/* Code units before the terminator. */
+/* Code units before the terminator. Reports L"(cadena) != NULL" and
+ * returns 0 for null. */
 ZT_EXPORT size_t widestr_nousar_longitud(const zt_wchar *cadena, const char *modulo_origen,
                                          int32_t linea_modulo_origen);
 ZT_EXPORT size_t widestr_fun_longitud(const zt_wchar *cadena);
-/* CIERTO when `cadena` is the empty string, else 0. */
+/* CIERTO when `cadena` is the empty string, else 0. Reports
+ * L"(cadena) != NULL" and returns 0 for null. */
 ZT_EXPORT zt_bool widestr_nousar_es_cadena_vacia(const zt_wchar *cadena, const char *modulo_origen,
                                                  int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_cadena_vacia(const zt_wchar *cadena);
 
 /* ---- Concatenation, insertion and line lists ---- */
 
-/* A new string holding `cadena1` followed by `cadena2`; a null `cadena1`
- * counts as the empty string. Neither argument is changed. */
+/* A new string holding `cadena1` followed by `cadena2`; the caller owns
+ * it. A null `cadena1` counts as the empty string. Neither argument is
+ * changed. Reports L"(cadena2) != NULL" and returns null for a null
+ * `cadena2`; copy routines that give back null are reported
+ * ("resultado != NULL" on the own wide path for the first string,
+ * L"(resultado) != NULL" for the second) and the block is still returned. */
 ZT_EXPORT zt_wchar *widestr_nousar_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2,
                                              const char *modulo_origen,
                                              int32_t linea_modulo_origen);
@@ -88,27 +134,33 @@ ZT_EXPORT zt_wchar *widestr_fun_concatena(const zt_wchar *cadena1, const zt_wcha
 /* Appends `cadena2` to the caller's string *cadena1 (null counts as empty).
  * Unlike the byte append it never reallocates: the joined text is a new
  * block, the old one is released, and *cadena1 always receives the new
- * block. A null `cadena2` is reported and leaves *cadena1 as it was. */
+ * block. Reports L"(cadena1) != NULL" for a null address; a null `cadena2`
+ * is reported by the join (L"(cadena2) != NULL") and leaves *cadena1 as it
+ * was. */
 ZT_EXPORT void widestr_nousar_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2,
                                             const char *modulo_origen, int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2);
-/* Appends one character to *cadena1. A zero `caracter` is reported and
- * appends nothing (the variable still receives a new block). */
+/* Appends one character to *cadena1, as widestr_nousar_cad_concatena.
+ * Reports L"caracter != L'\0'" for a zero `caracter`, which appends nothing
+ * (the variable still receives a new block). */
 ZT_EXPORT void widestr_nousar_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter,
                                                  const char *modulo_origen,
                                                  int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter);
 /* Puts `str` in front of the string in *org, which always receives a new
- * block (a copy of `str` when it held null). A null `str` is reported and
- * leaves *org as it was. */
+ * block (a copy of `str` when it held null); the old block is released.
+ * Reports L"(org) != NULL" for a null address; a null `str` is reported by
+ * the copy (L"(cadena) != NULL") and leaves *org as it was. */
 ZT_EXPORT void widestr_nousar_inserta_al_principio(zt_wchar **org, const zt_wchar *str,
                                                    const char *modulo_origen,
                                                    int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_inserta_al_principio(zt_wchar **org, const zt_wchar *str);
-/* Appends a copy of `str` to the list (*texto, *numlineas): the array grows
- * by exactly one 8-byte entry and the count by 1. An array present with a
- * count of 0 is reported and becomes a one-entry array; a null array with a
- * count other than 0 is reported and left alone. */
+/* Appends a new copy of `str` to the list (*texto, *numlineas): the array
+ * grows by exactly one 8-byte entry and the count by 1. Reports
+ * L"texto && str && numlineas" when any is null, and then does nothing;
+ * L"*numlineas == 0" for a null array with a count other than 0, which is
+ * left alone; L"*numlineas > 0" for an array present with a count of 0,
+ * which then becomes a one-entry array. */
 ZT_EXPORT void widestr_nousar_anade_linea(zt_wchar ***texto, const zt_wchar *str,
                                           uint32_t *numlineas, const char *modulo_origen,
                                           int32_t linea_modulo_origen);
@@ -118,20 +170,24 @@ ZT_EXPORT void widestr_fun_anade_linea(zt_wchar ***texto, const zt_wchar *str, u
 
 /* CIERTO when `cadena` is not null and holds something other than blanks
  * (space, line feed: a carriage return counts as text), else 0. Null is no
- * fault. */
+ * fault: no report. */
 ZT_EXPORT zt_bool widestr_nousar_hay_texto(const zt_wchar *cadena, const char *modulo_origen,
                                            int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_hay_texto(const zt_wchar *cadena);
 
 /* ---- Comparison and equality ---- */
 
-/* Order of two strings: exactly -1, 0 or 1. A null string is reported and
- * gives 0. Ignoring case, as _wcsicmp under the C library's current locale
- * (in the "C" locale only ASCII letters fold). */
+/* Order of two strings: exactly -1, 0 or 1, ignoring case as _wcsicmp under
+ * the C library's current locale (in the "C" locale only ASCII letters
+ * fold). Reports L"(cadena1) != NULL" and L"(cadena2) != NULL" (both are
+ * checked) and then returns 0. */
 ZT_EXPORT int32_t widestr_nousar_compara(const zt_wchar *cadena1, const zt_wchar *cadena2,
                                          const char *modulo_origen, int32_t linea_modulo_origen);
 ZT_EXPORT int32_t widestr_fun_compara(const zt_wchar *cadena1, const zt_wchar *cadena2);
-/* Case distinguished, as wcscmp: unsigned code-unit values. */
+/* The entries below check both strings, first then second: they report
+ * L"(cad1) != NULL" and L"(cad2) != NULL" and then return 0. None
+ * allocates. */
+/* Order, case distinguished, as wcscmp: unsigned code-unit values. */
 ZT_EXPORT int32_t widestr_nousar_compara_distinguiendo_may_y_min(const zt_wchar *cad1,
                                                                  const zt_wchar *cad2,
                                                                  const char *modulo_origen,
@@ -147,7 +203,7 @@ ZT_EXPORT int32_t widestr_fun_compara_sin_locale_distinguiendo_may_y_min(const z
 /* Ignoring case (_wcsicmp) after accented Latin-1 letters are replaced by
  * their base letters, case kept: "camión" and "CAMION" are equal, and so
  * are "Ýa" and "ya" (the byte twin leaves Ý, ý and ÿ). A string that ends
- * first sorts first. Allocates nothing. */
+ * first sorts first. */
 ZT_EXPORT int32_t widestr_nousar_cadenas_compara_lexico_graficamente(const zt_wchar *cad1,
                                                                      const zt_wchar *cad2,
                                                                      const char *modulo_origen,
@@ -169,19 +225,21 @@ ZT_EXPORT zt_bool widestr_fun_cadenas_iguales_may_o_min(const zt_wchar *cad1, co
 /* ---- Substring tests and word search ---- */
 
 /* CIERTO when `subc` occurs in `str` (an empty `subc` always does), else 0.
- * The tests of this section report a null string and answer 0. */
+ * Reports L"(str) != NULL" and L"(subc) != NULL" and then returns 0. */
 ZT_EXPORT zt_bool widestr_nousar_es_subcadena(const zt_wchar *str, const zt_wchar *subc,
                                               const char *modulo_origen,
                                               int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_subcadena(const zt_wchar *str, const zt_wchar *subc);
-/* As widestr_nousar_es_subcadena on upper-cased copies of both strings; a
- * null string is reported by the copy. */
+/* As widestr_nousar_es_subcadena on upper-cased copies of both strings,
+ * released before it returns. A null string is reported by its copy
+ * (L"(cadena) != NULL") and gives 0. */
 ZT_EXPORT zt_bool widestr_nousar_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc,
                                                         const char *modulo_origen,
                                                         int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc);
 /* CIERTO when `org` begins with `inicial`, exactly or ignoring case
- * (_wcsicmp); an empty `inicial` always matches. */
+ * (_wcsicmp); an empty `inicial` always matches. Reports L"(org) != NULL"
+ * and L"(inicial) != NULL" and then returns 0. */
 ZT_EXPORT zt_bool widestr_nousar_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial,
                                                       const char *modulo_origen,
                                                       int32_t linea_modulo_origen);
@@ -192,7 +250,8 @@ ZT_EXPORT zt_bool widestr_nousar_es_subcadena_inicial_may_o_min(const zt_wchar *
                                                                 int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_subcadena_inicial_may_o_min(const zt_wchar *org,
                                                              const zt_wchar *inicial);
-/* CIERTO when `org` ends with `final`, exactly or ignoring case. */
+/* CIERTO when `org` ends with `final`, exactly or ignoring case. Reports
+ * L"(org) != NULL" and L"(final) != NULL" and then returns 0. */
 ZT_EXPORT zt_bool widestr_nousar_es_subcadena_final(const zt_wchar *org, const zt_wchar *final,
                                                     const char *modulo_origen,
                                                     int32_t linea_modulo_origen);
@@ -207,25 +266,29 @@ ZT_EXPORT zt_bool widestr_fun_es_subcadena_final_may_o_min(const zt_wchar *org,
  * stands as a whole word: neither the unit before it nor the one after it
  * is a word character (ASCII letter, digit, "_"; no unit above 0x7F is).
  * The search moves forward past each rejected occurrence as a whole.
- * Returns a pointer into `cadena`, or null; null for an empty `palabra`. */
+ * Returns a pointer into `cadena` (not a new string), or null; null for an
+ * empty `palabra`. Reports L"(cadena) != NULL" and L"(palabra) != NULL"
+ * and then returns null. */
 ZT_EXPORT zt_wchar *widestr_nousar_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra,
                                                  const char *modulo_origen,
                                                  int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra);
 /* CIERTO when `cadena` is empty or holds only spaces and line feeds, else
- * 0. Unlike the byte twin, a carriage return is not blank. */
+ * 0. Unlike the byte twin, a carriage return is not blank. Reports
+ * L"(cadena) != NULL" and returns 0 for null. */
 ZT_EXPORT zt_bool widestr_nousar_es_cadena_en_blanco(const zt_wchar *cadena,
                                                      const char *modulo_origen,
                                                      int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_cadena_en_blanco(const zt_wchar *cadena);
-/* The first code unit of `cadena`. An empty string is reported and gives
- * its terminator, 0. */
+/* The first code unit of `cadena`. Reports L"(cadena) != NULL" for null
+ * and L"ztstdc_wcslen(cadena) > 0" for the empty string; both give 0. */
 ZT_EXPORT zt_wchar widestr_nousar_obten_primer_char_cadena(const zt_wchar *cadena,
                                                            const char *modulo_origen,
                                                            int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar widestr_fun_obten_primer_char_cadena(const zt_wchar *cadena);
-/* The first code unit of `cadena` equal to `c` (wcschr), or null; for c = 0
- * the terminator. */
+/* A pointer to the first code unit of `cadena` equal to `c` (wcschr), or
+ * null; for c = 0 the terminator. Reports L"(cadena) != NULL" and returns
+ * null for null. */
 ZT_EXPORT zt_wchar *widestr_nousar_strchr(const zt_wchar *cadena, zt_wchar c,
                                           const char *modulo_origen, int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_strchr(const zt_wchar *cadena, zt_wchar c);
@@ -233,20 +296,25 @@ ZT_EXPORT zt_wchar *widestr_fun_strchr(const zt_wchar *cadena, zt_wchar c);
 /* ---- Case conversion ---- */
 
 /* Upper- or lower-cases the wcslen(cadena) code units of `cadena` in place
- * by the system's simple case mapping (one unit to one unit). The language
- * service is asked on every call: under code 33 the user locale's
- * linguistic casing is tried first, and a text whose linguistic form would
- * not fit its length falls back to the simple mapping without a report; a
- * code outside 0-41 is reported (error_interno_default_error) and the text
- * is left unchanged. */
+ * by the system's simple case mapping (one unit to one unit). Reports
+ * L"(cadena) != NULL" for null. The language service is asked on every
+ * call: a code outside 0-41 is reported as
+ * error_interno_default_error(NULL, NULL, "widestr (ZETOSTR.DLL)", line, 0)
+ * and the text is left unchanged; under code 33 the user locale's
+ * linguistic casing is tried first, through a copy released before the
+ * entry returns, and a text whose linguistic form would not fit its length
+ * falls back to the simple mapping without a report (other failures of the
+ * system call are reported with the text, as
+ * L"le == ERROR_INSUFFICIENT_BUFFER" or L"(DWORD)res == (len_cadena + 1)"). */
 ZT_EXPORT void widestr_nousar_convertir_a_mayusculas(zt_wchar *cadena, const char *modulo_origen,
                                                      int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_convertir_a_mayusculas(zt_wchar *cadena);
 ZT_EXPORT void widestr_nousar_convertir_a_minusculas(zt_wchar *cadena, const char *modulo_origen,
                                                      int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_convertir_a_minusculas(zt_wchar *cadena);
-/* One code unit converted as above; an unknown language code returns it
- * unchanged. Reports name the library's own location. */
+/* One code unit converted as above and returned; an unknown language code
+ * returns it unchanged. No caller location: reports name the library's
+ * own. */
 ZT_EXPORT zt_wchar widestr_convertir_caracter_a_mayusculas(zt_wchar caracter);
 ZT_EXPORT zt_wchar widestr_convertir_caracter_a_minusculas(zt_wchar caracter);
 
@@ -254,7 +322,8 @@ ZT_EXPORT zt_wchar widestr_convertir_caracter_a_minusculas(zt_wchar caracter);
 
 /* Replaces in place each accented Latin-1 letter of `cad_sin_sp` (À-Å Ç
  * È-Ë Ì-Ï Ñ Ò-Ö Ù-Ü Ý and their lower-case forms, ÿ) by its base letter,
- * keeping its case; every other code unit is kept. */
+ * keeping its case; every other code unit is kept. Reports
+ * L"(cad_sin_sp) != NULL" for null. */
 ZT_EXPORT void widestr_nousar_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp,
                                                            const char *modulo_origen,
                                                            int32_t linea_modulo_origen);
@@ -266,7 +335,8 @@ ZT_EXPORT void widestr_fun_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp);
  * (base 10) and wcstoul (base 10) read it: white space, sign, the longest
  * valid prefix, 0 when there is no number. Out-of-range values give the
  * function's limits (wcstoul takes "-1" as 4294967295); atof uses the
- * current locale's decimal point. */
+ * current locale's decimal point. Each reports L"(str) != NULL" and
+ * returns 0 for null. */
 ZT_EXPORT double widestr_nousar_atof(const zt_wchar *str, const char *modulo_origen,
                                      int32_t linea_modulo_origen);
 ZT_EXPORT double widestr_fun_atof(const zt_wchar *str);
@@ -282,7 +352,8 @@ ZT_EXPORT zt_long widestr_fun_atol(const zt_wchar *str);
 ZT_EXPORT zt_ulong widestr_nousar_atoul(const zt_wchar *str, const char *modulo_origen,
                                         int32_t linea_modulo_origen);
 ZT_EXPORT zt_ulong widestr_fun_atoul(const zt_wchar *str);
-/* CIERTO for '0' to '9' only (0x30-0x39), else 0. */
+/* CIERTO for '0' to '9' only (0x30-0x39), else 0. The character tests
+ * make no check and take no location. */
 ZT_EXPORT zt_bool widestr_es_digito(zt_wchar caracter);
 /* CIERTO for the ASCII letters A-Z and a-z only, else 0. */
 ZT_EXPORT zt_bool widestr_es_caracter_alfabetico(zt_wchar caracter);

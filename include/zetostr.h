@@ -1,16 +1,31 @@
 /* zetostr: byte strings (8-bit characters of the ANSI code page).
  *
- * Conventions of every entry below:
- * - A new string is an owned block of the suite's memory service; the
- *   caller releases it with zetostr_destruye.
- * - A caller-held string is passed by the address of the caller's variable;
- *   the entry may release, resize or replace its block and stores the
- *   current block back in the variable.
+ * Ownership.
+ * - A new string (a `char *` result, or a string stored in a variable the
+ *   caller names) is a block of the suite's memory service and belongs to
+ *   the caller, who releases it with zetostr_destruye. It never shares its
+ *   block with an argument.
+ * - A caller-held string is passed by the address of the caller's variable
+ *   (`org`, `cadena`, `str`, ...): the entry may release, resize or replace
+ *   its block and stores the current block back in the variable. Pointers
+ *   into the old block are then no longer valid.
  * - A string list is an array of owned strings (8 bytes an entry) plus a
  *   separate 32-bit count; the array is null exactly when the count is 0.
- * - A failed argument check is reported to the internal-error service under
- *   "zetostr (ZETOSTR.DLL)"; the entry then returns a neutral result (null,
- *   0, or its argument unchanged) unless its comment says otherwise. */
+ *   The caller releases it, entries first, with zetostr_destruyeListaCadenas.
+ * - Strings passed by value stay the caller's and are not changed, except
+ *   by the in-place entries that say so.
+ *
+ * Reports. A failed argument check is reported to the internal-error
+ * service, and the entry goes on as its comment says; where it says
+ * nothing, it returns a neutral result (null, 0, or its argument
+ * unchanged) without touching memory it does not own. Each check reports
+ *   error_interno(TEXT, "zetostr (ZETOSTR.DLL)", line, 0)
+ * where TEXT is the text quoted in the entry's comment and line the
+ * check's line in the library; a check "with `x` as message" reports
+ *   error_interno_msg(TEXT, "zetostr (ZETOSTR.DLL)", line, x, 0)
+ * instead (x may itself be null). Entries that call other entries also make
+ * those entries' reports, in order. Answers (not found, not equal) are
+ * never reported. */
 #ifndef ZETOSTR_H
 #define ZETOSTR_H
 
@@ -20,93 +35,129 @@ ZT_EXTERN_C_BEGIN
 
 /* ---- Creation, copies and destruction ---- */
 
-/* A zero-filled block of n characters (terminator included): the empty
- * string. No check: n is used as given. */
+/* A new zero-filled block of n characters (terminator included), holding
+ * the empty string; the caller owns it. No check: n is used as given. */
 ZT_EXPORT char *creacadena(size_t n);
-/* A string of n times `caracter`, in a block of n + 1. A zero `caracter` is
- * reported and gives the empty string in a zero-filled block of n + 1. */
+/* A new string of n times `caracter` in a block of n + 1; the caller owns
+ * it. Reports "caracter != '\0'" for a zero `caracter`, and then returns
+ * the empty string in a zero-filled block of n + 1. */
 ZT_EXPORT char *creacadena_con_caracter(size_t n, char caracter);
-/* A copy of `cadena` in a block of exactly its length + 1. */
+/* A new copy of `cadena` in a block of exactly its length + 1; the caller
+ * owns it. Reports "cadena != NULL" and returns null for a null `cadena`
+ * ("nueva != NULL" would name a null block, which the memory service never
+ * gives). */
 ZT_EXPORT char *cad_copia_cadena(const char *cadena);
-/* The copy of `cadena`, or null for null (no report). */
+/* The new copy of `cadena` (as cad_copia_cadena), or null for null, with no
+ * report. */
 ZT_EXPORT char *cad_copia_cadena_opcional(const char *cadena);
-/* Stores a copy of `cadena` in *destino when `destino` is not null. The
- * variable's previous value is overwritten, not released. */
+/* Stores a new copy of `cadena` in *destino when `destino` is not null;
+ * the caller owns it. The variable's previous value is overwritten, not
+ * released. Reports "(cadena) != NULL" for a null `cadena`; with a
+ * destination the copy then reports "cadena != NULL" and null is stored. */
 ZT_EXPORT void zetostr_copia_si_no_null(char **destino, const char *cadena);
 /* Releases the string in *cadena and sets the variable to null. A variable
- * holding null releases nothing; a null address is ignored. */
+ * holding null and a null address release nothing. No check, no report. */
 ZT_EXPORT void zetostr_destruye(char **cadena);
-/* As zetostr_destruye; a null address is reported. */
+/* As zetostr_destruye; reports "(str) != NULL" for a null address. */
 ZT_EXPORT void zetostr_destruye_opcional(char **str);
-/* Releases the nlineas entries of *lista (null entries release nothing),
- * then the array. With nlineas = 0 an array still in *lista is reported and
- * left to the caller. The caller's count is not changed. */
+/* Releases the nlineas entries of *lista in order (null entries release
+ * nothing), then the array, and sets *lista to null. The caller's count is
+ * not changed. Reports "(lista) != NULL" for a null address; with
+ * nlineas > 0, "(*lista) != NULL" for a null array; with nlineas = 0,
+ * "*lista == NULL" for an array still present, which is then left to the
+ * caller. Nothing is released after a report. */
 ZT_EXPORT void zetostr_destruyeListaCadenas(uint32_t nlineas, char ***lista);
-/* Releases *org and stores a copy of `nueva` in it. */
+/* Releases *org and stores a new copy of `nueva` in it (a `nueva` that is a
+ * piece of *org is copied first). Reports "(org) != NULL" for a null
+ * address and then does nothing; a null `nueva` is reported by the copy
+ * ("cadena != NULL") and leaves *org released and null. */
 ZT_EXPORT void zetostr_sustituye(char **org, const char *nueva);
-/* Characters before the terminator. */
+/* Characters (bytes) before the terminator. Reports "(cadena) != NULL" and
+ * returns 0 for null. */
 ZT_EXPORT size_t cad_longitud_cadena(const char *cadena);
-/* CIERTO when `cadena` is the empty string, else 0. */
+/* CIERTO when `cadena` is the empty string, else 0. Reports
+ * "(cadena) != NULL" and returns 0 for null. */
 ZT_EXPORT zt_bool cad_es_cadena_vacia(const char *cadena);
 
 /* ---- Concatenation, insertion and line lists ---- */
 
 /* Appends `str` to the caller's string *org, reallocating its block to
  * exactly the joined length + 1 (the block may move; *org receives it). A
- * variable holding null receives a copy of `str`. `str` may be *org itself
- * or a tail of it. */
+ * variable holding null receives a new copy of `str`. `str` may be *org
+ * itself or a tail of it. Reports "org != NULL" with `str` as message for
+ * a null address, and "str != NULL" for a null `str`; either leaves *org
+ * as it was. */
 ZT_EXPORT void cad_concatena(char **org, const char *str);
-/* Appends one character to *org. A zero `caracter` is reported and appends
- * nothing (a variable holding null still receives an empty string). */
+/* Appends one character to *org, as cad_concatena. Reports
+ * "caracter != '\0'" for a zero `caracter`, which appends nothing (a
+ * variable holding null still receives an empty string). */
 ZT_EXPORT void cad_concatena_caracter(char **org, char caracter);
-/* Appends the string held in *str to *org, then releases *str. */
+/* Appends the string held in *str to *org (as cad_concatena, with its
+ * reports), then releases *str and sets it to null, even when the append
+ * reported. Reports "(str) != NULL" for a null address and then does
+ * nothing. */
 ZT_EXPORT void cad_concatena_original(char **org, char **str);
 /* Puts `str` in front of the string in *org, which always receives a new
- * block holding `str` followed by its old text (a copy of `str` when it held
- * null). A null `str` is reported and leaves *org as it was. */
+ * block holding `str` followed by its old text (a copy of `str` when it
+ * held null); the old block is released. Reports "org != NULL" with `str`
+ * as message for a null address; a null `str` is reported by the copy
+ * ("cadena != NULL") and leaves *org as it was. */
 ZT_EXPORT void zetostr_inserta_al_principio(char **org, const char *str);
-/* Stores the text "cadena1 - cadena2" in *destino when `destino` is not
- * null. The variable's previous value is overwritten, not released. */
+/* Stores the new string "cadena1 - cadena2" in *destino when `destino` is
+ * not null; the caller owns it. The variable's previous value is
+ * overwritten, not released. Reports "(cadena1) != NULL" and
+ * "(cadena2) != NULL" for null strings (both are checked), and then stores
+ * nothing. */
 ZT_EXPORT void zetostr_union_si_no_null(char **destino, const char *cadena1, const char *cadena2);
-/* Appends a copy of `str` to the list (*texto, *numlineas): the array grows
- * by exactly one 8-byte entry and the count by 1. An array present with a
- * count of 0 is reported and becomes a one-entry array; a null array with a
- * count other than 0 is reported and left alone. */
+/* Appends a new copy of `str` to the list (*texto, *numlineas): the array
+ * grows by exactly one 8-byte entry and the count by 1. Reports
+ * "texto && str && numlineas" when any is null, and then does nothing;
+ * "*numlineas == 0" for a null array with a count other than 0, which is
+ * left alone; "*numlineas > 0" for an array present with a count of 0,
+ * which then becomes a one-entry array. */
 ZT_EXPORT void cad_anade_linea(char ***texto, const char *str, uint32_t *numlineas);
 /* As cad_anade_linea, but a null `str` adds a null entry, and the count is
- * not checked against the array. */
+ * not checked against the array. Reports "texto && numlineas" when either
+ * is null, and then does nothing. */
 ZT_EXPORT void cad_anade_linea_sin_interpretar(char ***texto, const char *str, uint32_t *numlineas);
 
 /* ---- Text presence and replace-if-different ---- */
 
 /* CIERTO when `cadena` is not null and holds something other than blanks
- * (space, line feed, carriage return), else 0. Null is no fault. */
+ * (space, line feed, carriage return), else 0. Null is no fault: no
+ * report. */
 ZT_EXPORT zt_bool zetostr_hay_texto(const char *cadena);
-/* Replaces *cadena_existente by a copy of `nueva` only when the two differ
- * byte for byte, and then sets *hay_cambios to CIERTO; equal strings leave
- * the block and the flag as they were. The flag is never cleared, so one
- * flag can gather a series of calls. A null `hay_cambios` or `nueva` is
- * reported and leaves the string as it was. */
+/* Replaces *cadena_existente by a new copy of `nueva` (releasing the old
+ * one) only when the two differ byte for byte, and then sets *hay_cambios
+ * to CIERTO; equal strings leave the block and the flag as they were. The
+ * flag is never cleared, so one flag can gather a series of calls. Reports
+ * "(cadena_existente) != NULL" for a null address and then does nothing;
+ * "(hay_cambios) != NULL" for a null flag, and then changes nothing; the
+ * comparison reports a null string ("cad1 != NULL", "cad2 != NULL", as
+ * cad_cadenas_iguales) and a null `nueva` is reported again by the copy
+ * ("cadena != NULL") and leaves the string as it was. */
 ZT_EXPORT void zetostr_sustituye_cadena(char **cadena_existente, const char *nueva,
                                         zt_bool *hay_cambios);
 
 /* ---- Comparison and equality ---- */
 
 /* Order of two strings: exactly -1, 0 or 1, whatever the C library gives.
- * A null string is reported, with the other string as the report's
- * message, and gives 0. Case-ignoring forms compare as _stricmp does under
- * the C library's current locale: in the "C" locale only ASCII letters
- * fold, so "_" sorts before "A" ignoring case and after it otherwise. */
+ * Case-ignoring forms compare as _stricmp does under the C library's
+ * current locale: in the "C" locale only ASCII letters fold, so "_" sorts
+ * before "A" ignoring case and after it otherwise. Every entry of this
+ * section checks both strings, first then second: it reports
+ * "cad1 != NULL" with `cad2` as message and "cad2 != NULL" with `cad1` as
+ * message, and then returns 0. Nothing is allocated unless said. */
 ZT_EXPORT int32_t cad_cadenas_compara(const char *cad1, const char *cad2);
 /* As strcmp: unsigned byte values. */
 ZT_EXPORT int32_t cad_cadenas_compara_distinguiendo_may_y_min(const char *cad1, const char *cad2);
 /* As cad_cadenas_compara after the accented Latin letters of code page 1252
  * (the same byte values in any code page) are replaced by their base
  * letters, case kept: "camión" and "CAMION" are equal. Ý, ý and ÿ are left
- * as they are (the wide twin folds them). Works on two temporary copies. */
+ * as they are (the wide twin folds them). Works on two temporary copies,
+ * released before it returns. */
 ZT_EXPORT int32_t cad_cadenas_compara_lexico_graficamente(const char *cad1, const char *cad2);
-/* CIERTO when the strings are equal byte for byte (strcmp), else 0; a null
- * string is reported and gives 0. */
+/* CIERTO when the strings are equal byte for byte (strcmp), else 0. */
 ZT_EXPORT zt_bool cad_cadenas_iguales(const char *cad1, const char *cad2);
 /* CIERTO when _stricmp finds the strings equal, else 0. */
 ZT_EXPORT zt_bool cad_cadenas_iguales_may_o_min(const char *cad1, const char *cad2);
@@ -114,45 +165,51 @@ ZT_EXPORT zt_bool cad_cadenas_iguales_may_o_min(const char *cad1, const char *ca
 /* ---- Substring tests and word search ---- */
 
 /* CIERTO when `subc` occurs in `str` (an empty `subc` always does), else 0.
- * The tests of this section report a null string and answer 0 (the word
- * search: null). The exact contains, prefix, suffix and initial-word tests
- * give the other string as the report's message; the case-ignoring
- * contains test leaves a null to the copy's report. */
+ * Reports "str != NULL" with `subc` as message and "subc != NULL" with
+ * `str` as message, and then returns 0. */
 ZT_EXPORT zt_bool cad_es_subcadena(const char *str, const char *subc);
-/* As cad_es_subcadena on upper-cased copies of both strings; a null string
- * is reported by the copy. */
+/* As cad_es_subcadena on upper-cased copies of both strings, released
+ * before it returns. A null string is reported by its copy
+ * ("cadena != NULL") and gives 0. */
 ZT_EXPORT zt_bool cad_es_subcadena_may_min(const char *str, const char *subc);
-/* CIERTO when `org` begins with `inicial`, exactly or ignoring case
- * (_stricmp); an empty `inicial` always matches. */
+/* CIERTO when `org` begins with `inicial`, exactly (strncmp) or ignoring
+ * case (_stricmp); an empty `inicial` always matches. Reports
+ * "org != NULL" with `inicial` as message and "inicial != NULL" with `org`
+ * as message, and then returns 0. */
 ZT_EXPORT zt_bool cad_es_subcadena_inicial(const char *org, const char *inicial);
 ZT_EXPORT zt_bool cad_es_subcadena_inicial_may_o_min(const char *org, const char *inicial);
-/* CIERTO when `org` ends with `final`, exactly or ignoring case. */
+/* CIERTO when `org` ends with `final`, exactly or ignoring case. Reports
+ * "org != NULL" with `final` as message and "final != NULL" with `org` as
+ * message, and then returns 0. */
 ZT_EXPORT zt_bool cad_es_subcadena_final(const char *org, const char *final);
 ZT_EXPORT zt_bool cad_es_subcadena_final_may_o_min(const char *org, const char *final);
 /* The first occurrence of `palabra` in `cadena` (exact characters) that
  * stands as a whole word: neither the character before it nor the one
  * after it is a word character (ASCII letter, digit, "_"; bytes 0x80-0xFF
  * are not). The search moves forward past each rejected occurrence as a
- * whole. Returns a pointer into `cadena`, or null; null for an empty
- * `palabra`. */
+ * whole. Returns a pointer into `cadena` (not a new string), or null; null
+ * for an empty `palabra`. Reports "(cadena) != NULL" and
+ * "(palabra) != NULL", and then returns null. */
 ZT_EXPORT char *cad_busca_palabra(const char *cadena, const char *palabra);
 /* CIERTO when `org`, after its leading blanks (isspace), begins with
  * `inicial` followed by its end or a blank: "hola mundo" begins with the
  * word "hola", "holas" and "hola," do not. Bytes 0x80-0xFF are never
- * blank here. */
+ * blank here. Reports as cad_es_subcadena_inicial. */
 ZT_EXPORT zt_bool cad_es_palabra_inicial(const char *org, const char *inicial);
 /* CIERTO when `cadena` is empty or holds only spaces, line feeds and
- * carriage returns (a tab is not blank), else 0. */
+ * carriage returns (a tab is not blank), else 0. Reports
+ * "(cadena) != NULL" and returns 0 for null. */
 ZT_EXPORT zt_bool cad_es_cadena_en_blanco(const char *cadena);
-/* The first character of `cadena`. An empty string is reported and gives
- * its terminator, 0. */
+/* The first character of `cadena`. Reports "(cadena) != NULL" for null and
+ * "ztstdc_strlen(cadena)>0" for the empty string; both give 0. */
 ZT_EXPORT char cad_obten_primer_char_cadena(const char *cadena);
 
 /* ---- Case conversion ---- */
 
 /* Upper- or lower-cases `cadena` in place by the C library's current locale
  * and multibyte code page (_mbsupr / _mbslwr): in the "C" locale only ASCII
- * letters change. The length never changes. */
+ * letters change. The length never changes. Reports "(cadena) != NULL"
+ * for null. */
 ZT_EXPORT void cad_convertir_a_mayusculas(char *cadena);
 ZT_EXPORT void cad_convertir_a_minusculas(char *cadena);
 
@@ -163,25 +220,30 @@ ZT_EXPORT void cad_convertir_a_minusculas(char *cadena);
  *      languages that use it (codes 0-9, 13-17, 19-24, 26-33, 37, 38, 40, 41
  *      of the language service); codes 10, 11, 12, 18, 25, 34, 35, 36, 39
  *      leave the text as it is. A byte of 0x80-0xFF that the table lacks is
- *      reported once ("caracter < 0x80") and kept; a language code outside
- *      0-41 is reported once a byte and the byte is kept. The language is
- *      asked anew for each byte.
+ *      reported ("caracter < 0x80") and kept. The language is asked anew
+ *      for each byte; a code outside 0-41 is reported for each byte as
+ *      error_interno_default_error(NULL, NULL, "zetostr (ZETOSTR.DLL)",
+ *      line, 0) and the byte is kept.
  *   1  no change.
  *   2  plain ASCII look-alikes: accented letters to their base letters (Ý ý
  *      ÿ included), « ° ² ³ · » to < o 2 3 x >; other bytes kept.
- * Any other mode is reported once a byte and every byte is kept. */
+ * Any other mode is reported for each byte, with the empty text "", and
+ * every byte is kept. Reports "(str) != NULL" for null. */
 ZT_EXPORT void cad_convertir_ansi_cadena(char *str, int32_t modo);
 /* ANSI to OEM in place by the system's translation, one byte at a time,
- * with Ø (0xD8) always to 0xED. ("ascii" stands for the OEM set.) */
+ * with Ø (0xD8) always to 0xED. ("ascii" stands for the OEM set.) Reports
+ * "(str) != NULL" for null. */
 ZT_EXPORT void cad_convertir_cadena_ansi_ascii(char *str);
-/* OEM to ANSI in place, one byte at a time, with 0xED always to Ø (0xD8). */
+/* OEM to ANSI in place, one byte at a time, with 0xED always to Ø (0xD8).
+ * Reports "(str) != NULL" for null. */
 ZT_EXPORT void cad_convertir_cadena_ascii_ansi(char *str);
 
 /* ---- Number parsing and character classes ---- */
 
 /* The number at the start of `str`, read as atof, atoi, _atoi64 and atol
  * read it (white space, sign, the longest valid prefix; 0 when there is no
- * number; atof uses the current locale's decimal point). */
+ * number; atof uses the current locale's decimal point). Each reports
+ * "(str) != NULL" and returns 0 for null. */
 ZT_EXPORT double cad_atof(const char *str);
 ZT_EXPORT int32_t cad_atoi(const char *str);
 ZT_EXPORT int64_t cad_atoi64(const char *str);
