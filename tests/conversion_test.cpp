@@ -3,12 +3,12 @@
 // system's ANSI/OEM translations with their Ø pair, and the wide accent
 // removal.
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/tsv.h"
 #include "idioma.h"
 #include "widestr.h"
 #include "zetostr.h"
@@ -177,16 +177,9 @@ struct SystemRow {
   unsigned byte, to_oem, to_ansi;
 };
 std::vector<SystemRow> system_rows() {
-  std::ifstream in(std::string(ZT_TEST_DATA) + "/ansi1252_oem850.tsv");
   std::vector<SystemRow> rows;
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    SystemRow r{};
-    fields >> std::hex >> r.byte >> r.to_oem >> r.to_ansi;
-    rows.push_back(r);
-  }
+  for (const auto &row : read_tsv("ansi1252_oem850.tsv"))
+    rows.push_back({row.at(0), row.at(1), row.at(2)});
   return rows;
 }
 

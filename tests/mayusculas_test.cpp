@@ -1,11 +1,10 @@
 // Case conversion: byte strings by the C library's locale, wide strings and
 // characters by the system's mapping under the language service's code, and
 // the linguistic casing of code 33.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/tsv.h"
 #include "idioma.h"
 #include "widestr.h"
 #include "zetostr.h"
@@ -24,16 +23,9 @@ struct CaseRow {
   unsigned byte, upper, lower;
 };
 std::vector<CaseRow> c_locale_rows() {
-  std::ifstream in(std::string(ZT_TEST_DATA) + "/crt_c_locale_bytes.tsv");
   std::vector<CaseRow> rows;
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    CaseRow r{};
-    fields >> std::hex >> r.byte >> r.upper >> r.lower;
-    rows.push_back(r);
-  }
+  for (const auto &row : read_tsv("crt_c_locale_bytes.tsv"))
+    rows.push_back({row.at(0), row.at(1), row.at(2)});
   return rows;
 }
 

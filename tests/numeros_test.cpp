@@ -1,11 +1,10 @@
 // Number readers in both widths and the character tests.
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/tsv.h"
 #include "fixture.h"
 #include "widestr.h"
 #include "zetostr.h"
@@ -136,15 +135,11 @@ TEST_F(Numeros, CharacterTests) {
 }
 
 TEST_F(Numeros, AlphanumericTestMatchesTheSystemForLatin1) {
-  std::ifstream in(std::string(ZT_TEST_DATA) + "/crt_c_locale_bytes.tsv");
-  std::string line;
-  std::getline(in, line);  // header: byte, _mbsupr, _mbslwr, isspace, iswalnum
+  // Columns: byte, _mbsupr, _mbslwr, isspace, iswalnum.
   int rows = 0;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    unsigned unidad = 0, upper = 0, lower = 0;
-    int space = 0, alnum = 0;
-    fields >> std::hex >> unidad >> upper >> lower >> std::dec >> space >> alnum;
+  for (const auto &row : read_tsv("crt_c_locale_bytes.tsv")) {
+    const unsigned unidad = row.at(0);
+    const int alnum = static_cast<int>(row.at(4));
     SCOPED_TRACE("unit " + std::to_string(unidad));
     EXPECT_EQ(widestr_es_caracter_alfa_numerico(static_cast<zt_wchar>(unidad)), alnum);
     ++rows;
