@@ -1,26 +1,21 @@
-// Windows-1252 <-> UTF-16, one unit per byte.
+// Windows-1252 <-> UTF-16, one unit per byte, through the platform's ANSI
+// code page: the one table of the page, checked against the system's.
+#include "platform.h"
 #include "ztcrt.h"
 
 namespace zt::crt {
-namespace {
-
-// 0x80..0x9F; the rest of the code page is Latin-1.
-constexpr zt_wchar kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-}  // namespace
 
 zt_wchar widen_1252(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : zt_wchar(byte);
+  const char entrada = static_cast<char>(byte);
+  zt_wchar unit = byte;  // the byte's own value, should the page be missing
+  platform::MultiByteToWideChar(platform::CP_ACP, 0, &entrada, 1, &unit, 1);
+  return unit;
 }
 
 char narrow_1252(zt_wchar unit) {
-  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == unit) return static_cast<char>(0x80 + i);
-  return '?';
+  char byte = '?';
+  platform::WideCharToMultiByte(platform::CP_ACP, 0, &unit, 1, &byte, 1, nullptr, nullptr);
+  return byte;
 }
 
 }  // namespace zt::crt

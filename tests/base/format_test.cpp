@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tsv.h"
 #include "zetostandarc.h"
 #include "ztcrt.h"
 
@@ -235,6 +236,20 @@ TEST(BoundedFormat, BadFormatsFail) {
   EXPECT_EQ(written, 77);
   EXPECT_EQ(fmt("%*d", INT_MIN, 1), "<refused>");
   EXPECT_EQ(fmt("%99999999999d", 1), "<refused>");
+}
+
+// The engine's code page is the system's ANSI page, byte for byte and back.
+TEST(Format, CodePageIsTheAnsiPageForEveryByte) {
+  const auto rows = zt::test::read_tsv("ansi1252_to_utf16.tsv");
+  ASSERT_EQ(rows.size(), 255u);
+  for (const auto &row : rows) {
+    const auto byte = static_cast<unsigned char>(row[0]);
+    const auto unit = static_cast<zt_wchar>(row[1]);
+    EXPECT_EQ(zt::crt::widen_1252(byte), unit) << std::hex << row[0];
+    EXPECT_EQ(static_cast<unsigned char>(zt::crt::narrow_1252(unit)), byte) << std::hex << row[0];
+  }
+  EXPECT_EQ(zt::crt::narrow_1252(0x0100), '?');
+  EXPECT_EQ(zt::crt::narrow_1252(0xD800), '?');
 }
 
 }  // namespace
