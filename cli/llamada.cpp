@@ -5,56 +5,12 @@
 #include <cstring>
 #include <limits>
 
-#include "platform.h"
+#include "utf8.h"
 #include "widestr.h"
 #include "zetomem.h"
 #include "zetostr.h"
 
 namespace zt::cli {
-
-std::u16string utf8_to_utf16(const std::string &s) {
-  std::u16string out;
-  const int n = platform::MultiByteToWideChar(platform::CP_UTF8, 0, s.data(),
-                                              static_cast<int>(s.size()), nullptr, 0);
-  out.resize(static_cast<size_t>(n > 0 ? n : 0));
-  if (n > 0)
-    platform::MultiByteToWideChar(platform::CP_UTF8, 0, s.data(), static_cast<int>(s.size()),
-                                  out.data(), n);
-  return out;
-}
-
-std::string utf16_to_utf8(const zt_wchar *s) {
-  if (!s) return "(null)";
-  std::string out;
-  const int n =
-      platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return out;
-  out.resize(static_cast<size_t>(n));
-  platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, out.data(), n, nullptr, nullptr);
-  out.pop_back();  // the terminator
-  return out;
-}
-
-std::string utf8_to_ansi(const std::string &s) {
-  const std::u16string wide = utf8_to_utf16(s);
-  std::string out;
-  const int n =
-      platform::WideCharToMultiByte(platform::CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                    nullptr, 0, nullptr, nullptr);
-  out.resize(static_cast<size_t>(n > 0 ? n : 0));
-  if (n > 0)
-    platform::WideCharToMultiByte(platform::CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                  out.data(), n, nullptr, nullptr);
-  return out;
-}
-
-std::string ansi_to_utf8(const char *s) {
-  if (!s) return "(null)";
-  const int n = platform::MultiByteToWideChar(platform::CP_ACP, 0, s, -1, nullptr, 0);
-  std::u16string wide(static_cast<size_t>(n > 0 ? n : 1), u'\0');
-  if (n > 0) platform::MultiByteToWideChar(platform::CP_ACP, 0, s, -1, wide.data(), n);
-  return utf16_to_utf8(wide.c_str());
-}
 
 struct Call::Param {
   char kind = 0;
@@ -135,34 +91,35 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
     bool good = true;
     switch (p.kind) {
       case 's':
-        p.ansi = utf8_to_ansi(a);
+        p.ansi = text::ansi_of_utf8(a);
         break;
       case 'w':
-        p.wide = utf8_to_utf16(a);
+        p.wide = text::utf16_of_utf8(a);
         break;
       case 'S':
-        p.var = cad_copia_cadena(utf8_to_ansi(a).c_str());
+        p.var = cad_copia_cadena(text::ansi_of_utf8(a).c_str());
         break;
       case 'W':
-        p.wvar = widestr_fun_copia(utf8_to_utf16(a).c_str());
+        p.wvar = widestr_fun_copia(text::utf16_of_utf8(a).c_str());
         break;
       case 'l': {
         const auto parts = split_list(a);
         p.count = static_cast<uint32_t>(parts.size());
-        p.list = make_list<char>(
-            parts, [](const std::string &e) { return cad_copia_cadena(utf8_to_ansi(e).c_str()); });
+        p.list = make_list<char>(parts, [](const std::string &e) {
+          return cad_copia_cadena(text::ansi_of_utf8(e).c_str());
+        });
         break;
       }
       case 'L': {
         const auto parts = split_list(a);
         p.count = static_cast<uint32_t>(parts.size());
         p.wlist = make_list<zt_wchar>(parts, [](const std::string &e) {
-          return widestr_fun_copia(utf8_to_utf16(e).c_str());
+          return widestr_fun_copia(text::utf16_of_utf8(e).c_str());
         });
         break;
       }
       case 'm':
-        p.ansi = utf8_to_ansi(a);
+        p.ansi = text::ansi_of_utf8(a);
         good = parse_signed(args[next + 1], INT32_MIN, INT32_MAX, p.number);
         break;
       case 'z':
@@ -179,11 +136,11 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         good = parse_signed(a, INT16_MIN, UINT16_MAX, p.number);
         break;
       case 'c':
-        p.ansi = utf8_to_ansi(a);
+        p.ansi = text::ansi_of_utf8(a);
         good = p.ansi.size() <= 1;  // the empty argument is the zero character
         break;
       case 'C':
-        p.wide = utf8_to_utf16(a);
+        p.wide = text::utf16_of_utf8(a);
         good = p.wide.size() <= 1;
         break;
       default:
@@ -278,8 +235,8 @@ void Call::put_owned(zt_wchar *s) {
   put_view(s);
   if (s) widestr_fun_destruye(&s);
 }
-void Call::put_view(const char *s) { out_ << ansi_to_utf8(s) << '\n'; }
-void Call::put_view(const zt_wchar *s) { out_ << utf16_to_utf8(s) << '\n'; }
+void Call::put_view(const char *s) { out_ << (s ? text::utf8_of_ansi(s) : "(null)") << '\n'; }
+void Call::put_view(const zt_wchar *s) { out_ << (s ? text::utf8_of_utf16(s) : "(null)") << '\n'; }
 void Call::put_number(long long n) { out_ << n << '\n'; }
 void Call::put_unsigned(unsigned long long n) { out_ << n << '\n'; }
 void Call::put_double(double d) {

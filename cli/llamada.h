@@ -98,13 +98,6 @@ class Call {
   std::string error_;
 };
 
-// Text conversions of the front end: UTF-8 to and from the ANSI code page
-// (characters it lacks become '?') and UTF-16.
-std::string utf8_to_ansi(const std::string &s);
-std::string ansi_to_utf8(const char *s);
-std::u16string utf8_to_utf16(const std::string &s);
-std::string utf16_to_utf8(const zt_wchar *s);
-
 }  // namespace zt::cli
 
 #endif

@@ -4,21 +4,11 @@
 #include <map>
 #include <sstream>
 
-#include "platform.h"
+#include "utf8.h"
 
 namespace zt::test {
 
 namespace {
-
-std::string utf8_of_units(const zt_wchar *s) {
-  if (!s) return "";
-  const int n =
-      platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  platform::WideCharToMultiByte(platform::CP_UTF8, 0, s, -1, out.data(), n, nullptr, nullptr);
-  out.pop_back();
-  return out;
-}
 
 const std::vector<std::string> &source_lines(const std::string &fuente) {
   static std::map<std::string, std::vector<std::string>> cache;
@@ -133,33 +123,13 @@ int32_t line_of(const std::string &fuente, const std::string &texto) {
   return found;
 }
 
-std::string ansi(const std::string &utf8) {
-  const std::u16string w = wide(utf8);
-  std::string out(w.size() * 2 + 1, '\0');
-  const int n =
-      platform::WideCharToMultiByte(platform::CP_ACP, 0, w.data(), static_cast<int>(w.size()),
-                                    out.data(), static_cast<int>(out.size()), nullptr, nullptr);
-  out.resize(static_cast<size_t>(n));
-  return out;
-}
+std::string ansi(const std::string &utf8) { return text::ansi_of_utf8(utf8); }
 
-std::u16string wide(const std::string &utf8) {
-  std::u16string out(utf8.size() + 1, u'\0');
-  const int n = platform::MultiByteToWideChar(platform::CP_UTF8, 0, utf8.data(),
-                                              static_cast<int>(utf8.size()), out.data(),
-                                              static_cast<int>(out.size()));
-  out.resize(static_cast<size_t>(n));
-  return out;
-}
+std::u16string wide(const std::string &utf8) { return text::utf16_of_utf8(utf8); }
 
-std::string utf8_of_ansi(const char *s) {
-  if (!s) return "";
-  std::u16string w(std::char_traits<char>::length(s) + 1, u'\0');
-  platform::MultiByteToWideChar(platform::CP_ACP, 0, s, -1, w.data(), static_cast<int>(w.size()));
-  return utf8_of_units(w.c_str());
-}
+std::string utf8_of_ansi(const char *s) { return s ? text::utf8_of_ansi(s) : ""; }
 
-std::string utf8_of_wide(const zt_wchar *s) { return utf8_of_units(s); }
+std::string utf8_of_wide(const zt_wchar *s) { return s ? text::utf8_of_utf16(s) : ""; }
 
 std::vector<size_t> MemoryLog::calloc_bytes() const {
   std::vector<size_t> sizes;
@@ -186,11 +156,11 @@ void ZtTest::receive(const ztassert_informe *i, void *contexto) {
   auto *self = static_cast<ZtTest *>(contexto);
   Report r;
   r.entrada = i->entrada;
-  r.expresion = i->expresion_u ? utf8_of_units(i->expresion_u) : (i->expresion ? i->expresion : "");
+  r.expresion = i->expresion_u ? utf8_of_wide(i->expresion_u) : (i->expresion ? i->expresion : "");
   r.modulo = i->modulo ? i->modulo : "(null)";
   r.linea = i->linea;
   r.tiene_mensaje = i->mensaje || i->mensaje_u;
-  r.mensaje = i->mensaje_u ? utf8_of_units(i->mensaje_u) : (i->mensaje ? i->mensaje : "");
+  r.mensaje = i->mensaje_u ? utf8_of_wide(i->mensaje_u) : (i->mensaje ? i->mensaje : "");
   self->reports_.push_back(std::move(r));
 }
 
