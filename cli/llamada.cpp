@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "formato.h"
 #include "utf8.h"
 #include "widestr.h"
 #include "zetomem.h"
@@ -24,6 +25,7 @@ struct Call::Param {
   uint32_t count = 0;
   long long number = 0;
   unsigned long long unsigned_number = 0;
+  std::vector<FormatArg> format_args;
 };
 
 namespace {
@@ -82,6 +84,7 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
     Param p;
     p.kind = entry.params[i];
     p.null = static_cast<int>(i) == null_param;
+    const bool format = p.kind == 'f' || p.kind == 'F';
     const size_t needed = p.kind == 'm' ? 2 : 1;
     if (next + needed > args.size()) {
       error_ = "too few arguments";
@@ -143,6 +146,16 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         p.wide = text::utf16_of_utf8(a);
         good = p.wide.size() <= 1;
         break;
+      case 'f':
+      case 'F':
+        if (p.kind == 'f')
+          p.ansi = text::ansi_of_utf8(a);
+        else
+          p.wide = text::utf16_of_utf8(a);
+        error_ = type_format_args(a, p.kind == 'F', {args.begin() + next + 1, args.end()},
+                                  p.format_args);
+        if (!error_.empty()) return;
+        break;
       default:
         error_ = std::string("unknown parameter kind ") + p.kind;
         return;
@@ -153,7 +166,7 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
                std::string(1, entry.params[i]);
       return;
     }
-    next += needed;
+    next = format ? args.size() : next + needed;
   }
   if (next != args.size()) error_ = "too many arguments";
 }
@@ -225,6 +238,18 @@ char Call::chr(int i) {
 zt_wchar Call::wchr(int i) {
   Param &p = param(i, 'C');
   return p.wide.empty() ? u'\0' : p.wide[0];
+}
+char *Call::formatted(int i, char *(*entrada)(const char *, ...)) {
+  Param &p = param(i, 'f');
+  const void *formato = p.null ? nullptr : p.ansi.c_str();
+  return static_cast<char *>(
+      call_formatted(reinterpret_cast<void (*)()>(entrada), formato, p.format_args));
+}
+zt_wchar *Call::wformatted(int i, zt_wchar *(*entrada)(const zt_wchar *, ...)) {
+  Param &p = param(i, 'F');
+  const void *formato = p.null ? nullptr : p.wide.c_str();
+  return static_cast<zt_wchar *>(
+      call_formatted(reinterpret_cast<void (*)()>(entrada), formato, p.format_args));
 }
 
 void Call::put_owned(char *s) {

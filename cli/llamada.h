@@ -23,9 +23,18 @@ namespace zt::cli {
 //   m  caller location: two arguments, module tag and line
 //   z  size_t   u  uint32   i  int32   h  int16   b  16-bit boolean
 //   c  byte character       C  wide character (one UTF-16 code unit)
-// Letters s w S W l L m are pointers: a null-argument run replaces each in
-// turn by a null pointer (for S W l L, a null address).
-inline constexpr const char kPointerKinds[] = "swSWlLm";
+//   f  byte format and the arguments it takes: the rest of the command line
+//      (so the last letter of a signature)
+//   F  wide format and its arguments; %s and %c take wide texts
+// A format's arguments are typed by its conversions: an integer for
+// d i u o x X (int; long long with ll I64 I z t j) and for each * width or
+// precision, a number for e f g a (double; long double with L), an address
+// for p, a text for s S and a single character for c C, of the width the
+// conversion reads. %% takes none, and the arguments end at a conversion the
+// runtime refuses (%n among them).
+// Letters s w S W l L m f F are pointers: a null-argument run replaces each
+// in turn by a null pointer (for S W l L, a null address).
+inline constexpr const char kPointerKinds[] = "swSWlLmfF";
 
 class Call;
 using Invoker = void (*)(Call &);
@@ -74,6 +83,9 @@ class Call {
   zt_bool boolean(int i);
   char chr(int i);
   zt_wchar wchr(int i);
+  // Calls `entrada` with the format of parameter i and its arguments.
+  char *formatted(int i, char *(*entrada)(const char *, ...));
+  zt_wchar *wformatted(int i, zt_wchar *(*entrada)(const zt_wchar *, ...));
 
   // Results: owned strings are printed and released; views are only printed.
   void put_owned(char *s);

@@ -62,6 +62,41 @@ TEST_F(FrontEnd, UsageErrorsAreCaughtBeforeTheCall) {
   expect_no_reports();
 }
 
+// A format's arguments are typed by its conversions, in the width the
+// conversion reads them.
+TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
+  struct Case {
+    const char *entry;
+    std::vector<std::string> args;
+    const char *printed;
+  };
+  const Case cases[] = {
+      {"nousar_formatea", {"%5.2f|%s", "3.14159", "abc"}, " 3.14|abc\n"},
+      {"nousar_formatea",
+       {"%d|%u|%llx|%I64d|%Lf|%c|%p|%%", "-5", "4294967295", "0xFFFFFFFFFF", "-9000000000", "0.5",
+        "\xC3\xB1", "0xBEEF"},
+       "-5|4294967295|ffffffffff|-9000000000|0.500000|\xC3\xB1|000000000000BEEF|%\n"},
+      {"nousar_formatea",
+       {"[%*.*s|%S|%C]", "-4", "2", "abc", "\xE2\x82\xAC", "x"},
+       "[ab  |\xE2\x82\xAC|x]\n"},
+      {"copiaforu_nousar_formatea",
+       {"%s|%S|%c|%hs", "\xE2\x82\xAC", "a\xC3\xB1o", "\xCE\xA9", "b"},
+       "\xE2\x82\xAC|a\xC3\xB1o|\xCE\xA9|b\n"},
+      {"nousar_formatea", {"only text"}, "only text\n"},
+      // The arguments end at a refused conversion; the entry reports it.
+      {"nousar_formatea", {"%d%n", "1"}, "(null)\n"},
+  };
+  for (const Case &k : cases) EXPECT_EQ(call(k.entry, k.args), k.printed) << k.args[0];
+  expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h")});
+  EXPECT_EQ(call("nousar_formatea", {"%d|%s", "1"}), "error: too few arguments for the format");
+  EXPECT_EQ(call("nousar_formatea", {"%d", "1", "2"}), "error: too many arguments for the format");
+  EXPECT_EQ(call("nousar_formatea", {"%d", "x"}),
+            "error: format argument 1 does not fit its conversion");
+  EXPECT_EQ(call("copiaforu_nousar_formatea", {"%c", "ab"}),
+            "error: format argument 1 does not fit its conversion");
+  expect_no_reports();
+}
+
 TEST_F(FrontEnd, TheCommandPrintsResultsAndReports) {
   const std::string command = std::string(ZT_ZETOSTR_CMD) + " widestr_fun_copia_opcional x 2>&1";
   FILE *pipe = popen(command.c_str(), "r");

@@ -12,6 +12,7 @@
 #ifndef ZT_COMUN_FAMILIA_H
 #define ZT_COMUN_FAMILIA_H
 
+#include <cstdarg>
 #include <cstdint>
 
 #include "check.h"
@@ -56,6 +57,12 @@ struct Familia<char> {
   int32_t read_int(const char *s) const { return svc::ztstdc_atoi(s); }
   int64_t read_int64(const char *s) const { return svc::ztstdc__atoi64(s); }
   zt_long read_long(const char *s) const { return svc::ztstdc_atol(s); }
+
+  // ---- Formatting ----
+  // Through the wrapper service's _vsnprintf, whose %s is a byte string.
+  int format(char *buffer, size_t count, const char *formato, va_list args) const {
+    return svc::ztstdc__vsnprintf(buffer, count, formato, args);
+  }
 };
 
 template <>
@@ -109,6 +116,13 @@ struct Familia<zt_wchar> {
   int64_t read_int64(const zt_wchar *s) const { return svc::ztstdc__wtoi64(s); }
   zt_long read_long(const zt_wchar *s) const { return crt::wcstol(s, nullptr, 10); }
   zt_ulong read_ulong(const zt_wchar *s) const { return svc::ztstdc_wcstoul(s, nullptr, 10); }
+
+  // ---- Formatting ----
+  // Straight to the runtime's bounded wide formatting, with its legacy
+  // reading of the format: %s and %c take wide arguments.
+  int format(zt_wchar *buffer, size_t count, const zt_wchar *formato, va_list args) const {
+    return crt::vsnwprintf(buffer, count, formato, args);
+  }
 };
 
 using ByteFamily = Familia<char>;
