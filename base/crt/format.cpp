@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <type_traits>
 
 #include "ztcrt.h"
@@ -12,13 +13,18 @@ namespace zt::crt {
 namespace {
 
 // Counts every unit of the output and stores those that fit in [buf, buf+count).
+// With no room at all (the count-only call) it only counts.
 template <typename Ch>
 class BoundedSink {
  public:
   BoundedSink(Ch *buf, size_t count) : buf_(buf), count_(count) {}
-  void put(Ch c) {
-    if (len_ < count_) buf_[len_] = c;
-    ++len_;
+  void put(const Ch *p, size_t n) {
+    if (len_ < count_) std::copy_n(p, std::min(n, count_ - len_), buf_ + len_);
+    len_ += n;
+  }
+  void fill(Ch c, size_t n) {
+    if (len_ < count_) std::fill_n(buf_ + len_, std::min(n, count_ - len_), c);
+    len_ += n;
   }
   size_t length() const { return len_; }
 
@@ -32,7 +38,8 @@ template <typename Ch>
 class StringSink {
  public:
   explicit StringSink(std::basic_string<Ch> &out) : out_(out), start_(out.size()) {}
-  void put(Ch c) { out_.push_back(c); }
+  void put(const Ch *p, size_t n) { out_.append(p, n); }
+  void fill(Ch c, size_t n) { out_.append(n, c); }
   size_t length() const { return out_.size() - start_; }
 
  private:
@@ -62,7 +69,9 @@ class Engine {
   bool run(const Ch *f) {
     while (*f) {
       if (*f != '%') {
-        emit(*f++);
+        const Ch *start = f;
+        while (*f && *f != '%') ++f;
+        emit(start, static_cast<size_t>(f - start));
         continue;
       }
       ++f;
@@ -74,15 +83,18 @@ class Engine {
  private:
   static constexpr bool kWide = !std::is_same_v<Ch, char>;
 
-  void emit(Ch c) {
-    if (sink_.length() >= static_cast<size_t>(INT_MAX)) {
-      overflow_ = true;
-      return;
-    }
-    sink_.put(c);
+  // Whether n more units keep the output within INT_MAX; once it does not,
+  // nothing more is sent.
+  bool room_for(size_t n) {
+    if (!overflow_ && n > static_cast<size_t>(INT_MAX) - sink_.length()) overflow_ = true;
+    return !overflow_;
+  }
+  void emit(Ch c) { emit(&c, 1); }
+  void emit(const Ch *p, size_t n) {
+    if (room_for(n)) sink_.put(p, n);
   }
   void fill(Ch c, size_t n) {
-    for (; n > 0 && !overflow_; --n) emit(c);
+    if (room_for(n)) sink_.fill(c, n);
   }
 
   // Reads a width or precision written as digits; false when beyond INT_MAX.
@@ -276,7 +288,11 @@ class Engine {
   }
 
   void send_ascii(const char *p, size_t n) {
-    for (size_t i = 0; i < n; ++i) emit(static_cast<Ch>(static_cast<unsigned char>(p[i])));
+    if constexpr (kWide) {
+      for (size_t i = 0; i < n; ++i) emit(static_cast<Ch>(static_cast<unsigned char>(p[i])));
+    } else {
+      emit(p, n);
+    }
   }
 
   bool signed_integer(const Directive &s, char conv) {
@@ -379,13 +395,15 @@ class Engine {
 
   template <typename Src>
   void send_units(const Src *p, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-      if constexpr (std::is_same_v<Src, Ch>)
-        emit(p[i]);
-      else if constexpr (kWide)
-        emit(cp_.widen(static_cast<unsigned char>(p[i])));
-      else
-        emit(cp_.narrow(p[i]));
+    if constexpr (std::is_same_v<Src, Ch>) {
+      emit(p, n);
+    } else {
+      for (size_t i = 0; i < n && !overflow_; ++i) {
+        if constexpr (kWide)
+          emit(cp_.widen(static_cast<unsigned char>(p[i])));
+        else
+          emit(cp_.narrow(p[i]));
+      }
     }
   }
 
@@ -416,8 +434,12 @@ class Engine {
     static constexpr Src kNull[] = {'(', 'n', 'u', 'l', 'l', ')', 0};
     if (!p) p = kNull;
     size_t n = 0;
-    size_t limit = s.precision >= 0 ? static_cast<size_t>(s.precision) : SIZE_MAX;
-    while (n < limit && p[n]) ++n;
+    if constexpr (std::is_same_v<Src, char>) {
+      n = s.precision >= 0 ? strnlen(p, static_cast<size_t>(s.precision)) : std::strlen(p);
+    } else {
+      const size_t limit = s.precision >= 0 ? static_cast<size_t>(s.precision) : SIZE_MAX;
+      while (n < limit && p[n]) ++n;
+    }
     padded(s, p, n);
   }
 
