@@ -164,12 +164,7 @@ TEST_F(Conversion, EmptyStringsStayEmptyAndNullsAreReported) {
 struct SystemRow {
   unsigned byte, to_oem, to_ansi;
 };
-std::vector<SystemRow> system_rows() {
-  std::vector<SystemRow> rows;
-  for (const auto &row : read_tsv("ansi1252_oem850.tsv"))
-    rows.push_back({row.at(0), row.at(1), row.at(2)});
-  return rows;
-}
+std::vector<SystemRow> system_rows() { return read_tsv_as<SystemRow, 3>("ansi1252_oem850.tsv"); }
 
 TEST_F(Conversion, SystemTranslationsByteByByteWithTheOslashPair) {
   const std::vector<SystemRow> rows = system_rows();

@@ -22,12 +22,7 @@ using Mayusculas = ConIdioma;
 struct CaseRow {
   unsigned byte, upper, lower;
 };
-std::vector<CaseRow> c_locale_rows() {
-  std::vector<CaseRow> rows;
-  for (const auto &row : read_tsv("crt_c_locale_bytes.tsv"))
-    rows.push_back({row.at(0), row.at(1), row.at(2)});
-  return rows;
-}
+std::vector<CaseRow> c_locale_rows() { return read_tsv_as<CaseRow, 3>("crt_c_locale_bytes.tsv"); }
 
 TEST_F(Mayusculas, ByteStringsConvertInTheSameBuffer) {
   char texto[] = "Hola, mundo 1";

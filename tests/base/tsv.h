@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zt::test {
@@ -23,6 +24,21 @@ inline std::vector<std::vector<unsigned>> read_tsv(const std::string &name) {
     }
     rows.push_back(row);
   }
+  return rows;
+}
+
+template <class Row, size_t... I>
+Row row_of(const std::vector<unsigned> &fields, std::index_sequence<I...>) {
+  return Row{fields.at(I)...};
+}
+
+// The rows of `name` as `Row`, an aggregate of N unsigned fields filled from
+// the first N columns.
+template <class Row, size_t N>
+std::vector<Row> read_tsv_as(const std::string &name) {
+  std::vector<Row> rows;
+  for (const auto &fields : read_tsv(name))
+    rows.push_back(row_of<Row>(fields, std::make_index_sequence<N>()));
   return rows;
 }
 
