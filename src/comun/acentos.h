@@ -18,7 +18,7 @@
 
 namespace zt {
 
-namespace acentos_detalle {
+namespace accent_detail {
 
 // Base letters of 0xC0..0xFF under the wide map; 0 leaves the character.
 inline constexpr char kWideBase[64] = {
@@ -31,20 +31,20 @@ inline constexpr char kWideBase[64] = {
 // The byte map is the wide one without Ý, ý and ÿ.
 constexpr bool byte_map_leaves(unsigned v) { return v == 0xDD || v == 0xFD || v == 0xFF; }
 
-}  // namespace acentos_detalle
+}  // namespace accent_detail
 
 // Wide accent map: the base letter of an accented Latin-1 code unit, or the
 // code unit itself.
 constexpr zt_wchar accent_base(zt_wchar c) {
   if (c < 0xC0 || c > 0xFF) return c;
-  const char base = acentos_detalle::kWideBase[c - 0xC0];
+  const char base = accent_detail::kWideBase[c - 0xC0];
   return base ? static_cast<zt_wchar>(base) : c;
 }
 
 // Byte accent map: the base letter of an accented byte, or the byte itself.
 constexpr char accent_base(char c) {
   const unsigned v = static_cast<unsigned char>(c);
-  if (acentos_detalle::byte_map_leaves(v)) return c;
+  if (accent_detail::byte_map_leaves(v)) return c;
   return static_cast<char>(accent_base(static_cast<zt_wchar>(v)));
 }
 

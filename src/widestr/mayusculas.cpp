@@ -18,7 +18,7 @@ using namespace zt;
 namespace {
 
 // The wide conversion's direction value.
-enum Direccion : uint16_t { kMayusculas = 0, kMinusculas = 1 };
+enum Direction : uint16_t { kMayusculas = 0, kMinusculas = 1 };
 
 // Language codes of the language service: 0 to kUltimoIdioma are known, and
 // kIdiomaLinguistico is the one whose text gets linguistic casing.
@@ -31,7 +31,7 @@ constexpr char kFuentePropia[] = "src/widestr/mayusculas.cpp";
 
 // The simple mapping of n units. The system call counts in 32 bits, so a
 // longer text goes in parts.
-void plain_case(zt_wchar *cadena, size_t n, Direccion direccion) {
+void plain_case(zt_wchar *cadena, size_t n, Direction direccion) {
   while (n > 0) {
     const auto parte = static_cast<uint32_t>(std::min<size_t>(n, UINT32_MAX));
     if (direccion == kMinusculas)
@@ -47,7 +47,7 @@ void plain_case(zt_wchar *cadena, size_t n, Direccion direccion) {
 // and its terminator, through a copy. False when the mapping could not be
 // made, so that the simple mapping takes over.
 bool linguistic_case(const WideFamily &familia, zt_wchar *cadena, size_t len_cadena,
-                     Direccion direccion) {
+                     Direction direccion) {
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, cadena)) return false;
   if (len_cadena == 0) return true;
@@ -84,7 +84,7 @@ bool linguistic_case(const WideFamily &familia, zt_wchar *cadena, size_t len_cad
 
 // The wide conversion of n units of `cadena`. The language is asked anew on
 // every call.
-void convert(const WideFamily &familia, zt_wchar *cadena, size_t n, Direccion direccion) {
+void convert(const WideFamily &familia, zt_wchar *cadena, size_t n, Direction direccion) {
   const int32_t idioma = svc::msidioma_dame_idioma();
   if (idioma < 0 || idioma > kUltimoIdioma) {
     svc::error_interno_default_error(nullptr, nullptr, kTagWidestr, __LINE__, 0);
@@ -94,12 +94,12 @@ void convert(const WideFamily &familia, zt_wchar *cadena, size_t n, Direccion di
   plain_case(cadena, n, direccion);
 }
 
-void convert_string(const WideFamily &familia, zt_wchar *cadena, Direccion direccion) {
+void convert_string(const WideFamily &familia, zt_wchar *cadena, Direction direccion) {
   if (!ZT_GIVEN(familia.via(), cadena)) return;
   convert(familia, cadena, Text<zt_wchar>::length(cadena), direccion);
 }
 
-zt_wchar convert_character(zt_wchar caracter, Direccion direccion, int32_t linea) {
+zt_wchar convert_character(zt_wchar caracter, Direction direccion, int32_t linea) {
   zt_wchar buffer[2] = {caracter, 0};
   convert(WideFamily{kFuentePropia, linea}, buffer, 1, direccion);
   return buffer[0];

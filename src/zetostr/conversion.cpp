@@ -17,7 +17,7 @@ using namespace zt;
 namespace {
 
 // Modes of cad_convertir_ansi_cadena.
-enum Modo : int32_t { kModoOem = 0, kModoSinCambio = 1, kModoAscii = 2 };
+enum Mode : int32_t { kModoOem = 0, kModoSinCambio = 1, kModoAscii = 2 };
 
 // Ø becomes this OEM byte (Ý in 850, φ in 437) and the OEM byte becomes Ø
 // again, in both system conversions and in the OEM table.
@@ -25,10 +25,10 @@ constexpr unsigned char kAnsiOslash = 0xD8;
 constexpr unsigned char kOemOslash = 0xED;
 
 // A byte-indexed map; 0 marks a byte it has no entry for.
-using Tabla = std::array<unsigned char, 256>;
+using Table = std::array<unsigned char, 256>;
 
-constexpr Tabla oem_table() {
-  Tabla t{};
+constexpr Table oem_table() {
+  Table t{};
   for (int b = 1; b < 0x80; ++b) t[b] = static_cast<unsigned char>(b);
   for (const BytePair &p : kOemPares) t[p.from] = p.to;
   return t;
@@ -36,16 +36,16 @@ constexpr Tabla oem_table() {
 
 // Mode 2 folds the letters by the wide accent map, which also takes Ý ý ÿ:
 // the byte accent map leaves those three.
-constexpr Tabla ascii_table() {
-  Tabla t{};
+constexpr Table ascii_table() {
+  Table t{};
   for (int b = 0; b < 256; ++b)
     t[b] = static_cast<unsigned char>(accent_base(static_cast<zt_wchar>(b)));
   for (const BytePair &p : kAsciiSimbolos) t[p.from] = p.to;
   return t;
 }
 
-constexpr Tabla kOem = oem_table();
-constexpr Tabla kAscii = ascii_table();
+constexpr Table kOem = oem_table();
+constexpr Table kAscii = ascii_table();
 
 // Whether language `idioma` (0 to 41) writes OEM text through the table
 // under mode 0; the others keep their text as it is.
@@ -99,7 +99,7 @@ unsigned char convert_byte(unsigned char caracter, int32_t modo) {
 
 // Each byte through the system's translation on its own, as a one-character
 // string, with the Ø pair fixed by the library.
-template <int (*Traduce)(const char *, char *)>
+template <int (*Translate)(const char *, char *)>
 void translate_bytes(char *str, unsigned char fijo_de, unsigned char fijo_a) {
   const size_t n = svc::ztstdc_strlen(str);
   for (size_t i = 0; i < n; ++i) {
@@ -108,7 +108,7 @@ void translate_bytes(char *str, unsigned char fijo_de, unsigned char fijo_a) {
       continue;
     }
     char uno[2] = {str[i], '\0'};
-    Traduce(uno, uno);
+    Translate(uno, uno);
     str[i] = uno[0];
   }
 }
