@@ -1,0 +1,146 @@
+// The main of every benchmark program: registers the cases, runs them, and
+// checks that every block the library took from the memory service came
+// back. `--zt_smallest` runs each case once at its smallest size, which is
+// how the test suite checks that the programs run.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench.h"
+#include "zetomem.h"
+
+namespace zt::bench {
+namespace {
+
+struct Case {
+  std::string name;
+  std::vector<int64_t> sizes;
+  Body ours;
+  Body peer;
+};
+
+std::vector<Case> &cases() {
+  static std::vector<Case> todos;
+  return todos;
+}
+
+// A small generator of its own, so that the texts are the same on every
+// machine and library version.
+struct Random {
+  uint32_t state;
+  uint32_t next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+  }
+};
+
+std::string text_from(size_t n, uint32_t seed, const std::vector<std::string> &letters) {
+  std::string texto;
+  texto.reserve(n + 8);
+  Random r{seed * 2654435761u + 1};
+  while (texto.size() < n) {
+    const size_t palabra = 2 + r.next() % 9;
+    for (size_t i = 0; i < palabra && texto.size() < n; ++i) {
+      const std::string &l = letters[r.next() % letters.size()];
+      if (texto.size() + l.size() > n) break;
+      texto += l;
+    }
+    if (texto.size() < n) texto += ' ';
+  }
+  texto.resize(n, 'x');
+  return texto;
+}
+
+std::vector<std::string> ascii_letters() {
+  std::vector<std::string> letras;
+  for (char c = 'a'; c <= 'z'; ++c) letras.emplace_back(1, c);
+  for (char c = 'A'; c <= 'Z'; ++c) letras.emplace_back(1, c);
+  return letras;
+}
+
+}  // namespace
+
+int add_case(const char *name, std::vector<int64_t> sizes, Body ours, Body peer) {
+  cases().push_back({name, std::move(sizes), std::move(ours), std::move(peer)});
+  return 0;
+}
+
+std::string ascii_text(size_t n, uint32_t seed) {
+  static const std::vector<std::string> letras = ascii_letters();
+  return text_from(n, seed, letras);
+}
+
+std::string accented_text(size_t n, uint32_t seed) {
+  static const std::vector<std::string> letras = [] {
+    std::vector<std::string> l = ascii_letters();
+    // Code page 1252: á é í ó ú ñ ü Á É Í Ó Ú Ñ Ü à è ç.
+    for (unsigned char c : {0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xF1, 0xFC, 0xC1, 0xC9, 0xCD, 0xD3, 0xDA,
+                            0xD1, 0xDC, 0xE0, 0xE8, 0xE7})
+      l.emplace_back(1, static_cast<char>(c));
+    return l;
+  }();
+  return text_from(n, seed, letras);
+}
+
+std::u16string widen(const std::string &bytes) {
+  std::u16string ancho(bytes.size(), u'\0');
+  std::transform(bytes.begin(), bytes.end(), ancho.begin(),
+                 [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+  return ancho;
+}
+
+std::string ascii_upper(std::string s) {
+  for (char &c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string ascii_lower(std::string s) {
+  for (char &c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace zt::bench
+
+int main(int argc, char **argv) {
+  using zt::bench::cases;
+  bool smallest = false;
+  std::vector<char *> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--zt_smallest") == 0)
+      smallest = true;
+    else
+      args.push_back(argv[i]);
+  }
+  for (const auto &c : cases()) {
+    std::vector<int64_t> sizes = c.sizes;
+    if (smallest) sizes = {*std::min_element(sizes.begin(), sizes.end())};
+    for (int64_t size : sizes) {
+      for (const auto &[lado, body] : {std::pair{"ours", &c.ours}, std::pair{"peer", &c.peer}}) {
+        auto *b = benchmark::RegisterBenchmark((c.name + "/" + lado).c_str(), *body);
+        b->Arg(size)->Unit(benchmark::kMicrosecond);
+        if (smallest) b->Iterations(1);
+      }
+    }
+  }
+  int n = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&n, args.data());
+  if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+  const zetomem_cuenta antes = zetomem_dame_cuenta();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  const zetomem_cuenta despues = zetomem_dame_cuenta();
+  if (despues.bloques != antes.bloques || despues.bytes != antes.bytes) {
+    std::fprintf(stderr, "benchmark: %zu blocks (%zu bytes) were not given back\n",
+                 despues.bloques - antes.bloques, despues.bytes - antes.bytes);
+    return 1;
+  }
+  return 0;
+}

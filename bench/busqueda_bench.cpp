@@ -1,0 +1,133 @@
+// Substring tests and word search against the C library's strstr and
+// strcasestr and std::string_view::find. The texts end with the word looked
+// for, so every search reads the whole text. The almost-matching shape (a
+// text of one letter, a pattern of that letter and one other at its end)
+// is the worst case of a naive search; the wide entry is held to its byte
+// twin there.
+#include <string.h>
+
+#include <string>
+#include <string_view>
+
+#include "bench.h"
+#include "widestr.h"
+#include "zetostr.h"
+
+namespace {
+
+using zt::bench::kLongSizes;
+
+constexpr std::string_view kWord = "Zqxjkvw";
+
+// A text of n bytes whose last word is kWord.
+std::string ending_with_word(int64_t n) {
+  return zt::bench::ascii_text(n - kWord.size() - 1) + " " + std::string(kWord);
+}
+
+bool is_word_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+const char *find_word(std::string_view texto, std::string_view palabra) {
+  for (size_t at = texto.find(palabra); at != std::string_view::npos;
+       at = texto.find(palabra, at + palabra.size())) {
+    const size_t fin = at + palabra.size();
+    if ((at == 0 || !is_word_char(texto[at - 1])) &&
+        (fin == texto.size() || !is_word_char(texto[fin])))
+      return texto.data() + at;
+  }
+  return nullptr;
+}
+
+ZT_CASE(
+    "cad_es_subcadena", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = ending_with_word(state.range(0));
+      const std::string patron(kWord);
+      for (auto _ : state)
+        benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = ending_with_word(state.range(0));
+      const std::string patron(kWord);
+      for (auto _ : state) benchmark::DoNotOptimize(strstr(texto.c_str(), patron.c_str()));
+    });
+
+ZT_CASE(
+    "cad_es_subcadena_may_min", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = ending_with_word(state.range(0));
+      const std::string patron = zt::bench::ascii_lower(std::string(kWord));
+      for (auto _ : state)
+        benchmark::DoNotOptimize(cad_es_subcadena_may_min(texto.c_str(), patron.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = ending_with_word(state.range(0));
+      const std::string patron = zt::bench::ascii_lower(std::string(kWord));
+      for (auto _ : state) benchmark::DoNotOptimize(strcasestr(texto.c_str(), patron.c_str()));
+    });
+
+ZT_CASE(
+    "cad_busca_palabra", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = ending_with_word(state.range(0));
+      const std::string patron(kWord);
+      for (auto _ : state)
+        benchmark::DoNotOptimize(cad_busca_palabra(texto.c_str(), patron.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = ending_with_word(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(find_word(texto, kWord));
+    });
+
+ZT_CASE(
+    "widestr_fun_es_subcadena", kLongSizes,
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(ending_with_word(state.range(0)));
+      const std::u16string patron = zt::bench::widen(std::string(kWord));
+      for (auto _ : state)
+        benchmark::DoNotOptimize(widestr_fun_es_subcadena(texto.c_str(), patron.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = ending_with_word(state.range(0));
+      const std::string patron(kWord);
+      for (auto _ : state)
+        benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
+    });
+
+// The size is the pattern's length: that many - 1 letters "a" and a "b",
+// looked for in 1 MiB of "a".
+const std::vector<int64_t> kPatterns = {1000, 20000};
+
+std::string almost(int64_t n) { return std::string(n - 1, 'a') + "b"; }
+
+ZT_CASE(
+    "cad_es_subcadena_casi", kPatterns,
+    [](benchmark::State &state) {
+      const std::string texto(zt::bench::kMiB, 'a');
+      const std::string patron = almost(state.range(0));
+      for (auto _ : state)
+        benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto(zt::bench::kMiB, 'a');
+      const std::string patron = almost(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(strstr(texto.c_str(), patron.c_str()));
+    });
+
+ZT_CASE(
+    "widestr_fun_es_subcadena_casi", kPatterns,
+    [](benchmark::State &state) {
+      const std::u16string texto(zt::bench::kMiB, u'a');
+      const std::u16string patron = zt::bench::widen(almost(state.range(0)));
+      for (auto _ : state)
+        benchmark::DoNotOptimize(widestr_fun_es_subcadena(texto.c_str(), patron.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto(zt::bench::kMiB, 'a');
+      const std::string patron = almost(state.range(0));
+      for (auto _ : state)
+        benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
+    });
+
+}  // namespace

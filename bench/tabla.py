@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Joins the benchmark programs' JSON results into one table.
+
+Usage: tabla.py GOALS RESULT.json...
+
+Each case runs as "<case>/ours/<size>" and "<case>/peer/<size>"; a row
+shows both times, their ratio, the case's goal from GOALS and the verdict,
+and for a 16 MiB row the linearity time(16 MiB) / time(1 MiB) of ours
+(with the peer's own figure beside it).
+Exits 1 when a judged row misses its goal."""
+import json
+import sys
+
+MIB = 1 << 20
+
+
+def read_goals(path):
+    goals = {}
+    with open(path) as f:
+        for line in f:
+            line = line.split('#', 1)[0].split()
+            if not line:
+                continue
+            case, peer, ratio, linearity = line
+            goals[case] = (peer, float(ratio), None if linearity == '-' else float(linearity))
+    return goals
+
+
+def size_text(n):
+    for unit, name in ((MIB, 'MiB'), (1024, 'KiB')):
+        if n >= unit and n % unit == 0:
+            return f'{n // unit} {name}'
+    return str(n)
+
+
+def time_text(ns):
+    for unit, name in ((1e9, 's'), (1e6, 'ms'), (1e3, 'us')):
+        if ns >= unit:
+            return f'{ns / unit:.3g} {name}'
+    return f'{ns:.3g} ns'
+
+
+def main():
+    goals = read_goals(sys.argv[1])
+    times = {}  # (case, side, size) -> ns per iteration
+    order = []
+    scale = {'ns': 1, 'us': 1e3, 'ms': 1e6, 's': 1e9}
+    for path in sys.argv[2:]:
+        try:
+            with open(path) as f:
+                data = json.load(f)
+        except (OSError, ValueError):
+            continue  # a program none of whose cases matched the filter
+        for b in data.get('benchmarks', []):
+            if b.get('run_type') == 'aggregate' or b.get('error_occurred'):
+                continue
+            case, side, size = b['run_name'].rsplit('/', 2)
+            key = (case, int(size))
+            if key not in order:
+                order.append(key)
+            times[(case, side, int(size))] = b['real_time'] * scale[b['time_unit']]
+    rows = [('case', 'size', 'ours', 'peer', 'ratio', 'goal', 'verdict', 'linearity')]
+    missed = 0
+    sizes_of = {}
+    for case, size in order:
+        sizes_of.setdefault(case, []).append(size)
+    for case, size in order:
+        ours = times.get((case, 'ours', size))
+        peer = times.get((case, 'peer', size))
+        if ours is None or peer is None:
+            continue
+        ratio = ours / peer
+        goal = goals.get(case)
+        # At 16 B the fixed cost of a call is shown, not judged, unless it is
+        # the case's only size.
+        judged = goal is not None and (size != 16 or len(sizes_of[case]) == 1)
+        verdict = '-' if goal is None else ('info' if not judged else
+                                            ('ok' if ratio <= goal[1] else 'MISS'))
+        missed += verdict == 'MISS'
+        linearity = ''
+        base = times.get((case, 'ours', MIB))
+        peer_base = times.get((case, 'peer', MIB))
+        if size == 16 * MIB and base and peer_base:
+            lin = ours / base
+            peer_lin = peer / peer_base
+            # 16 MiB leaves the caches that 1 MiB fits in: a figure above the
+            # goal still passes when the peer, doing the same reads, grows as
+            # much.
+            ok = goal is None or goal[2] is None or lin <= goal[2] or lin <= 1.1 * peer_lin
+            bound = f' (<= {goal[2]:g}, peer {peer_lin:.1f})' if goal and goal[2] else ''
+            linearity = f'{lin:.1f}{bound} {"ok" if ok else "MISS"}'
+            missed += not ok
+        rows.append((case, size_text(size), time_text(ours), time_text(peer), f'{ratio:.2f}',
+                     f'<= {goal[1]:g} {goal[0]}' if goal else '-', verdict, linearity))
+    widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
+    for r in rows:
+        print('  '.join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+    print(f'\n{missed} judged figure(s) off goal' if missed else '\nevery judged figure at goal')
+    return 1 if missed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
