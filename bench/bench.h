@@ -53,6 +53,15 @@ std::u16string widen(const std::string &bytes);
 std::string ascii_upper(std::string s);
 std::string ascii_lower(std::string s);
 
+// Keeps the compiler from dropping a value it sees unused. Benchmark's
+// DoNotOptimize on a non-const lvalue uses an in-out "+m,r" operand that
+// GCC can mistranslate (under the sanitizers it rereads the variable as
+// null); the read-only form is all a value handed out needs.
+template <class T>
+inline void keep(const T &value) {
+  benchmark::DoNotOptimize(value);
+}
+
 }  // namespace zt::bench
 
 #define ZT_BENCH_CONCAT2(a, b) a##b

@@ -20,7 +20,7 @@ ZT_CASE(
       for (auto _ : state) {
         char *texto = cad_copia_cadena("");
         for (int64_t i = 0; i < state.range(0); ++i) cad_concatena(&texto, pieza.c_str());
-        benchmark::DoNotOptimize(texto);
+        zt::bench::keep(texto);
         zetostr_destruye(&texto);
       }
     },
@@ -35,7 +35,7 @@ ZT_CASE(
           texto = nuevo;
           std::memcpy(texto + a, pieza.c_str(), b + 1);
         }
-        benchmark::DoNotOptimize(texto);
+        zt::bench::keep(texto);
         std::free(texto);
       }
     });

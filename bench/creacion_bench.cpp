@@ -19,7 +19,7 @@ ZT_CASE(
       const std::string texto = zt::bench::ascii_text(state.range(0));
       for (auto _ : state) {
         char *copia = cad_copia_cadena(texto.c_str());
-        benchmark::DoNotOptimize(copia);
+        zt::bench::keep(copia);
         zetostr_destruye(&copia);
       }
     },
@@ -27,7 +27,7 @@ ZT_CASE(
       const std::string texto = zt::bench::ascii_text(state.range(0));
       for (auto _ : state) {
         char *copia = strdup(texto.c_str());
-        benchmark::DoNotOptimize(copia);
+        zt::bench::keep(copia);
         std::free(copia);
       }
     });
@@ -38,7 +38,7 @@ ZT_CASE(
       const std::u16string texto = zt::bench::widen(zt::bench::ascii_text(state.range(0)));
       for (auto _ : state) {
         zt_wchar *copia = widestr_fun_copia(texto.c_str());
-        benchmark::DoNotOptimize(copia);
+        zt::bench::keep(copia);
         widestr_fun_destruye(&copia);
       }
     },
