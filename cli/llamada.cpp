@@ -26,6 +26,8 @@ struct Call::Param {
   long long number = 0;
   unsigned long long unsigned_number = 0;
   std::vector<FormatArg> format_args;
+  zt_bool boolean_out = 0;
+  uint32_t u32_out = 0;
 };
 
 namespace {
@@ -138,6 +140,14 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
       case 'b':
         good = parse_signed(a, INT16_MIN, UINT16_MAX, p.number);
         break;
+      case 'B':
+        good = parse_signed(a, INT16_MIN, UINT16_MAX, p.number);
+        p.boolean_out = static_cast<zt_bool>(p.number);
+        break;
+      case 'U':
+        good = parse_unsigned(a, UINT32_MAX, p.unsigned_number);
+        p.u32_out = static_cast<uint32_t>(p.unsigned_number);
+        break;
       case 'c':
         p.ansi = text::ansi_of_utf8(a);
         good = p.ansi.size() <= 1;  // the empty argument is the zero character
@@ -231,6 +241,14 @@ uint32_t Call::u32(int i) { return static_cast<uint32_t>(param(i, 'u').unsigned_
 int32_t Call::i32(int i) { return static_cast<int32_t>(param(i, 'i').number); }
 int16_t Call::i16(int i) { return static_cast<int16_t>(param(i, 'h').number); }
 zt_bool Call::boolean(int i) { return static_cast<zt_bool>(param(i, 'b').number); }
+zt_bool *Call::boolean_var(int i) {
+  Param &p = param(i, 'B');
+  return p.null ? nullptr : &p.boolean_out;
+}
+uint32_t *Call::u32_var(int i) {
+  Param &p = param(i, 'U');
+  return p.null ? nullptr : &p.u32_out;
+}
 char Call::chr(int i) {
   Param &p = param(i, 'c');
   return p.ansi.empty() ? '\0' : p.ansi[0];
@@ -298,6 +316,12 @@ void Call::print_after() {
         break;
       case 'L':
         for (uint32_t i = 0; p.wlist && i < p.count; ++i) put_view(p.wlist[i]);
+        break;
+      case 'B':
+        put_number(p.boolean_out);
+        break;
+      case 'U':
+        put_unsigned(p.u32_out);
         break;
       default:
         break;

@@ -23,6 +23,9 @@ namespace zt::cli {
 //   m  caller location: two arguments, module tag and line
 //   z  size_t   u  uint32   i  int32   h  int16   b  16-bit boolean
 //   c  byte character       C  wide character (one UTF-16 code unit)
+//   B  16-bit boolean variable (zt_bool *)   U  uint32 variable (uint32_t *):
+//      an entry's output; starts at the argument's value, printed after the
+//      call
 //   f  byte format and the arguments it takes: the rest of the command line
 //      (so the last letter of a signature)
 //   F  wide format and its arguments; %s and %c take wide texts
@@ -32,9 +35,9 @@ namespace zt::cli {
 // for p, a text for s S and a single character for c C, of the width the
 // conversion reads. %% takes none, and the arguments end at a conversion the
 // runtime refuses (%n among them).
-// Letters s w S W l L m f F are pointers: a null-argument run replaces each
-// in turn by a null pointer (for S W l L, a null address).
-inline constexpr const char kPointerKinds[] = "swSWlLmfF";
+// Letters s w S W l L m f F B U are pointers: a null-argument run replaces
+// each in turn by a null pointer (for S W l L B U, a null address).
+inline constexpr const char kPointerKinds[] = "swSWlLmfFBU";
 
 class Call;
 using Invoker = void (*)(Call &);
@@ -81,6 +84,8 @@ class Call {
   int32_t i32(int i);
   int16_t i16(int i);
   zt_bool boolean(int i);
+  zt_bool *boolean_var(int i);
+  uint32_t *u32_var(int i);
   char chr(int i);
   zt_wchar wchr(int i);
   // Calls `entrada` with the format of parameter i and its arguments.

@@ -1,5 +1,6 @@
 /* The public headers compile as C11 and their entries link from C. */
 #include "formatea.h"
+#include "tratatxt.h"
 #include "widestr.h"
 #include "zetostr.h"
 #include "zetostr_tipos.h"

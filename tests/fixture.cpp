@@ -28,12 +28,23 @@ std::string without_spaces(const std::string &s) {
   return out;
 }
 
+// `s` as it is spelled inside a C string literal.
+std::string as_literal(const std::string &s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 // How a check of `expresion` reads in the source: its own text (as the
-// condition or as the literal of ZT_CHECK_AS) and, for "(x) != NULL", the
-// argument form ZT_GIVEN(via, x).
+// condition, or spelled as the literal of ZT_CHECK_AS) and, for
+// "(x) != NULL", the argument form ZT_GIVEN(via, x).
 bool holds_check(const std::string &text, const std::string &expresion) {
   const std::string wanted = without_spaces(expresion);
   if (text.find(wanted) != std::string::npos) return true;
+  if (text.find(as_literal(wanted)) != std::string::npos) return true;
   const std::string tail = ")!=NULL";
   if (wanted.size() < 2 + tail.size() || wanted[0] != '(' ||
       wanted.compare(wanted.size() - tail.size(), tail.size(), tail) != 0)

@@ -31,6 +31,8 @@ std::vector<std::string> sample_arguments(const char *params) {
       case 'i':
       case 'h':
       case 'b':
+      case 'B':
+      case 'U':
         args.push_back("1");
         break;
       default:

@@ -63,6 +63,14 @@ struct Familia<char> {
   int format(char *buffer, size_t count, const char *formato, va_list args) const {
     return svc::ztstdc__vsnprintf(buffer, count, formato, args);
   }
+
+  // ---- Text treatment ----
+  size_t length(const char *s) const { return cad_longitud_cadena(s); }
+  // Byte texts may carry their leading number sign in hexadecimal, as
+  // «FFFF2300»; the preparing step writes it as «\#».
+  bool begins_with_hex_number_sign(const char *s) const {
+    return cad_es_subcadena_inicial(s, "FFFF2300") != 0;
+  }
 };
 
 template <>
@@ -123,6 +131,14 @@ struct Familia<zt_wchar> {
   int format(zt_wchar *buffer, size_t count, const zt_wchar *formato, va_list args) const {
     return crt::vsnwprintf(buffer, count, formato, args);
   }
+
+  // ---- Text treatment ----
+  size_t length(const zt_wchar *s) const {
+    return widestr_nousar_longitud(s, modulo_origen, linea_modulo_origen);
+  }
+  // Wide texts have no hexadecimal number sign: one that begins «FFFF2300»
+  // is taken as it is.
+  bool begins_with_hex_number_sign(const zt_wchar *) const { return false; }
 };
 
 using ByteFamily = Familia<char>;

@@ -1,0 +1,203 @@
+// The marks of stored texts, shared by the two widths: marking both ends of
+// a text, reading the end marks back, and escaping a text character by
+// character. The steps measure, copy and search through the width's family;
+// where the widths' check texts differ (they name each width's character
+// literal), the check is an overload per character type.
+#ifndef ZT_COMUN_MARCAS_H
+#define ZT_COMUN_MARCAS_H
+
+#include <algorithm>
+#include <type_traits>
+
+#include "check.h"
+#include "familia.h"
+#include "texto.h"
+
+namespace zt {
+
+inline constexpr unsigned kNotSign = 0xAC;        // ¬, the mark of a last space
+inline constexpr unsigned kColourCode = 3;        // followed by its colour character
+inline constexpr unsigned kColourDefault = 0xFF;  // the colour character of code 00
+
+// A character's code, whatever the signedness of `char`: byte 0xFF is 255.
+template <class Ch>
+unsigned code_of(Ch c) {
+  return static_cast<std::make_unsigned_t<Ch>>(c);
+}
+
+template <class Ch>
+bool is_decimal_digit(Ch c) {
+  return code_of(c) >= '0' && code_of(c) <= '9';
+}
+
+// A colour character the escaping step writes as a number: 1 to 16.
+inline bool is_numbered_colour(unsigned color) { return color >= 1 && color <= 16; }
+
+// The checks made on the way, one text per width.
+inline bool at_sign_escape_is_single(char antes) {
+  return ZT_CHECK_AS(kTratatxtVia, "buffer[i-2] != '\\\\'", antes != '\\');
+}
+inline bool at_sign_escape_is_single(zt_wchar antes) {
+  return ZT_CHECK_AS(kTratatxtVia, "buffer[i-2] != L'\\\\'", antes != u'\\');
+}
+inline bool colour_is_known(char color) {
+  const unsigned c = code_of(color);
+  return ZT_CHECK_AS(kTratatxtVia, "color >= '\\x01' && color <= '\\x10' || color == 0xFF",
+                     is_numbered_colour(c) || c == kColourDefault);
+}
+inline bool colour_is_known(zt_wchar color) {
+  const unsigned c = code_of(color);
+  return ZT_CHECK_AS(kTratatxtVia, "color >= L'\\x01' && color <= L'\\x10' || color == 0x00FF",
+                     is_numbered_colour(c) || c == kColourDefault);
+}
+
+// The last character of a marked text: a space becomes the not sign, a line
+// feed an at sign.
+template <class Ch>
+void mark_last_character(Ch *texto, size_t n) {
+  if (n == 0) return;
+  Ch &ultimo = texto[n - 1];
+  if (ultimo == ' ')
+    ultimo = static_cast<Ch>(kNotSign);
+  else if (ultimo == '\n')
+    ultimo = '@';
+}
+
+// A new string: `cadena` with a leading "#" written «\#» and its last
+// character marked. Only the first and the last character are looked at.
+template <class F, class Ch = typename F::Char>
+Ch *prepare_for_storage(const F &familia, const Ch *cadena) {
+  const size_t n = familia.length(cadena);
+  if (!cadena) return nullptr;  // reported by the length
+  Ch *resultado;
+  size_t m;
+  if (n > 0 && cadena[0] == '#') {
+    m = n + 1;
+    resultado = new_block<Ch>(m + 1);
+    resultado[0] = '\\';
+    std::copy_n(cadena, n, resultado + 1);
+  } else if (familia.begins_with_hex_number_sign(cadena)) {
+    // «\#», then «FFFF» when a hexadecimal digit follows, then the rest.
+    const Ch *resto = cadena + 8;
+    const bool hex = is_decimal_digit(*resto) || (*resto >= 'a' && *resto <= 'f');
+    const size_t cola = n - 8;
+    m = 2 + (hex ? 4 : 0) + cola;
+    resultado = new_block<Ch>(m + 1);
+    Ch *w = resultado;
+    *w++ = '\\';
+    *w++ = '#';
+    if (hex) w = std::fill_n(w, 4, static_cast<Ch>('F'));
+    std::copy_n(resto, cola, w);
+  } else {
+    m = n;
+    resultado = familia.copy(cadena);
+  }
+  mark_last_character(resultado, m);
+  return resultado;
+}
+
+// A copy of `cadena` with the not signs read as spaces and the at signs
+// without a backslash before them as line feeds. Backslashes stay.
+template <class F, class Ch = typename F::Char>
+Ch *read_end_marks(const F &familia, const Ch *cadena) {
+  Ch *buffer = familia.copy(cadena);
+  if (!buffer) return nullptr;  // reported by the copy
+  const size_t n = Text<Ch>::length(buffer);
+  for (size_t i = 0; i < n; ++i) {
+    const Ch c = buffer[i];
+    if (c == '@') {
+      if (i == 0 || buffer[i - 1] != '\\')
+        buffer[i] = '\n';
+      else if (i >= 2)
+        at_sign_escape_is_single(buffer[i - 2]);
+    } else if (code_of(c) == kNotSign) {
+      buffer[i] = ' ';
+    }
+  }
+  return buffer;
+}
+
+// The text forms of the colour codes for one escaping call: «\c01» to
+// «\c16» as the family's formatting makes them, each made the first time
+// its colour comes up and released at the end, and «\c00».
+template <class F, class Ch = typename F::Char>
+class ColourCodeTexts {
+ public:
+  explicit ColourCodeTexts(const F &familia) : familia_(familia) {}
+  ~ColourCodeTexts() {
+    for (Ch *&texto : textos_)
+      if (texto) familia_.destroy(&texto);
+  }
+  ColourCodeTexts(const ColourCodeTexts &) = delete;
+  ColourCodeTexts &operator=(const ColourCodeTexts &) = delete;
+
+  // Writes the four characters of colour `color` (1 to 16, or 0 for «\c00»)
+  // at `w`, and returns the position after them.
+  Ch *write(Ch *w, unsigned color) {
+    static constexpr Ch kDefault[] = {'\\', 'c', '0', '0'};
+    const Ch *texto = kDefault;
+    if (color != 0) {
+      Ch *&hecho = textos_[color - 1];
+      if (!hecho) hecho = familia_.format_colour_code(color);
+      texto = hecho;
+    }
+    // Four characters, fewer if the formatted text were shorter: the block
+    // is zero-filled, so the result then ends there.
+    for (int k = 0; k < 4 && texto && texto[k]; ++k) w[k] = texto[k];
+    return w + 4;
+  }
+
+ private:
+  const F &familia_;
+  Ch *textos_[16] = {};
+};
+
+// How many characters the escaped form of `cadena` (n characters) takes: an
+// at sign or a backslash two, a colour code with its colour four, any other
+// character one. A code 3 last in the text takes the terminator as its
+// colour and still writes four.
+template <class Ch>
+size_t escaped_length(const Ch *cadena, size_t n) {
+  size_t m = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Ch c = cadena[i];
+    if (code_of(c) == kColourCode) {
+      m += 4;
+      if (i + 1 < n) ++i;
+    } else {
+      m += c == '@' || c == '\\' ? 2 : 1;
+    }
+  }
+  return m;
+}
+
+// A new string: `cadena` escaped character by character, in one block of its
+// escaped length. Colours 1 to 16 are written in the text form the family
+// formats; every other colour as «\c00», reported unless it is 255.
+template <class F, class Ch = typename F::Char>
+Ch *escape_for_storage(const F &familia, const Ch *cadena) {
+  const size_t n = familia.length(cadena);
+  if (!cadena) return nullptr;  // reported by the length
+  Ch *resultado = new_block<Ch>(with_terminator(escaped_length(cadena, n)));
+  ColourCodeTexts<F> colores(familia);
+  Ch *w = resultado;
+  for (size_t i = 0; i < n; ++i) {
+    const Ch c = cadena[i];
+    if (code_of(c) == kColourCode) {
+      const Ch color = cadena[i + 1];  // the terminator when the code is last
+      const bool numbered = colour_is_known(color) && is_numbered_colour(code_of(color));
+      w = colores.write(w, numbered ? code_of(color) : 0);
+      if (i + 1 < n) ++i;
+    } else if (c == '@' || c == '\\') {
+      *w++ = '\\';
+      *w++ = c;
+    } else {
+      *w++ = c;
+    }
+  }
+  return resultado;
+}
+
+}  // namespace zt
+
+#endif
