@@ -17,7 +17,7 @@ struct Call::Param {
   char kind = 0;
   bool null = false;
   std::string ansi;
-  std::u16string wide;
+  WideString wide;
   char *var = nullptr;
   zt_wchar *wvar = nullptr;
   char **list = nullptr;
@@ -255,7 +255,7 @@ char Call::chr(int i) {
 }
 zt_wchar Call::wchr(int i) {
   Param &p = param(i, 'C');
-  return p.wide.empty() ? u'\0' : p.wide[0];
+  return p.wide.empty() ? ZT_W('\0') : p.wide[0];
 }
 char *Call::formatted(int i, char *(*entrada)(const char *, ...)) {
   Param &p = param(i, 'f');

@@ -28,7 +28,7 @@ TEST(Acentos, BothMapsOverEveryValue) {
     const char byte = byte_keeps ? static_cast<char>(v) : static_cast<char>(wide);
     EXPECT_EQ(accent_base(static_cast<char>(v)), byte);
   }
-  EXPECT_EQ(accent_base(u'\uFFFF'), u'\uFFFF');
+  EXPECT_EQ(accent_base(ZT_W('\uFFFF')), ZT_W('\uFFFF'));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ const SubstringCase kSubstringCases[] = {
 TEST_F(Busqueda, ContainsBeginsAndEndsWith) {
   for (const SubstringCase &k : kSubstringCases) {
     SCOPED_TRACE(std::string(k.text) + " / " + k.sub);
-    const std::u16string w = wide(k.text);
-    const std::u16string ws = wide(k.sub);
+    const WideString w = wide(k.text);
+    const WideString ws = wide(k.sub);
     EXPECT_EQ(cad_es_subcadena(k.text, k.sub), k.contains);
     EXPECT_EQ(widestr_fun_es_subcadena(w.c_str(), ws.c_str()), k.contains);
     EXPECT_EQ(cad_es_subcadena_may_min(k.text, k.sub), k.contains_ci);
@@ -65,10 +65,10 @@ TEST_F(Busqueda, IgnoringCaseTheWidthsFoldDifferentlyBeyondAscii) {
   const std::string byte = ansi("señor");
   const std::string sub = ansi("ÑOR");
   EXPECT_EQ(cad_es_subcadena_may_min(byte.c_str(), sub.c_str()), 0);
-  EXPECT_EQ(widestr_fun_es_subcadena_may_o_min(u"señor", u"ÑOR"), CIERTO);
+  EXPECT_EQ(widestr_fun_es_subcadena_may_o_min(ZT_W("señor"), ZT_W("ÑOR")), CIERTO);
   EXPECT_EQ(cad_es_subcadena_final_may_o_min(byte.c_str(), sub.c_str()), 0);
-  EXPECT_EQ(widestr_fun_es_subcadena_final_may_o_min(u"señor", u"ÑOR"), 0);
-  EXPECT_EQ(widestr_fun_es_subcadena_inicial_may_o_min(u"ñu", u"Ñ"), 0);
+  EXPECT_EQ(widestr_fun_es_subcadena_final_may_o_min(ZT_W("señor"), ZT_W("ÑOR")), 0);
+  EXPECT_EQ(widestr_fun_es_subcadena_inicial_may_o_min(ZT_W("ñu"), ZT_W("Ñ")), 0);
   // The arguments are left as they were.
   EXPECT_EQ(byte, ansi("señor"));
   expect_no_reports();
@@ -83,13 +83,13 @@ TEST_F(Busqueda, CopiesAreMadeOnlyWhereTheTestNeedsThem) {
   };
   const std::vector<Case> cases = {
       {"contains ignoring case", 2, 2, [] { cad_es_subcadena_may_min("abc", "B"); },
-       [] { widestr_fun_es_subcadena_may_o_min(u"abc", u"B"); }},
+       [] { widestr_fun_es_subcadena_may_o_min(ZT_W("abc"), ZT_W("B")); }},
       {"prefix, org longer", 1, 1, [] { cad_es_subcadena_inicial_may_o_min("abc", "A"); },
-       [] { widestr_fun_es_subcadena_inicial_may_o_min(u"abc", u"A"); }},
+       [] { widestr_fun_es_subcadena_inicial_may_o_min(ZT_W("abc"), ZT_W("A")); }},
       {"prefix, same length", 0, 0, [] { cad_es_subcadena_inicial_may_o_min("abc", "ABC"); },
-       [] { widestr_fun_es_subcadena_inicial_may_o_min(u"abc", u"ABC"); }},
+       [] { widestr_fun_es_subcadena_inicial_may_o_min(ZT_W("abc"), ZT_W("ABC")); }},
       {"suffix", 0, 0, [] { cad_es_subcadena_final_may_o_min("abc", "C"); },
-       [] { widestr_fun_es_subcadena_final_may_o_min(u"abc", u"C"); }},
+       [] { widestr_fun_es_subcadena_final_may_o_min(ZT_W("abc"), ZT_W("C")); }},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.name);
@@ -106,8 +106,8 @@ TEST_F(Busqueda, CopiesAreMadeOnlyWhereTheTestNeedsThem) {
 TEST_F(Busqueda, CaseConversionReportsDoNotChangeTheAnswer) {
   msidioma_pon_idioma(42);
   // Nothing is upper-cased, so only an exact occurrence is found.
-  EXPECT_EQ(widestr_nousar_es_subcadena_may_o_min(u"abc", u"b", "T", 3), CIERTO);
-  EXPECT_EQ(widestr_nousar_es_subcadena_may_o_min(u"abc", u"B", "T", 4), 0);
+  EXPECT_EQ(widestr_nousar_es_subcadena_may_o_min(ZT_W("abc"), ZT_W("b"), "T", 3), CIERTO);
+  EXPECT_EQ(widestr_nousar_es_subcadena_may_o_min(ZT_W("abc"), ZT_W("B"), "T", 4), 0);
   msidioma_pon_idioma(0);
   const Expected conversion =
       default_report("error_interno_default_error", kWidestr, "widestr/mayusculas.cpp");
@@ -147,8 +147,8 @@ TEST_F(Busqueda, WordSearchFindsTheFirstWholeWordScanningForwardOnly) {
     SCOPED_TRACE(std::string(k.text) + " / " + k.word);
     const std::string text = ansi(k.text);
     const std::string word = ansi(k.word);
-    const std::u16string w = wide(k.text);
-    const std::u16string ww = wide(k.word);
+    const WideString w = wide(k.text);
+    const WideString ww = wide(k.word);
     const char *p = cad_busca_palabra(text.c_str(), word.c_str());
     const zt_wchar *wp = widestr_fun_busca_palabra(w.c_str(), ww.c_str());
     if (k.at < 0) {
@@ -202,7 +202,7 @@ TEST_F(Busqueda, BlankSetsDifferBetweenTheWidths) {
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.text);
-    const std::u16string w = wide(k.text);
+    const WideString w = wide(k.text);
     EXPECT_EQ(cad_es_cadena_en_blanco(k.text), k.byte);
     EXPECT_EQ(widestr_fun_es_cadena_en_blanco(w.c_str()), k.wide);
   }
@@ -212,19 +212,19 @@ TEST_F(Busqueda, BlankSetsDifferBetweenTheWidths) {
 TEST_F(Busqueda, FirstCharacterAndCharacterSearch) {
   EXPECT_EQ(cad_obten_primer_char_cadena("abc"), 'a');
   EXPECT_EQ(cad_obten_primer_char_cadena("\xF1"), '\xF1');
-  EXPECT_EQ(widestr_fun_obten_primer_char_cadena(u"\u00F1a"), u'\u00F1');
-  const zt_wchar *texto = u"a=b=c";
-  EXPECT_EQ(widestr_fun_strchr(texto, u'='), texto + 1);
-  EXPECT_EQ(widestr_fun_strchr(texto, u'x'), nullptr);
+  EXPECT_EQ(widestr_fun_obten_primer_char_cadena(ZT_W("\u00F1a")), ZT_W('\u00F1'));
+  const zt_wchar *texto = ZT_W("a=b=c");
+  EXPECT_EQ(widestr_fun_strchr(texto, ZT_W('=')), texto + 1);
+  EXPECT_EQ(widestr_fun_strchr(texto, ZT_W('x')), nullptr);
   EXPECT_EQ(widestr_fun_strchr(texto, 0), texto + 5);
   expect_no_reports();
 
   // The empty string gives its terminator after the report.
   EXPECT_EQ(cad_obten_primer_char_cadena(""), '\0');
-  EXPECT_EQ(widestr_nousar_obten_primer_char_cadena(u"", "T", 1), 0);
+  EXPECT_EQ(widestr_nousar_obten_primer_char_cadena(ZT_W(""), "T", 1), 0);
   EXPECT_EQ(cad_obten_primer_char_cadena(nullptr), '\0');
   EXPECT_EQ(widestr_nousar_obten_primer_char_cadena(nullptr, "T", 2), 0);
-  EXPECT_EQ(widestr_nousar_strchr(nullptr, u'a', "T", 3), nullptr);
+  EXPECT_EQ(widestr_nousar_strchr(nullptr, ZT_W('a'), "T", 3), nullptr);
   expect_reports({byte_report("ztstdc_strlen(cadena)>0", kZetostr, kByteSrc),
                   caller_report("ztstdc_wcslen(cadena) > 0", kWideSrc, "T", 1),
                   byte_report("(cadena) != NULL", kZetostr, kByteSrc),
@@ -290,13 +290,13 @@ TEST_F(Busqueda, WideNullsAreReportedWithTheCallersLocation) {
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.first);
-    EXPECT_EQ(k.entry(nullptr, u"b", "ejemplo", 120), 0);
-    EXPECT_EQ(k.entry(u"a", nullptr, "ejemplo", 121), 0);
+    EXPECT_EQ(k.entry(nullptr, ZT_W("b"), "ejemplo", 120), 0);
+    EXPECT_EQ(k.entry(ZT_W("a"), nullptr, "ejemplo", 121), 0);
     expect_reports({caller_report(k.first, k.source, "ejemplo", 120),
                     caller_report(k.second, k.source, "ejemplo", 121)});
   }
-  EXPECT_EQ(widestr_nousar_busca_palabra(nullptr, u"a", "ejemplo", 122), nullptr);
-  EXPECT_EQ(widestr_nousar_busca_palabra(u"a", nullptr, "ejemplo", 123), nullptr);
+  EXPECT_EQ(widestr_nousar_busca_palabra(nullptr, ZT_W("a"), "ejemplo", 122), nullptr);
+  EXPECT_EQ(widestr_nousar_busca_palabra(ZT_W("a"), nullptr, "ejemplo", 123), nullptr);
   EXPECT_EQ(widestr_nousar_es_cadena_en_blanco(nullptr, "ejemplo", 124), 0);
   expect_reports({caller_report("(cadena) != NULL", kShared, "ejemplo", 122),
                   caller_report("(palabra) != NULL", kShared, "ejemplo", 123),
@@ -304,16 +304,16 @@ TEST_F(Busqueda, WideNullsAreReportedWithTheCallersLocation) {
 }
 
 TEST_F(Busqueda, ForwardersNameThemselvesAsTheCaller) {
-  EXPECT_EQ(widestr_fun_es_subcadena(nullptr, u"a"), 0);
-  EXPECT_EQ(widestr_fun_es_subcadena_may_o_min(u"a", nullptr), 0);
-  EXPECT_EQ(widestr_fun_es_subcadena_inicial(nullptr, u"a"), 0);
-  EXPECT_EQ(widestr_fun_es_subcadena_inicial_may_o_min(u"a", nullptr), 0);
-  EXPECT_EQ(widestr_fun_es_subcadena_final(nullptr, u"a"), 0);
-  EXPECT_EQ(widestr_fun_es_subcadena_final_may_o_min(u"a", nullptr), 0);
-  EXPECT_EQ(widestr_fun_busca_palabra(nullptr, u"a"), nullptr);
+  EXPECT_EQ(widestr_fun_es_subcadena(nullptr, ZT_W("a")), 0);
+  EXPECT_EQ(widestr_fun_es_subcadena_may_o_min(ZT_W("a"), nullptr), 0);
+  EXPECT_EQ(widestr_fun_es_subcadena_inicial(nullptr, ZT_W("a")), 0);
+  EXPECT_EQ(widestr_fun_es_subcadena_inicial_may_o_min(ZT_W("a"), nullptr), 0);
+  EXPECT_EQ(widestr_fun_es_subcadena_final(nullptr, ZT_W("a")), 0);
+  EXPECT_EQ(widestr_fun_es_subcadena_final_may_o_min(ZT_W("a"), nullptr), 0);
+  EXPECT_EQ(widestr_fun_busca_palabra(nullptr, ZT_W("a")), nullptr);
   EXPECT_EQ(widestr_fun_es_cadena_en_blanco(nullptr), 0);
-  EXPECT_EQ(widestr_fun_obten_primer_char_cadena(u""), 0);
-  EXPECT_EQ(widestr_fun_strchr(nullptr, u'a'), nullptr);
+  EXPECT_EQ(widestr_fun_obten_primer_char_cadena(ZT_W("")), 0);
+  EXPECT_EQ(widestr_fun_strchr(nullptr, ZT_W('a')), nullptr);
   auto at = [](const char *forwarder) {
     return line_of(kWideSrc, std::string(forwarder) + "(const");
   };

@@ -2,49 +2,49 @@
 // missing one stops the first call that needs it with a message naming it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 
+#include "sistema.h"
+
+namespace zt::test {
 namespace {
 
-struct Outcome {
-  std::string out;
-  int status;
-};
+namespace fs = std::filesystem;
 
-Outcome run(const std::string &command) {
-  Outcome r{"", -1};
-  FILE *pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 256> buf;
-  while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-  r.status = pclose(pipe);
-  return r;
-}
+#if defined(_WIN32)
+const std::string kWrappers = "zetostandarc.dll";
+#else
+const std::string kWrappers = "libzetostandarc.so";
+#endif
 
 TEST(Carga, LoadingBindsNoServiceAndACallOnlyTheOneItNeeds) {
-  const Outcome r = run(std::string(ZT_CARGA) + " " + ZT_LIBZETOSTR);
-  ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(r.out, "loaded:\nlength: 3\ncalled: libzetostandarc.so\n");
+  const Outcome r = run_program(ZT_CARGA, {ZT_LIBZETOSTR});
+  ASSERT_TRUE(r.ok) << r.out;
+  EXPECT_EQ(r.out, "loaded:\nlength: 3\ncalled: " + kWrappers + "\n");
 }
 
+// The library and the host program alone in a folder of their own: neither
+// the library's folder nor the program's holds the services.
 TEST(Carga, AMissingServiceStopsTheFirstCallThatNeedsIt) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("zt_carga_" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("zt_carga_" + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
-  const fs::path alone = dir / "libzetostr.so";
-  fs::copy_file(ZT_LIBZETOSTR, alone, fs::copy_options::overwrite_existing);
-  const Outcome r = run(std::string("env -u LD_LIBRARY_PATH ") + ZT_CARGA + " " + alone.string());
+  const fs::path library = dir / fs::path(ZT_LIBZETOSTR).filename();
+  const fs::path host = dir / fs::path(ZT_CARGA).filename();
+  fs::copy_file(ZT_LIBZETOSTR, library, fs::copy_options::overwrite_existing);
+  fs::copy_file(ZT_CARGA, host, fs::copy_options::overwrite_existing);
+#if defined(_WIN32)
+  const Outcome r = run_program(host.string(), {library.string()});
+#else
+  const Outcome r = run_program("env", {"-u", "LD_LIBRARY_PATH", host.string(), library.string()});
+#endif
   fs::remove_all(dir);
-  EXPECT_TRUE(WIFSIGNALED(r.status) || (WIFEXITED(r.status) && WEXITSTATUS(r.status) != 0));
+  EXPECT_FALSE(r.ok);
   EXPECT_NE(r.out.find("loaded:\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("libzetostandarc.so"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(kWrappers), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("length:"), std::string::npos) << r.out;
 }
 
 }  // namespace
+}  // namespace zt::test

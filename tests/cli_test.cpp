@@ -1,13 +1,10 @@
 // The front end: arguments parsed by signature, results and caller-held
 // values printed, usage errors caught before any call.
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <sstream>
 
 #include "fixture.h"
 #include "llamada.h"
+#include "sistema.h"
 
 namespace zt::test {
 namespace {
@@ -98,22 +95,14 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
 }
 
 TEST_F(FrontEnd, TheCommandPrintsResultsAndReports) {
-  const std::string command = std::string(ZT_ZETOSTR_CMD) + " widestr_fun_copia_opcional x 2>&1";
-  FILE *pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 256> buf;
-  std::string out;
-  while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  EXPECT_EQ(pclose(pipe), 0);
-  EXPECT_EQ(out, "x\n");
+  Outcome r = run_program(ZT_ZETOSTR_CMD, {"widestr_fun_copia_opcional", "x"});
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.out, "x\n");
 
-  pipe = popen((std::string(ZT_ZETOSTR_CMD) + " creacadena_con_caracter 2 '' 2>&1").c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  out.clear();
-  while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  EXPECT_EQ(pclose(pipe), 0);
-  EXPECT_NE(out.find("caracter != '\\0'"), std::string::npos) << out;
-  EXPECT_NE(out.find("zetostr (ZETOSTR.DLL)"), std::string::npos) << out;
+  r = run_program(ZT_ZETOSTR_CMD, {"creacadena_con_caracter", "2", ""});
+  EXPECT_TRUE(r.ok);
+  EXPECT_NE(r.out.find("caracter != '\\0'"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("zetostr (ZETOSTR.DLL)"), std::string::npos) << r.out;
 }
 
 }  // namespace

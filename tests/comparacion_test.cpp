@@ -54,8 +54,8 @@ TEST_F(Comparacion, OrdersAreExactlyMinusOneZeroOrOneAndReverseWithTheArguments)
     for (int flip : {1, -1}) {
       const std::string a = ansi(flip > 0 ? k.a : k.b);
       const std::string b = ansi(flip > 0 ? k.b : k.a);
-      const std::u16string wa = wide(flip > 0 ? k.a : k.b);
-      const std::u16string wb = wide(flip > 0 ? k.b : k.a);
+      const WideString wa = wide(flip > 0 ? k.a : k.b);
+      const WideString wb = wide(flip > 0 ? k.b : k.a);
       EXPECT_EQ(cad_cadenas_compara(a.c_str(), b.c_str()), flip * k.ignoring_case);
       EXPECT_EQ(widestr_fun_compara(wa.c_str(), wb.c_str()), flip * k.ignoring_case);
       EXPECT_EQ(cad_cadenas_compara_distinguiendo_may_y_min(a.c_str(), b.c_str()), flip * k.exact);
@@ -87,18 +87,18 @@ TEST_F(Comparacion, CodeUnitOrderIsUnsignedAndIgnoresSurrogatePairs) {
   EXPECT_EQ(widestr_fun_compara_sin_locale_distinguiendo_may_y_min(alto, par), 1);
   EXPECT_EQ(widestr_fun_compara_distinguiendo_may_y_min(alto, par), 1);
   // Code units above 0xFF are left by the accent map and compared as such.
-  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(u"\u0100", u"A"), 1);
+  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(ZT_W("\u0100"), ZT_W("A")), 1);
   expect_no_reports();
 }
 
 TEST_F(Comparacion, OnlyTheByteLexicographicOrderAllocatesAndItReleasesItsCopies) {
   const std::string a = ansi("Camión");
-  const std::u16string w = wide("Camión");
+  const WideString w = wide("Camión");
   MemoryLog byte;
   EXPECT_EQ(cad_cadenas_compara_lexico_graficamente(a.c_str(), "camion"), 0);
   EXPECT_EQ(byte.callocs(), 2);
   MemoryLog wide_order;
-  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(w.c_str(), u"camion"), 0);
+  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(w.c_str(), ZT_W("camion")), 0);
   EXPECT_EQ(wide_order.callocs(), 0);
   expect_no_reports();
   // The arguments are not changed.
@@ -151,8 +151,8 @@ TEST_F(Comparacion, WideNullsAreReportedWithTheCallersLocation) {
       {iguales_may, "(cad1) != NULL", "(cad2) != NULL"},
   };
   for (const Case &k : cases) {
-    EXPECT_EQ(k.entry(nullptr, u"b", "ejemplo", 120), 0);
-    EXPECT_EQ(k.entry(u"a", nullptr, "ejemplo", 121), 0);
+    EXPECT_EQ(k.entry(nullptr, ZT_W("b"), "ejemplo", 120), 0);
+    EXPECT_EQ(k.entry(ZT_W("a"), nullptr, "ejemplo", 121), 0);
     EXPECT_EQ(k.entry(nullptr, nullptr, "ejemplo", 122), 0);
     expect_reports({caller_report(k.first, kWideSrc, "ejemplo", 120),
                     caller_report(k.second, kWideSrc, "ejemplo", 121),
@@ -162,12 +162,12 @@ TEST_F(Comparacion, WideNullsAreReportedWithTheCallersLocation) {
 }
 
 TEST_F(Comparacion, ForwardersNameThemselvesAsTheCaller) {
-  EXPECT_EQ(widestr_fun_compara(nullptr, u"b"), 0);
-  EXPECT_EQ(widestr_fun_compara_distinguiendo_may_y_min(u"a", nullptr), 0);
-  EXPECT_EQ(widestr_fun_compara_sin_locale_distinguiendo_may_y_min(nullptr, u"b"), 0);
-  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(u"a", nullptr), 0);
-  EXPECT_EQ(widestr_fun_cadenas_iguales(nullptr, u"b"), 0);
-  EXPECT_EQ(widestr_fun_cadenas_iguales_may_o_min(u"a", nullptr), 0);
+  EXPECT_EQ(widestr_fun_compara(nullptr, ZT_W("b")), 0);
+  EXPECT_EQ(widestr_fun_compara_distinguiendo_may_y_min(ZT_W("a"), nullptr), 0);
+  EXPECT_EQ(widestr_fun_compara_sin_locale_distinguiendo_may_y_min(nullptr, ZT_W("b")), 0);
+  EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(ZT_W("a"), nullptr), 0);
+  EXPECT_EQ(widestr_fun_cadenas_iguales(nullptr, ZT_W("b")), 0);
+  EXPECT_EQ(widestr_fun_cadenas_iguales_may_o_min(ZT_W("a"), nullptr), 0);
   auto at = [](const char *forwarder) {
     return line_of(kWideSrc, std::string(forwarder) + "(const");
   };

@@ -58,10 +58,10 @@ TEST_F(Concatenacion, WideAppendAlwaysLeavesANewBlock) {
   };
   for (const Case &k : {Case{nullptr, "abc", "abc"}, Case{"", "abc", "abc"},
                         Case{"ab", "cde", "abcde"}, Case{"ab", "", "ab"}, Case{"", "", ""}}) {
-    const std::u16string held = wide(k.held ? k.held : "");
+    const WideString held = wide(k.held ? k.held : "");
     zt_wchar *w = k.held ? widestr_fun_copia(held.c_str()) : nullptr;
     const zt_wchar *before = w;
-    const std::u16string cadena2 = wide(k.cadena2);
+    const WideString cadena2 = wide(k.cadena2);
     {
       MemoryLog log;
       widestr_fun_cad_concatena(&w, cadena2.c_str());
@@ -85,7 +85,7 @@ TEST_F(Concatenacion, AppendingAStringToItselfOrItsTail) {
   EXPECT_STREQ(s, "abcabcbc");
   cad_concatena(&s, s + 8);  // the empty tail
   EXPECT_STREQ(s, "abcabcbc");
-  zt_wchar *w = widestr_fun_copia(u"abc");
+  zt_wchar *w = widestr_fun_copia(ZT_W("abc"));
   widestr_fun_cad_concatena(&w, w);
   widestr_fun_cad_concatena(&w, w + 4);
   EXPECT_EQ(text_of(w), "abcabcbc");
@@ -106,9 +106,9 @@ TEST_F(Concatenacion, AppendChecks) {
 
   // The wide append leaves the caller's text when the join has nothing to
   // join.
-  zt_wchar *w = widestr_fun_copia(u"ab");
+  zt_wchar *w = widestr_fun_copia(ZT_W("ab"));
   const zt_wchar *before = w;
-  widestr_nousar_cad_concatena(nullptr, u"x", "T", 1);
+  widestr_nousar_cad_concatena(nullptr, ZT_W("x"), "T", 1);
   widestr_nousar_cad_concatena(&w, nullptr, "T", 2);
   EXPECT_EQ(w, before);
   EXPECT_EQ(text_of(w), "ab");
@@ -129,8 +129,8 @@ TEST_F(Concatenacion, JoinIntoANewString) {
   };
   for (const Case &k : {Case{nullptr, "b", "b"}, Case{nullptr, "", ""}, Case{"a", "", "a"},
                         Case{"", "b", "b"}, Case{"ab", "cd", "abcd"}}) {
-    const std::u16string c1 = wide(k.cadena1 ? k.cadena1 : "");
-    const std::u16string c2 = wide(k.cadena2);
+    const WideString c1 = wide(k.cadena1 ? k.cadena1 : "");
+    const WideString c2 = wide(k.cadena2);
     const zt_wchar *p1 = k.cadena1 ? c1.c_str() : nullptr;
     MemoryLog log;
     zt_wchar *r = widestr_fun_concatena(p1, c2.c_str());
@@ -143,7 +143,7 @@ TEST_F(Concatenacion, JoinIntoANewString) {
     widestr_fun_destruye(&r);
   }
   expect_no_reports();
-  EXPECT_EQ(widestr_nousar_concatena(u"a", nullptr, "T", 3), nullptr);
+  EXPECT_EQ(widestr_nousar_concatena(ZT_W("a"), nullptr, "T", 3), nullptr);
   EXPECT_EQ(widestr_fun_concatena(nullptr, nullptr), nullptr);
   expect_reports({caller_report("(cadena2) != NULL", kWideSrc, "T", 3),
                   caller_report("(cadena2) != NULL", kWideSrc, kWidestr,
@@ -152,15 +152,15 @@ TEST_F(Concatenacion, JoinIntoANewString) {
 
 TEST_F(Concatenacion, AppendOneCharacter) {
   char *s = cad_copia_cadena("ab");
-  zt_wchar *w = widestr_fun_copia(u"ab");
+  zt_wchar *w = widestr_fun_copia(ZT_W("ab"));
   cad_concatena_caracter(&s, 'c');
-  widestr_fun_concatena_caracter(&w, u'\u00F1');
+  widestr_fun_concatena_caracter(&w, ZT_W('\u00F1'));
   EXPECT_STREQ(s, "abc");
-  EXPECT_EQ(std::u16string(w), u"ab\u00F1");
+  EXPECT_EQ(WideString(w), ZT_W("ab\u00F1"));
   char *sn = nullptr;
   zt_wchar *wn = nullptr;
   cad_concatena_caracter(&sn, 'x');
-  widestr_fun_concatena_caracter(&wn, u'x');
+  widestr_fun_concatena_caracter(&wn, ZT_W('x'));
   EXPECT_STREQ(sn, "x");
   EXPECT_EQ(text_of(wn), "x");
   expect_no_reports();
@@ -174,7 +174,7 @@ TEST_F(Concatenacion, AppendOneCharacter) {
   cad_concatena_caracter(&sz, '\0');
   widestr_nousar_concatena_caracter(&wz, 0, "T", 5);
   EXPECT_STREQ(s, "abc");
-  EXPECT_EQ(std::u16string(w), u"ab\u00F1");
+  EXPECT_EQ(WideString(w), ZT_W("ab\u00F1"));
   EXPECT_STREQ(sz, "");
   EXPECT_EQ(text_of(wz), "");
   expect_reports({byte_report("caracter != '\\0'", kZetostr, kByteSrc),
@@ -184,7 +184,7 @@ TEST_F(Concatenacion, AppendOneCharacter) {
 
   // No variable: the append's own check, under the caller's location.
   cad_concatena_caracter(nullptr, 'x');
-  widestr_nousar_concatena_caracter(nullptr, u'x', "T", 6);
+  widestr_nousar_concatena_caracter(nullptr, ZT_W('x'), "T", 6);
   expect_reports({message_report("org != NULL", kZetostr, kByteSrc, "x"),
                   caller_report("(cadena1) != NULL", kWideSrc, "T", 6)});
   for (char **v : {&s, &sn, &sz}) zetostr_destruye(v);
@@ -223,7 +223,7 @@ TEST_F(Concatenacion, InsertInFrontGivesANewBlock) {
   for (const Case &k : {Case{nullptr, "ab", "ab"}, Case{"cd", "ab", "abcd"}, Case{"cd", "", "cd"},
                         Case{"", "ab", "ab"}}) {
     char *s = cad_copia_cadena_opcional(k.held);
-    const std::u16string held = wide(k.held ? k.held : "");
+    const WideString held = wide(k.held ? k.held : "");
     zt_wchar *w = k.held ? widestr_fun_copia(held.c_str()) : nullptr;
     const void *before_s = s;
     const void *before_w = w;
@@ -247,13 +247,13 @@ TEST_F(Concatenacion, InsertInFrontGivesANewBlock) {
 
 TEST_F(Concatenacion, InsertInFrontChecks) {
   zetostr_inserta_al_principio(nullptr, "ab");
-  widestr_nousar_inserta_al_principio(nullptr, u"ab", "T", 7);
+  widestr_nousar_inserta_al_principio(nullptr, ZT_W("ab"), "T", 7);
   expect_reports({message_report("org != NULL", kZetostr, kByteSrc, "ab"),
                   caller_report("(org) != NULL", kWideSrc, "T", 7)});
 
   // A null text is the copy's to report; the string stays as it was.
   char *s = cad_copia_cadena("cd");
-  zt_wchar *w = widestr_fun_copia(u"cd");
+  zt_wchar *w = widestr_fun_copia(ZT_W("cd"));
   const zt_wchar *before = w;
   zetostr_inserta_al_principio(&s, nullptr);
   widestr_nousar_inserta_al_principio(&w, nullptr, "T", 8);
@@ -356,7 +356,7 @@ TEST_F(Concatenacion, LineListChecks) {
   cad_anade_linea(&texto, nullptr, &n);
   cad_anade_linea(&texto, "a", nullptr);
   widestr_nousar_anade_linea(&wtexto, nullptr, &wn, "T", 9);
-  widestr_fun_anade_linea(nullptr, u"a", &wn);
+  widestr_fun_anade_linea(nullptr, ZT_W("a"), &wn);
   cad_anade_linea_sin_interpretar(nullptr, "a", &n);
   cad_anade_linea_sin_interpretar(&texto, "a", nullptr);
   EXPECT_EQ(texto, nullptr);
@@ -376,7 +376,7 @@ TEST_F(Concatenacion, LineListChecks) {
   n = 2;
   wn = 2;
   cad_anade_linea(&texto, "a", &n);
-  widestr_nousar_anade_linea(&wtexto, u"a", &wn, "T", 10);
+  widestr_nousar_anade_linea(&wtexto, ZT_W("a"), &wn, "T", 10);
   EXPECT_EQ(texto, nullptr);
   EXPECT_EQ(wtexto, nullptr);
   EXPECT_EQ(n, 2u);
@@ -392,7 +392,7 @@ TEST_F(Concatenacion, LineListChecks) {
   {
     MemoryLog log;
     cad_anade_linea(&texto, "nueva", &n);
-    widestr_nousar_anade_linea(&wtexto, u"nueva", &wn, "T", 11);
+    widestr_nousar_anade_linea(&wtexto, ZT_W("nueva"), &wn, "T", 11);
     Ops reallocs;
     for (const auto &op : log.ops)
       if (op.first == ZETOMEM_REALLOC) reallocs.push_back(op);

@@ -143,9 +143,9 @@ TEST_F(Conversion, EmptyStringsStayEmptyAndNullsAreReported) {
   cad_convertir_cadena_ansi_ascii(vacia);
   cad_convertir_cadena_ascii_ansi(vacia);
   EXPECT_STREQ(vacia, "");
-  std::u16string wvacia;
+  WideString wvacia;
   widestr_fun_convertir_cadena_sin_acentos(wvacia.data());
-  EXPECT_EQ(wvacia, u"");
+  EXPECT_EQ(wvacia, ZT_W(""));
   expect_no_reports();
 
   cad_convertir_ansi_cadena(nullptr, 0);
@@ -210,17 +210,17 @@ TEST_F(Conversion, RoundTripAnsiOemAnsi) {
 
 TEST_F(Conversion, WideAccentRemoval) {
   struct Caso {
-    std::u16string texto, esperado;
+    WideString texto, esperado;
   };
   const std::vector<Caso> casos = {
-      {u"Canci\u00F3n \u00D1and\u00FA", u"Cancion Nandu"},
-      {u"\u00C6sir", u"\u00C6sir"},
+      {ZT_W("Canci\u00F3n \u00D1and\u00FA"), ZT_W("Cancion Nandu")},
+      {ZT_W("\u00C6sir"), ZT_W("\u00C6sir")},
       // The wide map also folds Ý ý ÿ; nothing above 0xFF changes.
-      {u"\u00DD\u00FD\u00FF \u00D8\u00DF", u"Yyy \u00D8\u00DF"},
-      {u"\u0100\u0107 \u20AC \U0001F600", u"\u0100\u0107 \u20AC \U0001F600"},
+      {ZT_W("\u00DD\u00FD\u00FF \u00D8\u00DF"), ZT_W("Yyy \u00D8\u00DF")},
+      {ZT_W("\u0100\u0107 \u20AC \U0001F600"), ZT_W("\u0100\u0107 \u20AC \U0001F600")},
   };
   for (const Caso &c : casos) {
-    std::u16string texto = c.texto;
+    WideString texto = c.texto;
     widestr_nousar_convertir_cadena_sin_acentos(texto.data(), "ejemplo", 1);
     EXPECT_EQ(texto, c.esperado);
     texto = c.texto;

@@ -60,15 +60,15 @@ TEST_F(Creacion, CopiesAreNewBlocksOfExactlyLengthPlusOne) {
   for (const char *text : {"", "abc", "A\xF1o"}) {
     MemoryLog sizes;
     char *s = cad_copia_cadena(text);
-    const std::u16string wtext = wide(utf8_of_ansi(text));
+    const WideString wtext = wide(utf8_of_ansi(text));
     zt_wchar *w = widestr_fun_copia(wtext.c_str());
     zt_wchar *wo = widestr_fun_copia_opcional(wtext.c_str());
     char *so = cad_copia_cadena_opcional(text);
     EXPECT_NE(s, text);
     EXPECT_STREQ(s, text);
     EXPECT_STREQ(so, text);
-    EXPECT_EQ(std::u16string(w), wtext);
-    EXPECT_EQ(std::u16string(wo), wtext);
+    EXPECT_EQ(WideString(w), wtext);
+    EXPECT_EQ(WideString(wo), wtext);
     const size_t n = std::strlen(text) + 1;
     EXPECT_EQ(sizes.calloc_bytes(), (std::vector<size_t>{n, 2 * n, 2 * n, n}));
     zetostr_destruye(&s);
@@ -104,12 +104,12 @@ TEST_F(Creacion, CopyIfGivenOverwritesWithoutReleasing) {
   zetostr_copia_si_no_null(nullptr, "ignored");
   EXPECT_EQ(live_blocks(), 2);
 
-  zt_wchar *wheld = widestr_fun_copia(u"old");
+  zt_wchar *wheld = widestr_fun_copia(ZT_W("old"));
   zt_wchar *wvar = wheld;
-  widestr_fun_copia_si_no_null(&wvar, u"new");
-  EXPECT_EQ(std::u16string(wvar), u"new");
-  EXPECT_EQ(std::u16string(wheld), u"old");
-  widestr_fun_copia_si_no_null(nullptr, u"ignored");
+  widestr_fun_copia_si_no_null(&wvar, ZT_W("new"));
+  EXPECT_EQ(WideString(wvar), ZT_W("new"));
+  EXPECT_EQ(WideString(wheld), ZT_W("old"));
+  widestr_fun_copia_si_no_null(nullptr, ZT_W("ignored"));
   EXPECT_EQ(live_blocks(), 4);
   zetostr_destruye(&held);
   zetostr_destruye(&var);
@@ -138,8 +138,8 @@ TEST_F(Creacion, CopyIfGivenOfNullReportsOnceWithoutDestinationTwiceWithOne) {
 TEST_F(Creacion, DestroyNullsTheVariableAndTheWideOneReportsANullString) {
   char *s = cad_copia_cadena("a");
   char *so = cad_copia_cadena("b");
-  zt_wchar *w = widestr_fun_copia(u"c");
-  zt_wchar *wo = widestr_fun_copia(u"d");
+  zt_wchar *w = widestr_fun_copia(ZT_W("c"));
+  zt_wchar *wo = widestr_fun_copia(ZT_W("d"));
   zetostr_destruye(&s);
   zetostr_destruye_opcional(&so);
   widestr_nousar_destruye(&w, "T", 1);
@@ -184,7 +184,7 @@ Ch **make_list(std::initializer_list<const Ch *> entries) {
 
 TEST_F(Creacion, ListsAreReleasedWholeAndOnlyTheWideOneReportsANullEntry) {
   char **lista = make_list<char>({"a", nullptr, "c"});
-  zt_wchar **wlista = make_list<zt_wchar>({u"a", nullptr, u"c"});
+  zt_wchar **wlista = make_list<zt_wchar>({ZT_W("a"), nullptr, ZT_W("c")});
   uint32_t n = 3;
   zetostr_destruyeListaCadenas(n, &lista);
   widestr_nousar_destruyeListaCadenas(n, &wlista, "T", 9);
@@ -214,7 +214,7 @@ TEST_F(Creacion, ListChecks) {
 
   // An array with count 0 stays with the caller.
   lista = make_list<char>({"a"});
-  wlista = make_list<zt_wchar>({u"a"});
+  wlista = make_list<zt_wchar>({ZT_W("a")});
   zetostr_destruyeListaCadenas(0, &lista);
   widestr_nousar_destruyeListaCadenas(0, &wlista, "T", 8);
   ASSERT_NE(lista, nullptr);
@@ -233,28 +233,28 @@ TEST_F(Creacion, ListChecks) {
 
 TEST_F(Creacion, ReplaceReleasesTheOldStringAndStoresACopy) {
   char *s = cad_copia_cadena("old");
-  zt_wchar *w = widestr_fun_copia(u"old");
-  zt_wchar *wo = widestr_fun_copia(u"old");
+  zt_wchar *w = widestr_fun_copia(ZT_W("old"));
+  zt_wchar *wo = widestr_fun_copia(ZT_W("old"));
   zetostr_sustituye(&s, "new");
-  widestr_fun_sustituye(&w, u"new");
-  widestr_fun_sustituye_opcional(&wo, u"new");
+  widestr_fun_sustituye(&w, ZT_W("new"));
+  widestr_fun_sustituye_opcional(&wo, ZT_W("new"));
   EXPECT_STREQ(s, "new");
-  EXPECT_EQ(std::u16string(w), u"new");
-  EXPECT_EQ(std::u16string(wo), u"new");
+  EXPECT_EQ(WideString(w), ZT_W("new"));
+  EXPECT_EQ(WideString(wo), ZT_W("new"));
   EXPECT_EQ(live_blocks(), 3);
 
   // An optional null new string leaves the variable null.
   widestr_fun_sustituye_opcional(&wo, nullptr);
   EXPECT_EQ(wo, nullptr);
-  widestr_fun_sustituye_opcional(&wo, u"again");
-  EXPECT_EQ(std::u16string(wo), u"again");
+  widestr_fun_sustituye_opcional(&wo, ZT_W("again"));
+  EXPECT_EQ(WideString(wo), ZT_W("again"));
   expect_no_reports();
 
   // A wide variable holding null is reported by its destroy; the copy is
   // still stored.
   zt_wchar *empty = nullptr;
-  widestr_nousar_sustituye(&empty, u"x", "T", 11);
-  EXPECT_EQ(std::u16string(empty), u"x");
+  widestr_nousar_sustituye(&empty, ZT_W("x"), "T", 11);
+  EXPECT_EQ(WideString(empty), ZT_W("x"));
   expect_reports({caller_report("(*cadena) != NULL", kWideSrc, "T", 11)});
 
   // A null new string is reported by the copy and leaves null.
@@ -270,14 +270,14 @@ TEST_F(Creacion, ReplaceReleasesTheOldStringAndStoresACopy) {
 
 TEST_F(Creacion, ReplaceWithAPieceOfTheOldString) {
   char *s = cad_copia_cadena("old text");
-  zt_wchar *w = widestr_fun_copia(u"old text");
-  zt_wchar *wo = widestr_fun_copia(u"old text");
+  zt_wchar *w = widestr_fun_copia(ZT_W("old text"));
+  zt_wchar *wo = widestr_fun_copia(ZT_W("old text"));
   zetostr_sustituye(&s, s + 4);
   widestr_fun_sustituye(&w, w + 4);
   widestr_fun_sustituye_opcional(&wo, wo);
   EXPECT_STREQ(s, "text");
-  EXPECT_EQ(std::u16string(w), u"text");
-  EXPECT_EQ(std::u16string(wo), u"old text");
+  EXPECT_EQ(WideString(w), ZT_W("text"));
+  EXPECT_EQ(WideString(wo), ZT_W("old text"));
   zetostr_destruye(&s);
   widestr_fun_destruye(&w);
   widestr_fun_destruye(&wo);
@@ -286,8 +286,8 @@ TEST_F(Creacion, ReplaceWithAPieceOfTheOldString) {
 
 TEST_F(Creacion, ReplaceWithoutAVariable) {
   zetostr_sustituye(nullptr, "x");
-  widestr_nousar_sustituye(nullptr, u"x", "T", 13);
-  widestr_nousar_sustituye_opcional(nullptr, u"x", "T", 14);
+  widestr_nousar_sustituye(nullptr, ZT_W("x"), "T", 13);
+  widestr_nousar_sustituye_opcional(nullptr, ZT_W("x"), "T", 14);
   expect_reports({byte_report("(org) != NULL", kZetostr, kShared),
                   caller_report("(org) != NULL", kShared, "T", 13),
                   caller_report("(cadena) != NULL", kWideSrc, "T", 13),
@@ -302,7 +302,7 @@ TEST_F(Creacion, LengthAndEmptiness) {
     zt_bool empty;
   };
   for (const Case &k : {Case{"", 0, CIERTO}, Case{"a", 1, 0}, Case{"abc", 3, 0}}) {
-    const std::u16string w = wide(k.text);
+    const WideString w = wide(k.text);
     EXPECT_EQ(cad_longitud_cadena(k.text), k.length);
     EXPECT_EQ(widestr_fun_longitud(w.c_str()), k.length);
     EXPECT_EQ(cad_es_cadena_vacia(k.text), k.empty);

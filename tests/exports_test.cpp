@@ -1,32 +1,18 @@
 // What the library exports: entries only, each reachable from the front end.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "llamada.h"
+#include "sistema.h"
 
 namespace {
 
 std::set<std::string> exported_names() {
-  std::set<std::string> names;
-  const std::string command = std::string("nm -D --defined-only ") + ZT_LIBZETOSTR;
-  FILE *pipe = popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  if (!pipe) return names;
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe)) {
-    std::string text(line);
-    const size_t last_space = text.find_last_of(' ');
-    std::string name = text.substr(last_space + 1);
-    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-    const char type = text[last_space - 1];
-    if (type == 'A') continue;  // the version node of the export map
-    names.insert(name);
-  }
-  EXPECT_EQ(pclose(pipe), 0);
+  const std::set<std::string> names = zt::test::exported_names(ZT_LIBZETOSTR);
+  EXPECT_FALSE(names.empty()) << "no exports read from " << ZT_LIBZETOSTR;
   return names;
 }
 

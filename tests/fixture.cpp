@@ -136,7 +136,7 @@ int32_t line_of(const std::string &fuente, const std::string &texto) {
 
 std::string ansi(const std::string &utf8) { return text::ansi_of_utf8(utf8); }
 
-std::u16string wide(const std::string &utf8) { return text::utf16_of_utf8(utf8); }
+WideString wide(const std::string &utf8) { return text::utf16_of_utf8(utf8); }
 
 std::string utf8_of_ansi(const char *s) { return s ? text::utf8_of_ansi(s) : ""; }
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "wide.h"
 #include "zetomem.h"
 #include "ztassert.h"
 
@@ -72,7 +73,7 @@ int32_t line_of(const std::string &fuente, const std::string &texto);
 // Text conversions for expectations: UTF-8 to the ANSI code page and to
 // UTF-16, and back.
 std::string ansi(const std::string &utf8);
-std::u16string wide(const std::string &utf8);
+WideString wide(const std::string &utf8);
 std::string utf8_of_ansi(const char *s);
 std::string utf8_of_wide(const zt_wchar *s);
 

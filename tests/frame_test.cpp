@@ -37,7 +37,7 @@ TEST_F(Frame, CallerLocationText) {
     MemoryLog sizes;
     ZT_CHECK((CallerVia{"ejemplo", 120}), (cadena) != NULL);
     // The extra text follows exactly one line break.
-    ZT_CHECK((CallerVia{"ejemplo", -3}.with(u"l\u00EDnea\n2")), (cadena) != NULL);
+    ZT_CHECK((CallerVia{"ejemplo", -3}.with(ZT_W("l\u00EDnea\n2"))), (cadena) != NULL);
     EXPECT_EQ(sizes.calloc_bytes(), (std::vector<size_t>{2 * 8, 2 * 15, 2 * 8, 2 * 22}));
   }
   // Tags are ANSI texts; a long one still fits its measured block.
@@ -71,8 +71,8 @@ TEST_F(Frame, CallerLocationPassesThroughNestedWideCalls) {
 TEST_F(Frame, WineFlagChangesNoResult) {
   for (zt_bool flag : {zt_bool{CIERTO}, zt_bool{0}}) {
     widestr_set_estamos_en_wine(flag);
-    zt_wchar *w = widestr_fun_copia(u"abc");
-    EXPECT_EQ(std::u16string(w), u"abc");
+    zt_wchar *w = widestr_fun_copia(ZT_W("abc"));
+    EXPECT_EQ(WideString(w), ZT_W("abc"));
     EXPECT_EQ(widestr_fun_longitud(w), 3u);
     widestr_fun_destruye(&w);
   }

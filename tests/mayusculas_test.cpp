@@ -81,20 +81,20 @@ TEST_F(Mayusculas, WideTextBySimpleMappingUnderEveryKnownCode) {
     if (codigo == 33) continue;  // linguistic casing, below
     SCOPED_TRACE("code " + std::to_string(codigo));
     idioma(codigo);
-    EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(u'\u00F1'), u'\u00D1');
-    EXPECT_EQ(widestr_convertir_caracter_a_minusculas(u'\u00D1'), u'\u00F1');
-    EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(u'7'), u'7');
+    EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('\u00F1')), ZT_W('\u00D1'));
+    EXPECT_EQ(widestr_convertir_caracter_a_minusculas(ZT_W('\u00D1')), ZT_W('\u00F1'));
+    EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('7')), ZT_W('7'));
     // One unit for one unit: ß and ŉ have no single upper-case unit and
     // stay; a surrogate pair is left alone.
-    std::u16string texto = u"Canci\u00F3n \u00F1and\u00FA stra\u00DFe \u0149 \U00010428";
+    WideString texto = ZT_W("Canci\u00F3n \u00F1and\u00FA stra\u00DFe \u0149 \U00010428");
     widestr_fun_convertir_a_mayusculas(texto.data());
-    EXPECT_EQ(texto, u"CANCI\u00D3N \u00D1AND\u00DA STRA\u00DFE \u0149 \U00010428");
+    EXPECT_EQ(texto, ZT_W("CANCI\u00D3N \u00D1AND\u00DA STRA\u00DFE \u0149 \U00010428"));
     widestr_nousar_convertir_a_minusculas(texto.data(), "ejemplo", 1);
-    EXPECT_EQ(texto, u"canci\u00F3n \u00F1and\u00FA stra\u00DFe \u0149 \U00010428");
-    std::u16string vacia;
+    EXPECT_EQ(texto, ZT_W("canci\u00F3n \u00F1and\u00FA stra\u00DFe \u0149 \U00010428"));
+    WideString vacia;
     widestr_fun_convertir_a_mayusculas(vacia.data());
     widestr_fun_convertir_a_minusculas(vacia.data());
-    EXPECT_EQ(vacia, u"");
+    EXPECT_EQ(vacia, ZT_W(""));
   }
   expect_no_reports();
 }
@@ -103,14 +103,14 @@ TEST_F(Mayusculas, UnknownCodeReportsOnceAndChangesNothing) {
   for (int32_t codigo : {42, -1}) {
     SCOPED_TRACE("code " + std::to_string(codigo));
     idioma(codigo);
-    std::u16string texto = u"Se\u00F1or";
+    WideString texto = ZT_W("Se\u00F1or");
     widestr_fun_convertir_a_mayusculas(texto.data());
     widestr_nousar_convertir_a_minusculas(texto.data(), "ejemplo", 9);
-    EXPECT_EQ(texto, u"Se\u00F1or");
-    std::u16string vacia;
+    EXPECT_EQ(texto, ZT_W("Se\u00F1or"));
+    WideString vacia;
     widestr_fun_convertir_a_mayusculas(vacia.data());
-    EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(u'\u00F1'), u'\u00F1');
-    EXPECT_EQ(widestr_convertir_caracter_a_minusculas(u'A'), u'A');
+    EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('\u00F1')), ZT_W('\u00F1'));
+    EXPECT_EQ(widestr_convertir_caracter_a_minusculas(ZT_W('A')), ZT_W('A'));
     const Expected report = default_report("error_interno_default_error", kWidestr, kWideSource);
     expect_reports({report, report, report, report, report});
   }
@@ -119,17 +119,17 @@ TEST_F(Mayusculas, UnknownCodeReportsOnceAndChangesNothing) {
 TEST_F(Mayusculas, LinguisticCasingUnderCode33) {
   LocaleDeUsuario turco("tr_TR.UTF-8");
   idioma(33);
-  std::u16string texto = u"istanbul I\u0131";
+  WideString texto = ZT_W("istanbul I\u0131");
   widestr_fun_convertir_a_mayusculas(texto.data());
-  EXPECT_EQ(texto, u"\u0130STANBUL I\u0049");
+  EXPECT_EQ(texto, ZT_W("\u0130STANBUL I\u0049"));
   widestr_nousar_convertir_a_minusculas(texto.data(), "ejemplo", 3);
-  EXPECT_EQ(texto, u"istanbul \u0131\u0131");
-  EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(u'i'), u'\u0130');
-  EXPECT_EQ(widestr_convertir_caracter_a_minusculas(u'I'), u'\u0131');
+  EXPECT_EQ(texto, ZT_W("istanbul \u0131\u0131"));
+  EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('i')), ZT_W('\u0130'));
+  EXPECT_EQ(widestr_convertir_caracter_a_minusculas(ZT_W('I')), ZT_W('\u0131'));
   // Under any other known code the same texts take the simple mapping.
   idioma(32);
-  EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(u'i'), u'I');
-  EXPECT_EQ(widestr_convertir_caracter_a_minusculas(u'I'), u'i');
+  EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('i')), ZT_W('I'));
+  EXPECT_EQ(widestr_convertir_caracter_a_minusculas(ZT_W('I')), ZT_W('i'));
   expect_no_reports();
 }
 
@@ -138,20 +138,20 @@ TEST_F(Mayusculas, LinguisticFormThatWouldGrowFallsBackWithoutReport) {
   idioma(33);
   // ß upper-cases to SS and ŉ to ʼN: longer than the text, so the simple
   // mapping converts the rest and leaves them.
-  std::u16string texto = u"stra\u00DFe \u0149";
+  WideString texto = ZT_W("stra\u00DFe \u0149");
   widestr_nousar_convertir_a_mayusculas(texto.data(), "ejemplo", 4);
-  EXPECT_EQ(texto, u"STRA\u00DFE \u0149");
+  EXPECT_EQ(texto, ZT_W("STRA\u00DFE \u0149"));
   // İ lower-cases to i and a combining dot: the simple mapping gives i.
-  texto = u"\u0130ZMIR";
+  texto = ZT_W("\u0130ZMIR");
   widestr_fun_convertir_a_minusculas(texto.data());
-  EXPECT_EQ(texto, u"izmir");
-  EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(u'\u00DF'), u'\u00DF');
-  EXPECT_EQ(widestr_convertir_caracter_a_minusculas(u'\u0130'), u'i');
+  EXPECT_EQ(texto, ZT_W("izmir"));
+  EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('\u00DF')), ZT_W('\u00DF'));
+  EXPECT_EQ(widestr_convertir_caracter_a_minusculas(ZT_W('\u0130')), ZT_W('i'));
   // The character 0 maps within its own one-unit text.
-  EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(u'\0'), u'\0');
-  std::u16string vacia;
+  EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('\0')), ZT_W('\0'));
+  WideString vacia;
   widestr_fun_convertir_a_mayusculas(vacia.data());
-  EXPECT_EQ(vacia, u"");
+  EXPECT_EQ(vacia, ZT_W(""));
   expect_no_reports();
 }
 
@@ -159,9 +159,9 @@ TEST_F(Mayusculas, LinguisticFormThatShrinksIsReportedAndCopiedBack) {
   LocaleDeUsuario turco("tr_TR.UTF-8");
   idioma(33);
   // In Turkish, I with a combining dot above lower-cases to one i.
-  std::u16string texto = u"I\u0307x";
+  WideString texto = ZT_W("I\u0307x");
   widestr_nousar_convertir_a_minusculas(texto.data(), "ejemplo", 5);
-  EXPECT_EQ(texto, std::u16string(u"ix\0", 3));
+  EXPECT_EQ(texto, WideString(ZT_W("ix\0"), 3));
   expect_reports(
       {caller_report("(DWORD)res == (len_cadena + 1)", kWideSource, "ejemplo", 5, "I\xCC\x87x")});
 }

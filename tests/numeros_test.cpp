@@ -56,7 +56,7 @@ TEST_F(Numeros, ReadersGiveWhatTheirCFunctionGives) {
     EXPECT_EQ(cad_atoi(s), c.atoi);
     EXPECT_EQ(cad_atoi64(s), c.atoi64);
     EXPECT_EQ(cad_atol(s), c.atol);
-    const std::u16string w = wide(c.texto);
+    const WideString w = wide(c.texto);
     EXPECT_EQ(widestr_fun_atoi(w.c_str()), c.atoi);
     EXPECT_EQ(widestr_fun_atoi64(w.c_str()), c.atoi64);
     EXPECT_EQ(widestr_fun_atol(w.c_str()), c.atol);
@@ -72,9 +72,9 @@ TEST_F(Numeros, ReadersGiveWhatTheirCFunctionGives) {
 
 TEST_F(Numeros, WideReadersStopAtTheFirstNonAsciiDigit) {
   // An Arabic-Indic three is no digit for any reader.
-  EXPECT_EQ(widestr_fun_atoi(u"12\u0663"), 12);
-  EXPECT_EQ(widestr_fun_atol(u"\u0663"), 0);
-  EXPECT_DOUBLE_EQ(widestr_fun_atof(u"2.5\u0663"), 2.5);
+  EXPECT_EQ(widestr_fun_atoi(ZT_W("12\u0663")), 12);
+  EXPECT_EQ(widestr_fun_atol(ZT_W("\u0663")), 0);
+  EXPECT_DOUBLE_EQ(widestr_fun_atof(ZT_W("2.5\u0663")), 2.5);
   expect_no_reports();
 }
 

@@ -26,7 +26,7 @@ TEST_F(Presencia, HasTextAndTheBlankSetOfEachWidth) {
                         Case{" \r\n ", 0, CIERTO}, Case{"\r", 0, CIERTO},
                         // A tab is text in both.
                         Case{"\t", CIERTO, CIERTO}}) {
-    const std::u16string w = wide(k.text ? k.text : "");
+    const WideString w = wide(k.text ? k.text : "");
     const zt_wchar *wp = k.text ? w.c_str() : nullptr;
     const std::string name = k.text ? k.text : "(null)";
     EXPECT_EQ(zetostr_hay_texto(k.text), k.byte) << name;

@@ -508,7 +508,7 @@ int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp)
   return growable(out, fmt, args, cp);
 }
 
-int vformat(std::u16string &out, const zt_wchar *fmt, va_list args, const CodePage &cp) {
+int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args, const CodePage &cp) {
   return growable(out, fmt, args, cp);
 }
 

@@ -76,7 +76,7 @@ int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args,
 /* Appends the output to out and returns its length, or -1 on a bad format
  * (out is then left as it was). */
 int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp = kCp1252);
-int vformat(std::u16string &out, const zt_wchar *fmt, va_list args, const CodePage &cp = kCp1252);
+int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args, const CodePage &cp = kCp1252);
 
 /* Number readers with the Windows results: long is 32-bit, an overflow
  * clamps to the limit of the result type and sets errno to ERANGE; a null s

@@ -12,6 +12,7 @@
 
 #include "internal.h"
 #include "platform.h"
+#include "wide.h"
 
 namespace zt::platform {
 
@@ -120,7 +121,7 @@ int LCMapStringEx(const zt_wchar *locale, uint32_t flags, const zt_wchar *src, i
   if (needed > dstlen) {
     return fail(ERROR_INSUFFICIENT_BUFFER);
   }
-  std::u16string mapped(static_cast<size_t>(needed), u'\0');
+  WideString mapped(static_cast<size_t>(needed), ZT_W('\0'));
   err = U_ZERO_ERROR;
   map(mapped.data(), needed, err);
   if (U_FAILURE(err)) {

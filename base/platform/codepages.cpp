@@ -23,7 +23,7 @@ using detail::fail;
 using detail::icu_result;
 
 struct EncodeEntry {
-  char16_t unit;
+  zt_wchar unit;
   unsigned char byte;
 };
 
@@ -31,12 +31,12 @@ struct EncodeEntry {
 // unit, and the same 256 pairs, sorted by unit, encode.
 struct SingleBytePage {
   bool ready = false;
-  std::array<char16_t, 256> decode{};
+  std::array<zt_wchar, 256> decode{};
   std::array<EncodeEntry, 256> encode{};
 
-  bool find(char16_t unit, unsigned char &byte) const {
+  bool find(zt_wchar unit, unsigned char &byte) const {
     const auto it = std::lower_bound(encode.begin(), encode.end(), unit,
-                                     [](const EncodeEntry &e, char16_t u) { return e.unit < u; });
+                                     [](const EncodeEntry &e, zt_wchar u) { return e.unit < u; });
     if (it == encode.end() || it->unit != unit) {
       return false;
     }
@@ -59,7 +59,7 @@ SingleBytePage load_page(const char *icu_name) {
   }
   ucnv_setToUCallBack(conv, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
   for (int b = 0; b < 256; ++b) {
-    char16_t unit = static_cast<char16_t>(b);
+    zt_wchar unit = static_cast<zt_wchar>(b);
     if (b >= 0x80) {
       const char byte = static_cast<char>(b);
       UChar out[2];

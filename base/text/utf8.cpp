@@ -11,10 +11,10 @@ namespace {
 // The platform's conversions count in int; a longer text is cut to fit.
 int count_of(size_t n) { return n < INT_MAX ? static_cast<int>(n) : INT_MAX; }
 
-std::u16string utf16_of(uint32_t codepage, const char *s, int n) {
+WideString utf16_of(uint32_t codepage, const char *s, int n) {
   const int needed = platform::MultiByteToWideChar(codepage, 0, s, n, nullptr, 0);
   if (needed <= 0) return {};
-  std::u16string out(static_cast<size_t>(needed), u'\0');
+  WideString out(static_cast<size_t>(needed), ZT_W('\0'));
   platform::MultiByteToWideChar(codepage, 0, s, n, out.data(), needed);
   return out;
 }
@@ -36,7 +36,7 @@ S without_terminator(S s) {
 
 }  // namespace
 
-std::u16string utf16_of_utf8(std::string_view utf8) {
+WideString utf16_of_utf8(std::string_view utf8) {
   return utf16_of(platform::CP_UTF8, utf8.data(), count_of(utf8.size()));
 }
 
@@ -45,7 +45,7 @@ std::string utf8_of_utf16(const zt_wchar *s) {
 }
 
 std::string ansi_of_utf8(std::string_view utf8) {
-  const std::u16string wide = utf16_of_utf8(utf8);
+  const WideString wide = utf16_of_utf8(utf8);
   return bytes_of(platform::CP_ACP, wide.data(), count_of(wide.size()));
 }
 

@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "wide.h"
 #include "zetostr_tipos.h"
 
 namespace zt::text {
 
 // Every byte of `utf8`, a zero byte included, as UTF-16; an invalid
 // sequence becomes U+FFFD.
-std::u16string utf16_of_utf8(std::string_view utf8);
+WideString utf16_of_utf8(std::string_view utf8);
 
 // The units of `s` up to its terminator as UTF-8; an unpaired surrogate
 // becomes U+FFFD.

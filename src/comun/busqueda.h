@@ -27,7 +27,7 @@ bool is_word_char(Ch c) {
 // Blanks of the blank-string test. Carriage return is blank in byte strings
 // only; tab is blank in neither.
 inline bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r'; }
-inline bool is_blank(zt_wchar c) { return c == u' ' || c == u'\n'; }
+inline bool is_blank(zt_wchar c) { return c == ZT_W(' ') || c == ZT_W('\n'); }
 
 // Exact comparisons of the prefix and suffix tests. Byte strings compare
 // through strncmp; wide ones compare the prefix unit by unit and the suffix,

@@ -35,9 +35,17 @@ void *bind(const char *biblioteca, const char *entrada);
   }                                                                                            \
   }
 
-#define ZT_ASSERT_LIB "libztassert.so"
-#define ZT_MEM_LIB "libzetomem.so"
-#define ZT_STDC_LIB "libzetostandarc.so"
+// The services' file names, as each system names its shared libraries.
+#if defined(_WIN32)
+#define ZT_SERVICE_FILE(name) name ".dll"
+#else
+#define ZT_SERVICE_FILE(name) "lib" name ".so"
+#endif
+#define ZT_ASSERT_LIB ZT_SERVICE_FILE("ztassert")
+#define ZT_MEM_LIB ZT_SERVICE_FILE("zetomem")
+#define ZT_STDC_LIB ZT_SERVICE_FILE("zetostandarc")
+#define ZT_MSGS_LIB ZT_SERVICE_FILE("zetomsgs")
+#define ZT_TEXTOMSG_LIB ZT_SERVICE_FILE("textomsg")
 
 ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno)
 ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno_msg)
@@ -48,8 +56,8 @@ ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_calloc)
 ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_realloc)
 ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_free_pp)
 
-ZT_SERVICE_ENTRY("libzetomsgs.so", msidioma_dame_idioma)
-ZT_SERVICE_ENTRY("libtextomsg.so", msgids_textos_con_id)
+ZT_SERVICE_ENTRY(ZT_MSGS_LIB, msidioma_dame_idioma)
+ZT_SERVICE_ENTRY(ZT_TEXTOMSG_LIB, msgids_textos_con_id)
 
 ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strlen)
 ZT_SERVICE_ENTRY(ZT_STDC_LIB, ztstdc_strcmp)

@@ -3,6 +3,8 @@
 // the conversions and sizes, the wide-specifier convention, %p and %n.
 #include <gtest/gtest.h>
 
+#include "wide.h"
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -15,6 +17,9 @@
 #include "ztcrt.h"
 
 namespace {
+
+using zt::WideString;
+using zt::WideView;
 
 // Result of a bounded byte call.
 int vs(char *buf, size_t count, const char *fmt, ...) {
@@ -47,17 +52,17 @@ std::string fmt(const char *f, ...) {
 
 // The same for a wide format, through the engine's va_list entry (the
 // wrapper itself is variadic and is exercised by the contract test).
-std::u16string wfmt(const char16_t *f, ...) {
+WideString wfmt(const zt_wchar *f, ...) {
   va_list args;
   va_start(args, f);
   va_list again;
   va_copy(again, args);
   const int n = zt::crt::vsnwprintf(nullptr, 0, f, args);
-  std::u16string out = u"<refused>";
+  WideString out = ZT_W("<refused>");
   if (n >= 0) {
-    out.assign(static_cast<size_t>(n) + 1, u'#');
+    out.assign(static_cast<size_t>(n) + 1, ZT_W('#'));
     EXPECT_EQ(zt::crt::vsnwprintf(out.data(), out.size(), f, again), n);
-    EXPECT_EQ(out[static_cast<size_t>(n)], u'\0');
+    EXPECT_EQ(out[static_cast<size_t>(n)], ZT_W('\0'));
     out.resize(static_cast<size_t>(n));
   }
   va_end(again);
@@ -69,26 +74,26 @@ TEST(BoundedFormat, WideContractOnCount) {
   struct Case {
     size_t count;
     int result;
-    std::u16string buffer;  // the 8 units after the call ('X' untouched)
+    WideString buffer;  // the 8 units after the call ('X' untouched)
   };
   const Case cases[] = {
-      {8, 3, std::u16string(u"abc\0XXXX", 8)},  // L < count: terminated
-      {4, 3, std::u16string(u"abc\0XXXX", 8)},
-      {3, 3, u"abcXXXXX"},   // L == count: no terminator
-      {2, -1, u"abXXXXXX"},  // L > count: count units, no terminator
-      {0, -1, u"XXXXXXXX"},
+      {8, 3, WideString(ZT_W("abc\0XXXX"), 8)},  // L < count: terminated
+      {4, 3, WideString(ZT_W("abc\0XXXX"), 8)},
+      {3, 3, ZT_W("abcXXXXX")},   // L == count: no terminator
+      {2, -1, ZT_W("abXXXXXX")},  // L > count: count units, no terminator
+      {0, -1, ZT_W("XXXXXXXX")},
   };
   for (const Case &c : cases) {
-    std::u16string buf(8, u'X');
-    EXPECT_EQ(ztstdc__snwprintf(buf.data(), c.count, u"%s%c", u"ab", u'c'), c.result) << c.count;
+    WideString buf(8, ZT_W('X'));
+    EXPECT_EQ(ztstdc__snwprintf(buf.data(), c.count, ZT_W("%s%c"), ZT_W("ab"), ZT_W('c')), c.result) << c.count;
     EXPECT_EQ(buf, c.buffer) << c.count;
   }
-  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, u"(%s, %d)", u"ejemplo", 120), 14);
-  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, u""), 0);
-  std::u16string empty(2, u'X');
-  EXPECT_EQ(ztstdc__snwprintf(empty.data(), 0, u""), 0);  // L == count == 0
-  EXPECT_EQ(empty, u"XX");
-  EXPECT_EQ(ztstdc__snwprintf(nullptr, 5, u"a"), -1);  // no buffer for a count
+  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, ZT_W("(%s, %d)"), ZT_W("ejemplo"), 120), 14);
+  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, ZT_W("")), 0);
+  WideString empty(2, ZT_W('X'));
+  EXPECT_EQ(ztstdc__snwprintf(empty.data(), 0, ZT_W("")), 0);  // L == count == 0
+  EXPECT_EQ(empty, ZT_W("XX"));
+  EXPECT_EQ(ztstdc__snwprintf(nullptr, 5, ZT_W("a")), -1);  // no buffer for a count
   EXPECT_EQ(ztstdc__snwprintf(empty.data(), 2, nullptr), -1);
 }
 
@@ -166,8 +171,8 @@ TEST(BoundedFormat, PointerIsSixteenUpperCaseHexDigits) {
   EXPECT_EQ(fmt("%p", reinterpret_cast<void *>(uintptr_t{0xDEADBEEF})), "00000000DEADBEEF");
   EXPECT_EQ(fmt("%p", nullptr), "0000000000000000");
   EXPECT_EQ(fmt("[%-18p]", reinterpret_cast<void *>(uintptr_t{0xAB})), "[00000000000000AB  ]");
-  EXPECT_EQ(wfmt(u"%p", reinterpret_cast<void *>(uintptr_t{0x1234ABCD5678EF90u})),
-            u"1234ABCD5678EF90");
+  EXPECT_EQ(wfmt(ZT_W("%p"), reinterpret_cast<void *>(uintptr_t{0x1234ABCD5678EF90u})),
+            ZT_W("1234ABCD5678EF90"));
 }
 
 TEST(BoundedFormat, ByteFormatStringsAndCharacters) {
@@ -180,13 +185,13 @@ TEST(BoundedFormat, ByteFormatStringsAndCharacters) {
       {fmt("%s|%.3s", static_cast<char *>(nullptr), static_cast<char *>(nullptr)), "(null)|(nu"},
       {fmt("%c%c%3c", 'A', '\xF1', 'z'), "A\xF1  z"},
       // byte format: %s byte, %S wide; h always byte, l and w always wide
-      {fmt("%S|%ls|%ws|%hs", u"a\u00F1\u20AC", u"b", u"c", "d"), "a\xF1\x80|b|c|d"},
-      {fmt("%C%lc%hc", char16_t{0x20AC}, char16_t{0xFA}, 'e'),
+      {fmt("%S|%ls|%ws|%hs", ZT_W("a\u00F1\u20AC"), ZT_W("b"), ZT_W("c"), "d"), "a\xF1\x80|b|c|d"},
+      {fmt("%C%lc%hc", zt_wchar{0x20AC}, zt_wchar{0xFA}, 'e'),
        "\x80\xFA"
        "e"},
-      {fmt("%S", u"\u0100x"), "?x"},  // no byte for the unit in 1252
-      {fmt("%S", static_cast<char16_t *>(nullptr)), "(null)"},
-      {fmt("%.2S", u"abc"), "ab"},
+      {fmt("%S", ZT_W("\u0100x")), "?x"},  // no byte for the unit in 1252
+      {fmt("%S", static_cast<zt_wchar *>(nullptr)), "(null)"},
+      {fmt("%.2S", ZT_W("abc")), "ab"},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(c.got, c.want);
@@ -195,20 +200,20 @@ TEST(BoundedFormat, ByteFormatStringsAndCharacters) {
 
 TEST(BoundedFormat, WideFormatStringsAndCharacters) {
   struct Case {
-    std::u16string got, want;
+    WideString got, want;
   };
   const Case cases[] = {
       // wide format: %s and %c wide, %S and %C byte
-      {wfmt(u"%s|%c|%S|%C", u"a\u00F1il", u'\u20AC', "\xF1\x80", '\x80'),
-       u"a\u00F1il|\u20AC|\u00F1\u20AC|\u20AC"},
-      {wfmt(u"%hs|%ls|%ws|%hc|%lc", "a", u"b", u"c", 'd', u'e'), u"a|b|c|d|e"},
-      {wfmt(u"%5s|%-3c|%.1s", u"ab", u'x', u"yz"), u"   ab|x  |y"},
-      {wfmt(u"%s", static_cast<char16_t *>(nullptr)), u"(null)"},
-      {wfmt(u"%S", static_cast<char *>(nullptr)), u"(null)"},
-      {wfmt(u"(%s, %d)\n%s", u"ejemplo", 120, u"texto"), u"(ejemplo, 120)\ntexto"},
-      {wfmt(u"%d|%05.1f|%x|%e", -3, 2.25, 255u, 1.0), u"-3|002.2|ff|1.000000e+00"},
+      {wfmt(ZT_W("%s|%c|%S|%C"), ZT_W("a\u00F1il"), ZT_W('\u20AC'), "\xF1\x80", '\x80'),
+       ZT_W("a\u00F1il|\u20AC|\u00F1\u20AC|\u20AC")},
+      {wfmt(ZT_W("%hs|%ls|%ws|%hc|%lc"), "a", ZT_W("b"), ZT_W("c"), 'd', ZT_W('e')), ZT_W("a|b|c|d|e")},
+      {wfmt(ZT_W("%5s|%-3c|%.1s"), ZT_W("ab"), ZT_W('x'), ZT_W("yz")), ZT_W("   ab|x  |y")},
+      {wfmt(ZT_W("%s"), static_cast<zt_wchar *>(nullptr)), ZT_W("(null)")},
+      {wfmt(ZT_W("%S"), static_cast<char *>(nullptr)), ZT_W("(null)")},
+      {wfmt(ZT_W("(%s, %d)\n%s"), ZT_W("ejemplo"), 120, ZT_W("texto")), ZT_W("(ejemplo, 120)\ntexto")},
+      {wfmt(ZT_W("%d|%05.1f|%x|%e"), -3, 2.25, 255u, 1.0), ZT_W("-3|002.2|ff|1.000000e+00")},
       // a surrogate pair and any other unit pass through unchanged
-      {wfmt(u"%s", u"\U0001F600\uFFFF"), u"\U0001F600\uFFFF"},
+      {wfmt(ZT_W("%s"), ZT_W("\U0001F600\uFFFF")), ZT_W("\U0001F600\uFFFF")},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(c.got, c.want);
@@ -229,10 +234,10 @@ TEST(BoundedFormat, BadFormatsFail) {
     EXPECT_EQ(written, 77) << f;
   }
   int written = 77;
-  std::u16string wbuf(8, u'X');
-  EXPECT_EQ(ztstdc__snwprintf(wbuf.data(), wbuf.size(), u"ab%n", &written), -1);
-  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, u"%d%n", 5, &written), -1);
-  EXPECT_EQ(wbuf[0], u'\0');
+  WideString wbuf(8, ZT_W('X'));
+  EXPECT_EQ(ztstdc__snwprintf(wbuf.data(), wbuf.size(), ZT_W("ab%n"), &written), -1);
+  EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, ZT_W("%d%n"), 5, &written), -1);
+  EXPECT_EQ(wbuf[0], ZT_W('\0'));
   EXPECT_EQ(written, 77);
   EXPECT_EQ(fmt("%*d", INT_MIN, 1), "<refused>");
   EXPECT_EQ(fmt("%99999999999d", 1), "<refused>");

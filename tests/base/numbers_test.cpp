@@ -2,6 +2,8 @@
 // 32-bit, an overflow clamps to the limit and sets ERANGE, a bad base EINVAL.
 #include <gtest/gtest.h>
 
+#include "wide.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +16,9 @@
 
 namespace {
 
+using zt::WideString;
+using zt::WideView;
+
 constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();
 constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
@@ -21,35 +26,35 @@ constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
 
 TEST(NumberReaders, WcstolAndWcstoul) {
   struct Case {
-    std::u16string text;
+    WideString text;
     int base;
     int64_t value;  // of wcstol
     size_t end;     // units read
     int error;
   };
   const Case cases[] = {
-      {u"  -123xyz", 10, -123, 6, 0},
-      {u"\t\n\v\f\r +5", 10, 5, 8, 0},
-      {u"2147483647", 10, kMax32, 10, 0},
-      {u"2147483648", 10, kMax32, 10, ERANGE},
-      {u"-2147483648", 10, kMin32, 11, 0},
-      {u"-2147483649", 10, kMin32, 11, ERANGE},
-      {u"99999999999999999999999", 10, kMax32, 23, ERANGE},  // beyond 64 bits too
-      {u"0x1A", 0, 26, 4, 0},
-      {u"0X1a", 16, 26, 4, 0},
-      {u"1a", 16, 26, 2, 0},
-      {u"012", 0, 10, 3, 0},
-      {u"089", 0, 0, 1, 0},  // octal stops at 8
-      {u"0xz", 0, 0, 1, 0},  // no hex digit: the 0 is the number
-      {u"0xz", 16, 0, 1, 0},
-      {u"zZ", 36, 1295, 2, 0},
-      {u"101", 2, 5, 3, 0},
-      {u"abc", 10, 0, 0, 0},  // no digit: end is the start
-      {u"  -", 10, 0, 0, 0},
-      {u"", 10, 0, 0, 0},
-      {u"12", 1, 0, 0, EINVAL},
-      {u"12", 37, 0, 0, EINVAL},
-      {u"12", -1, 0, 0, EINVAL},
+      {ZT_W("  -123xyz"), 10, -123, 6, 0},
+      {ZT_W("\t\n\v\f\r +5"), 10, 5, 8, 0},
+      {ZT_W("2147483647"), 10, kMax32, 10, 0},
+      {ZT_W("2147483648"), 10, kMax32, 10, ERANGE},
+      {ZT_W("-2147483648"), 10, kMin32, 11, 0},
+      {ZT_W("-2147483649"), 10, kMin32, 11, ERANGE},
+      {ZT_W("99999999999999999999999"), 10, kMax32, 23, ERANGE},  // beyond 64 bits too
+      {ZT_W("0x1A"), 0, 26, 4, 0},
+      {ZT_W("0X1a"), 16, 26, 4, 0},
+      {ZT_W("1a"), 16, 26, 2, 0},
+      {ZT_W("012"), 0, 10, 3, 0},
+      {ZT_W("089"), 0, 0, 1, 0},  // octal stops at 8
+      {ZT_W("0xz"), 0, 0, 1, 0},  // no hex digit: the 0 is the number
+      {ZT_W("0xz"), 16, 0, 1, 0},
+      {ZT_W("zZ"), 36, 1295, 2, 0},
+      {ZT_W("101"), 2, 5, 3, 0},
+      {ZT_W("abc"), 10, 0, 0, 0},  // no digit: end is the start
+      {ZT_W("  -"), 10, 0, 0, 0},
+      {ZT_W(""), 10, 0, 0, 0},
+      {ZT_W("12"), 1, 0, 0, EINVAL},
+      {ZT_W("12"), 37, 0, 0, EINVAL},
+      {ZT_W("12"), -1, 0, 0, EINVAL},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " base " + std::to_string(c.base));
@@ -59,18 +64,18 @@ TEST(NumberReaders, WcstolAndWcstoul) {
     EXPECT_EQ(errno, c.error);
     EXPECT_EQ(end, c.text.c_str() + c.end);
   }
-  EXPECT_EQ(zt::crt::wcstol(u"42", nullptr, 10), 42);
+  EXPECT_EQ(zt::crt::wcstol(ZT_W("42"), nullptr, 10), 42);
 
   struct UCase {
-    std::u16string text;
+    WideString text;
     uint32_t value;
     int error;
   };
   const UCase ucases[] = {
-      {u"4294967295", 4294967295u, 0}, {u"4294967296", 4294967295u, ERANGE},
-      {u"-1", 4294967295u, 0},  // a negative value wraps
-      {u"-4294967295", 1u, 0},         {u"-4294967296", 4294967295u, ERANGE},
-      {u"0xFFFFFFFF", 0u, 0},  // base 10: only the 0 is read
+      {ZT_W("4294967295"), 4294967295u, 0}, {ZT_W("4294967296"), 4294967295u, ERANGE},
+      {ZT_W("-1"), 4294967295u, 0},  // a negative value wraps
+      {ZT_W("-4294967295"), 1u, 0},         {ZT_W("-4294967296"), 4294967295u, ERANGE},
+      {ZT_W("0xFFFFFFFF"), 0u, 0},  // base 10: only the 0 is read
   };
   for (const UCase &c : ucases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
@@ -80,7 +85,7 @@ TEST(NumberReaders, WcstolAndWcstoul) {
     EXPECT_EQ(errno, c.error);
   }
   errno = 0;
-  EXPECT_EQ(ztstdc_wcstoul(u"0xFFFFFFFF", nullptr, 0), 4294967295u);
+  EXPECT_EQ(ztstdc_wcstoul(ZT_W("0xFFFFFFFF"), nullptr, 0), 4294967295u);
   EXPECT_EQ(errno, 0);
 }
 
@@ -106,7 +111,7 @@ TEST(NumberReaders, WideAndByteAtoi) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
-    const std::u16string wide(c.text.begin(), c.text.end());
+    const WideString wide(c.text.begin(), c.text.end());
     errno = 0;
     EXPECT_EQ(ztstdc__wtoi(wide.c_str()), c.as32);
     EXPECT_EQ(errno, c.error32);
@@ -127,25 +132,25 @@ TEST(NumberReaders, WideAndByteAtoi) {
 
 TEST(NumberReaders, Wcstod) {
   struct Case {
-    std::u16string text;
+    WideString text;
     double value;
     size_t end;
     int error;
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {u" 1.5e3xyz", 1500.0, 6, 0},
-      {u"-0.25", -0.25, 5, 0},
-      {u"+.5", 0.5, 3, 0},
-      {u"1e", 1.0, 1, 0},
-      {u"1,5", 1.0, 1, 0},  // the C locale's point
-      {u"0x1p4", 16.0, 5, 0},
-      {u"-inf", -inf, 4, 0},
-      {u"1e999", inf, 5, ERANGE},
-      {u"2.5\u00A0", 2.5, 3, 0},
-      {u"2\u0663", 2.0, 1, 0},
-      {u"abc", 0.0, 0, 0},
-      {u"", 0.0, 0, 0},
+      {ZT_W(" 1.5e3xyz"), 1500.0, 6, 0},
+      {ZT_W("-0.25"), -0.25, 5, 0},
+      {ZT_W("+.5"), 0.5, 3, 0},
+      {ZT_W("1e"), 1.0, 1, 0},
+      {ZT_W("1,5"), 1.0, 1, 0},  // the C locale's point
+      {ZT_W("0x1p4"), 16.0, 5, 0},
+      {ZT_W("-inf"), -inf, 4, 0},
+      {ZT_W("1e999"), inf, 5, ERANGE},
+      {ZT_W("2.5\u00A0"), 2.5, 3, 0},
+      {ZT_W("2\u0663"), 2.0, 1, 0},
+      {ZT_W("abc"), 0.0, 0, 0},
+      {ZT_W(""), 0.0, 0, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
@@ -155,12 +160,12 @@ TEST(NumberReaders, Wcstod) {
     EXPECT_EQ(errno, c.error);
     EXPECT_EQ(end, c.text.c_str() + c.end);
   }
-  EXPECT_TRUE(std::isnan(zt::crt::wcstod(u"nan", nullptr)));
+  EXPECT_TRUE(std::isnan(zt::crt::wcstod(ZT_W("nan"), nullptr)));
   EXPECT_EQ(ztstdc_atof(" 2.5e-1x"), 0.25);
 }
 
-std::vector<std::u16string> tokens(std::u16string text, const zt_wchar *delim) {
-  std::vector<std::u16string> out;
+std::vector<WideString> tokens(WideString text, const zt_wchar *delim) {
+  std::vector<WideString> out;
   zt_wchar *context = nullptr;
   for (zt_wchar *t = zt::crt::wcstok_s(text.data(), delim, &context); t != nullptr;
        t = zt::crt::wcstok_s(nullptr, delim, &context)) {
@@ -172,35 +177,35 @@ std::vector<std::u16string> tokens(std::u16string text, const zt_wchar *delim) {
 }
 
 TEST(NumberReaders, WcstokS) {
-  using V = std::vector<std::u16string>;
-  EXPECT_EQ(tokens(u",,a,b;;c;", u",;"), (V{u"a", u"b", u"c"}));
-  EXPECT_EQ(tokens(u"uno", u","), (V{u"uno"}));
-  EXPECT_EQ(tokens(u"\u00F1x\u00F1", u"\u00F1"), (V{u"x"}));
-  EXPECT_EQ(tokens(u",,,", u","), V{});
-  EXPECT_EQ(tokens(u"", u","), V{});
-  EXPECT_EQ(tokens(u"a b", u""), (V{u"a b"}));
+  using V = std::vector<WideString>;
+  EXPECT_EQ(tokens(ZT_W(",,a,b;;c;"), ZT_W(",;")), (V{ZT_W("a"), ZT_W("b"), ZT_W("c")}));
+  EXPECT_EQ(tokens(ZT_W("uno"), ZT_W(",")), (V{ZT_W("uno")}));
+  EXPECT_EQ(tokens(ZT_W("\u00F1x\u00F1"), ZT_W("\u00F1")), (V{ZT_W("x")}));
+  EXPECT_EQ(tokens(ZT_W(",,,"), ZT_W(",")), V{});
+  EXPECT_EQ(tokens(ZT_W(""), ZT_W(",")), V{});
+  EXPECT_EQ(tokens(ZT_W("a b"), ZT_W("")), (V{ZT_W("a b")}));
 
   // Two scans interleaved, each with its own context.
-  std::u16string one = u"a b", two = u"1,2";
+  WideString one = ZT_W("a b"), two = ZT_W("1,2");
   zt_wchar *c1 = nullptr, *c2 = nullptr;
-  EXPECT_EQ(std::u16string(zt::crt::wcstok_s(one.data(), u" ", &c1)), u"a");
-  EXPECT_EQ(std::u16string(zt::crt::wcstok_s(two.data(), u",", &c2)), u"1");
-  EXPECT_EQ(std::u16string(zt::crt::wcstok_s(nullptr, u" ", &c1)), u"b");
-  EXPECT_EQ(std::u16string(zt::crt::wcstok_s(nullptr, u",", &c2)), u"2");
+  EXPECT_EQ(WideString(zt::crt::wcstok_s(one.data(), ZT_W(" "), &c1)), ZT_W("a"));
+  EXPECT_EQ(WideString(zt::crt::wcstok_s(two.data(), ZT_W(","), &c2)), ZT_W("1"));
+  EXPECT_EQ(WideString(zt::crt::wcstok_s(nullptr, ZT_W(" "), &c1)), ZT_W("b"));
+  EXPECT_EQ(WideString(zt::crt::wcstok_s(nullptr, ZT_W(","), &c2)), ZT_W("2"));
 
   // Bad arguments: null, EINVAL, nothing changed.
-  std::u16string text = u"a,b";
+  WideString text = ZT_W("a,b");
   zt_wchar *context = nullptr;
   errno = 0;
-  EXPECT_EQ(zt::crt::wcstok_s(nullptr, u",", &context), nullptr);
+  EXPECT_EQ(zt::crt::wcstok_s(nullptr, ZT_W(","), &context), nullptr);
   EXPECT_EQ(errno, EINVAL);
   errno = 0;
   EXPECT_EQ(zt::crt::wcstok_s(text.data(), nullptr, &context), nullptr);
   EXPECT_EQ(errno, EINVAL);
   errno = 0;
-  EXPECT_EQ(zt::crt::wcstok_s(text.data(), u",", nullptr), nullptr);
+  EXPECT_EQ(zt::crt::wcstok_s(text.data(), ZT_W(","), nullptr), nullptr);
   EXPECT_EQ(errno, EINVAL);
-  EXPECT_EQ(text, u"a,b");
+  EXPECT_EQ(text, ZT_W("a,b"));
 }
 
 // Null texts are refused as the Windows runtime refuses them.

@@ -2,6 +2,8 @@
 // length and last-error contract, and case mapping.
 #include <gtest/gtest.h>
 
+#include "wide.h"
+
 #include <string>
 #include <thread>
 
@@ -9,6 +11,9 @@
 #include "tsv.h"
 
 namespace {
+
+using zt::WideString;
+using zt::WideView;
 
 namespace p = zt::platform;
 
@@ -25,11 +30,11 @@ TEST(Platform, AnsiToWideForEveryByte) {
   ASSERT_EQ(rows.size(), 255u);
   for (const auto &row : rows) {
     const char byte[2] = {static_cast<char>(row[0]), 0};
-    zt_wchar out[3] = {u'X', u'X', u'X'};
+    zt_wchar out[3] = {ZT_W('X'), ZT_W('X'), ZT_W('X')};
     EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, byte, -1, out, 3), 2) << row[0];
     EXPECT_EQ(out[0], row[1]) << std::hex << row[0];
     EXPECT_EQ(out[1], 0);
-    EXPECT_EQ(out[2], u'X');
+    EXPECT_EQ(out[2], ZT_W('X'));
   }
 }
 
@@ -64,24 +69,24 @@ TEST(Platform, AnsiOemForEveryByte) {
 TEST(Platform, MultiByteToWideCharContract) {
   const char *text = "a\xF1\x80";  // a ñ €
   zt_wchar out[8];
-  std::fill(std::begin(out), std::end(out), u'X');
+  std::fill(std::begin(out), std::end(out), ZT_W('X'));
   EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, text, -1, nullptr, 0), 4);  // measures
   EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, text, 3, nullptr, 0), 3);
   EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, text, 2, out, 8), 2);  // no terminator
-  EXPECT_EQ(std::u16string(out, 3), u"a\u00F1X");
+  EXPECT_EQ(WideString(out, 3), ZT_W("a\u00F1X"));
   EXPECT_EQ(p::MultiByteToWideChar(p::CP_ACP, 0, text, -1, out, 4), 4);
-  EXPECT_EQ(std::u16string(out), u"a\u00F1\u20AC");
+  EXPECT_EQ(WideString(out), ZT_W("a\u00F1\u20AC"));
   EXPECT_EQ(p::MultiByteToWideChar(p::CP_OEMCP, 0, "\xA4\x9D", -1, out, 8), 3);
-  EXPECT_EQ(std::u16string(out), u"\u00F1\u00D8");
+  EXPECT_EQ(WideString(out), ZT_W("\u00F1\u00D8"));
   EXPECT_EQ(
       p::MultiByteToWideChar(p::CP_UTF8, 0, "\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80", -1, out, 8), 5);
-  EXPECT_EQ(std::u16string(out), u"\u00F1\u20AC\U0001F600");
+  EXPECT_EQ(WideString(out), ZT_W("\u00F1\u20AC\U0001F600"));
   EXPECT_EQ(p::MultiByteToWideChar(p::CP_UTF8, 0,
                                    "a\xFF"
                                    "b",
                                    -1, out, 8),
             4);  // invalid
-  EXPECT_EQ(std::u16string(out), u"a\uFFFDb");
+  EXPECT_EQ(WideString(out), ZT_W("a\uFFFDb"));
 
   EXPECT_EQ(fails_with([&] { return p::MultiByteToWideChar(p::CP_ACP, 0, text, -1, out, 3); }),
             122);
@@ -117,31 +122,31 @@ TEST(Platform, WideCharToMultiByteContract) {
   }
   char out[8];
   int used = 0;
-  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, u"a\u4E00\U0001F600", -1, out, 8, nullptr, &used),
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("a\u4E00\U0001F600"), -1, out, 8, nullptr, &used),
             4);  // a surrogate pair is one character
   EXPECT_STREQ(out, "a??");
   EXPECT_EQ(used, 1);
-  EXPECT_EQ(p::WideCharToMultiByte(p::CP_OEMCP, 0, u"\u00F1\u2500", -1, out, 8, "*", nullptr), 3);
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_OEMCP, 0, ZT_W("\u00F1\u2500"), -1, out, 8, "*", nullptr), 3);
   EXPECT_STREQ(out, "\xA4\xC4");
-  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, u"\u03A9", -1, out, 8, "*", nullptr), 2);
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("\u03A9"), -1, out, 8, "*", nullptr), 2);
   EXPECT_STREQ(out, "*");
   EXPECT_EQ(
-      p::WideCharToMultiByte(p::CP_UTF8, 0, u"\u00F1\U0001F600", -1, nullptr, 0, nullptr, nullptr),
+      p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1\U0001F600"), -1, nullptr, 0, nullptr, nullptr),
       7);
   EXPECT_EQ(
-      p::WideCharToMultiByte(p::CP_UTF8, 0, u"\u00F1\U0001F600", -1, out, 8, nullptr, nullptr), 7);
+      p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1\U0001F600"), -1, out, 8, nullptr, nullptr), 7);
   EXPECT_STREQ(out, "\xC3\xB1\xF0\x9F\x98\x80");
-  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, u"abc", -1, nullptr, 0, nullptr, nullptr), 4);
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("abc"), -1, nullptr, 0, nullptr, nullptr), 4);
   EXPECT_EQ(fails_with([&] {
-              return p::WideCharToMultiByte(p::CP_ACP, 0, u"abc", -1, out, 3, nullptr, nullptr);
+              return p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("abc"), -1, out, 3, nullptr, nullptr);
             }),
             122);
   EXPECT_EQ(fails_with([&] {
-              return p::WideCharToMultiByte(p::CP_UTF8, 0, u"\u00F1", -1, out, 2, nullptr, nullptr);
+              return p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1"), -1, out, 2, nullptr, nullptr);
             }),
             122);
   EXPECT_EQ(fails_with([&] {
-              return p::WideCharToMultiByte(p::CP_UTF8, 0, u"a", -1, out, 8, "?", nullptr);
+              return p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("a"), -1, out, 8, "?", nullptr);
             }),
             87);
   EXPECT_EQ(fails_with([&] {
@@ -149,10 +154,10 @@ TEST(Platform, WideCharToMultiByteContract) {
             }),
             87);
   EXPECT_EQ(
-      fails_with([&] { return p::WideCharToMultiByte(77, 0, u"a", -1, out, 8, nullptr, nullptr); }),
+      fails_with([&] { return p::WideCharToMultiByte(77, 0, ZT_W("a"), -1, out, 8, nullptr, nullptr); }),
       87);
   EXPECT_EQ(fails_with([&] {
-              return p::WideCharToMultiByte(p::CP_ACP, 2, u"a", -1, out, 8, nullptr, nullptr);
+              return p::WideCharToMultiByte(p::CP_ACP, 2, ZT_W("a"), -1, out, 8, nullptr, nullptr);
             }),
             1004);
 }
@@ -171,31 +176,31 @@ TEST(Platform, LastErrorIsPerThreadAndKeptBySuccess) {
 
 TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
   // 𐐨 (whose upper case is 𐐀), 𐐀, and a lone lead surrogate.
-  const std::u16string kSurrogates = {0xD801, 0xDC28, 0xD801, 0xDC00, 0xD801};
+  const WideString kSurrogates = {0xD801, 0xDC28, 0xD801, 0xDC00, 0xD801};
   struct Case {
-    std::u16string text, upper, lower;
+    WideString text, upper, lower;
   };
   const Case cases[] = {
-      {u"a\u00F1Z9-", u"A\u00D1Z9-", u"a\u00F1z9-"},
-      {u"\u00FF\u0178", u"\u0178\u0178", u"\u00FF\u00FF"},
-      {u"\u00DF\u0149", u"\u00DF\u0149", u"\u00DF\u0149"},  // ß, ŉ: no one-unit mapping
-      {u"\u03C3\u03C2\u03A3", u"\u03A3\u03A3\u03A3", u"\u03C3\u03C2\u03C3"},
-      {u"\u0130i", u"\u0130I", u"ii"},
+      {ZT_W("a\u00F1Z9-"), ZT_W("A\u00D1Z9-"), ZT_W("a\u00F1z9-")},
+      {ZT_W("\u00FF\u0178"), ZT_W("\u0178\u0178"), ZT_W("\u00FF\u00FF")},
+      {ZT_W("\u00DF\u0149"), ZT_W("\u00DF\u0149"), ZT_W("\u00DF\u0149")},  // ß, ŉ: no one-unit mapping
+      {ZT_W("\u03C3\u03C2\u03A3"), ZT_W("\u03A3\u03A3\u03A3"), ZT_W("\u03C3\u03C2\u03C3")},
+      {ZT_W("\u0130i"), ZT_W("\u0130I"), ZT_W("ii")},
       // surrogates stay as they are, paired or not
       {kSurrogates, kSurrogates, kSurrogates},
   };
   for (const Case &c : cases) {
-    std::u16string up = c.text, low = c.text;
+    WideString up = c.text, low = c.text;
     EXPECT_EQ(p::CharUpperBuffW(up.data(), static_cast<uint32_t>(up.size())), up.size());
     EXPECT_EQ(p::CharLowerBuffW(low.data(), static_cast<uint32_t>(low.size())), low.size());
     EXPECT_EQ(up, c.upper);
     EXPECT_EQ(low, c.lower);
   }
-  std::u16string part = u"abc";
+  WideString part = ZT_W("abc");
   EXPECT_EQ(p::CharUpperBuffW(part.data(), 2), 2u);  // exactly n units
-  EXPECT_EQ(part, u"ABc");
+  EXPECT_EQ(part, ZT_W("ABc"));
   EXPECT_EQ(p::CharLowerBuffW(part.data(), 0), 0u);
-  EXPECT_EQ(part, u"ABc");
+  EXPECT_EQ(part, ZT_W("ABc"));
   EXPECT_EQ(p::CharUpperBuffW(nullptr, 3), 0u);
 }
 
@@ -206,78 +211,78 @@ TEST(Platform, LCMapStringExLinguisticCasing) {
   struct Case {
     const zt_wchar *locale;
     uint32_t flags;
-    std::u16string text, mapped;
+    WideString text, mapped;
   };
   const Case cases[] = {
-      {u"", kUpper, u"stra\u00DFe", u"STRASSE"},
-      {nullptr, kUpper, u"a\u00F1\u00DF", u"A\u00D1SS"},
-      {u"tr-TR", kUpper, u"i\u0131", u"\u0130I"},
-      {u"tr-TR", kLower, u"I\u0130", u"\u0131i"},
-      {u"es-ES", kUpper, u"i", u"I"},
-      {u"", kLower, u"\u03A3A\u03A3 \u00C1", u"\u03C3a\u03C2 \u00E1"},  // final sigma
+      {ZT_W(""), kUpper, ZT_W("stra\u00DFe"), ZT_W("STRASSE")},
+      {nullptr, kUpper, ZT_W("a\u00F1\u00DF"), ZT_W("A\u00D1SS")},
+      {ZT_W("tr-TR"), kUpper, ZT_W("i\u0131"), ZT_W("\u0130I")},
+      {ZT_W("tr-TR"), kLower, ZT_W("I\u0130"), ZT_W("\u0131i")},
+      {ZT_W("es-ES"), kUpper, ZT_W("i"), ZT_W("I")},
+      {ZT_W(""), kLower, ZT_W("\u03A3A\u03A3 \u00C1"), ZT_W("\u03C3a\u03C2 \u00E1")},  // final sigma
   };
   for (const Case &c : cases) {
-    const std::u16string want(c.mapped.c_str(), c.mapped.size() + 1);  // with its terminator
+    const WideString want(c.mapped.c_str(), c.mapped.size() + 1);  // with its terminator
     const int n = static_cast<int>(want.size());
     EXPECT_EQ(
         p::LCMapStringEx(c.locale, c.flags, c.text.c_str(), -1, nullptr, 0, nullptr, nullptr, 0),
         n);
-    std::u16string out(12, u'X');
+    WideString out(12, ZT_W('X'));
     EXPECT_EQ(p::LCMapStringEx(c.locale, c.flags, c.text.c_str(), -1, out.data(), 12, nullptr,
                                nullptr, 0),
               n);
     EXPECT_EQ(out.substr(0, want.size()), want);
   }
   // The library's call: source and room of n + 1 units, terminator counted.
-  std::u16string out(4, u'X');
-  EXPECT_EQ(p::LCMapStringEx(nullptr, kUpper, u"abc", 4, out.data(), 4, nullptr, nullptr, 0), 4);
-  EXPECT_EQ(out, std::u16string(u"ABC\0", 4));
-  EXPECT_EQ(p::LCMapStringEx(u"", kLower, u"ABC", 2, out.data(), 4, nullptr, nullptr, 0), 2);
-  EXPECT_EQ(out, std::u16string(u"abC\0", 4));
+  WideString out(4, ZT_W('X'));
+  EXPECT_EQ(p::LCMapStringEx(nullptr, kUpper, ZT_W("abc"), 4, out.data(), 4, nullptr, nullptr, 0), 4);
+  EXPECT_EQ(out, WideString(ZT_W("ABC\0"), 4));
+  EXPECT_EQ(p::LCMapStringEx(ZT_W(""), kLower, ZT_W("ABC"), 2, out.data(), 4, nullptr, nullptr, 0), 2);
+  EXPECT_EQ(out, WideString(ZT_W("abC\0"), 4));
   // In place.
-  std::u16string same = u"\u00E9t\u00E9";
-  EXPECT_EQ(p::LCMapStringEx(u"", kUpper, same.data(), 3, same.data(), 3, nullptr, nullptr, 0), 3);
-  EXPECT_EQ(same, u"\u00C9T\u00C9");
+  WideString same = ZT_W("\u00E9t\u00E9");
+  EXPECT_EQ(p::LCMapStringEx(ZT_W(""), kUpper, same.data(), 3, same.data(), 3, nullptr, nullptr, 0), 3);
+  EXPECT_EQ(same, ZT_W("\u00C9T\u00C9"));
 }
 
 TEST(Platform, LCMapStringExFailures) {
   // "ß" upper-cased grows past n + 1 units: 122, and nothing written beyond
   // the room given.
-  std::u16string out(6, u'X');
+  WideString out(6, ZT_W('X'));
   EXPECT_EQ(fails_with([&] {
-              return p::LCMapStringEx(nullptr, kUpper, u"a\u00DF", 3, out.data(), 3, nullptr,
+              return p::LCMapStringEx(nullptr, kUpper, ZT_W("a\u00DF"), 3, out.data(), 3, nullptr,
                                       nullptr, 0);
             }),
             122);
-  EXPECT_EQ(out.substr(3), u"XXX");
-  const zt_wchar *src = u"ab";
+  EXPECT_EQ(out.substr(3), ZT_W("XXX"));
+  const zt_wchar *src = ZT_W("ab");
   int dummy = 0;
   const long bad_args[] = {
       fails_with([&] {
-        return p::LCMapStringEx(u"", kUpper, nullptr, -1, out.data(), 6, nullptr, nullptr, 0);
+        return p::LCMapStringEx(ZT_W(""), kUpper, nullptr, -1, out.data(), 6, nullptr, nullptr, 0);
       }),
       fails_with([&] {
-        return p::LCMapStringEx(u"", kUpper, src, 0, out.data(), 6, nullptr, nullptr, 0);
+        return p::LCMapStringEx(ZT_W(""), kUpper, src, 0, out.data(), 6, nullptr, nullptr, 0);
       }),
       fails_with([&] {
-        return p::LCMapStringEx(u"", kUpper, src, -2, out.data(), 6, nullptr, nullptr, 0);
+        return p::LCMapStringEx(ZT_W(""), kUpper, src, -2, out.data(), 6, nullptr, nullptr, 0);
       }),
       fails_with(
-          [&] { return p::LCMapStringEx(u"", kUpper, src, -1, nullptr, 6, nullptr, nullptr, 0); }),
+          [&] { return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, nullptr, 6, nullptr, nullptr, 0); }),
       fails_with([&] {
-        return p::LCMapStringEx(u"", kUpper, src, -1, out.data(), -1, nullptr, nullptr, 0);
+        return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, out.data(), -1, nullptr, nullptr, 0);
       }),
       fails_with([&] {
-        return p::LCMapStringEx(u"", kUpper, src, -1, out.data(), 6, &dummy, nullptr, 0);
+        return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, out.data(), 6, &dummy, nullptr, 0);
       }),
       fails_with([&] {
-        return p::LCMapStringEx(u"", kUpper, src, -1, out.data(), 6, nullptr, &dummy, 0);
+        return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, out.data(), 6, nullptr, &dummy, 0);
       }),
       fails_with([&] {
-        return p::LCMapStringEx(u"", kUpper, src, -1, out.data(), 6, nullptr, nullptr, 1);
+        return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, out.data(), 6, nullptr, nullptr, 1);
       }),
       fails_with([&] {
-        return p::LCMapStringEx(u"no a locale!", kUpper, src, -1, out.data(), 6, nullptr, nullptr,
+        return p::LCMapStringEx(ZT_W("no a locale!"), kUpper, src, -1, out.data(), 6, nullptr, nullptr,
                                 0);
       }),
   };
@@ -285,12 +290,12 @@ TEST(Platform, LCMapStringExFailures) {
     EXPECT_EQ(e, 87);
   }
   EXPECT_EQ(fails_with([&] {
-              return p::LCMapStringEx(u"", kUpper | p::LCMAP_LOWERCASE, src, -1, out.data(), 6,
+              return p::LCMapStringEx(ZT_W(""), kUpper | p::LCMAP_LOWERCASE, src, -1, out.data(), 6,
                                       nullptr, nullptr, 0);
             }),
             1004);
   EXPECT_EQ(fails_with([&] {
-              return p::LCMapStringEx(u"", 0, src, -1, out.data(), 6, nullptr, nullptr, 0);
+              return p::LCMapStringEx(ZT_W(""), 0, src, -1, out.data(), 6, nullptr, nullptr, 0);
             }),
             1004);
 }

@@ -2,6 +2,8 @@
 // formatting entries have their own files.
 #include <gtest/gtest.h>
 
+#include "wide.h"
+
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -12,6 +14,9 @@
 #include "zetostandarc.h"
 
 namespace {
+
+using zt::WideString;
+using zt::WideView;
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
@@ -58,37 +63,37 @@ TEST(Wrappers, ByteStrings) {
 }
 
 TEST(Wrappers, WideStrings) {
-  EXPECT_EQ(ztstdc_wcslen(u""), 0u);
-  EXPECT_EQ(ztstdc_wcslen(u"a\U0001F600"), 3u);  // code units
-  EXPECT_EQ(ztstdc_wcscmp(u"abc", u"abc"), 0);
-  EXPECT_EQ(sign(ztstdc_wcscmp(u"ab", u"abc")), -1);
-  EXPECT_EQ(sign(ztstdc_wcscmp(u"\uFFFF", u"a")), 1);  // units compare unsigned
-  EXPECT_EQ(ztstdc_wcsncmp(u"abX", u"abY", 2), 0);
-  EXPECT_EQ(sign(ztstdc_wcsncmp(u"abX", u"abY", 3)), -1);
-  EXPECT_EQ(ztstdc_wcsncmp(u"ab", u"ab", 10), 0);  // stops at the terminator
+  EXPECT_EQ(ztstdc_wcslen(ZT_W("")), 0u);
+  EXPECT_EQ(ztstdc_wcslen(ZT_W("a\U0001F600")), 3u);  // code units
+  EXPECT_EQ(ztstdc_wcscmp(ZT_W("abc"), ZT_W("abc")), 0);
+  EXPECT_EQ(sign(ztstdc_wcscmp(ZT_W("ab"), ZT_W("abc"))), -1);
+  EXPECT_EQ(sign(ztstdc_wcscmp(ZT_W("\uFFFF"), ZT_W("a"))), 1);  // units compare unsigned
+  EXPECT_EQ(ztstdc_wcsncmp(ZT_W("abX"), ZT_W("abY"), 2), 0);
+  EXPECT_EQ(sign(ztstdc_wcsncmp(ZT_W("abX"), ZT_W("abY"), 3)), -1);
+  EXPECT_EQ(ztstdc_wcsncmp(ZT_W("ab"), ZT_W("ab"), 10), 0);  // stops at the terminator
 
-  const zt_wchar *text = u"a\u00F1o\u00F1o";
-  EXPECT_EQ(ztstdc_wcschr(text, u'\u00F1'), text + 1);
+  const zt_wchar *text = ZT_W("a\u00F1o\u00F1o");
+  EXPECT_EQ(ztstdc_wcschr(text, ZT_W('\u00F1')), text + 1);
   EXPECT_EQ(ztstdc_wcschr(text, 0), text + 5);
-  EXPECT_EQ(ztstdc_wcschr(text, u'z'), nullptr);
-  EXPECT_EQ(ztstdc_wcsstr(text, u"o\u00F1"), text + 2);
-  const zt_wchar *aaab = u"aaab";
-  EXPECT_EQ(ztstdc_wcsstr(aaab, u"aab"), aaab + 1);
-  EXPECT_EQ(ztstdc_wcsstr(text, u""), text);
-  EXPECT_EQ(ztstdc_wcsstr(text, u"oo"), nullptr);
-  EXPECT_EQ(ztstdc_wcsspn(text, u"\u00F1a"), 2u);
-  EXPECT_EQ(ztstdc_wcsspn(text, u""), 0u);
+  EXPECT_EQ(ztstdc_wcschr(text, ZT_W('z')), nullptr);
+  EXPECT_EQ(ztstdc_wcsstr(text, ZT_W("o\u00F1")), text + 2);
+  const zt_wchar *aaab = ZT_W("aaab");
+  EXPECT_EQ(ztstdc_wcsstr(aaab, ZT_W("aab")), aaab + 1);
+  EXPECT_EQ(ztstdc_wcsstr(text, ZT_W("")), text);
+  EXPECT_EQ(ztstdc_wcsstr(text, ZT_W("oo")), nullptr);
+  EXPECT_EQ(ztstdc_wcsspn(text, ZT_W("\u00F1a")), 2u);
+  EXPECT_EQ(ztstdc_wcsspn(text, ZT_W("")), 0u);
 
   zt_wchar buf[10];
-  std::fill(std::begin(buf), std::end(buf), u'X');
-  EXPECT_EQ(ztstdc_wcscpy(buf, u"\u00F1a"), buf);
-  EXPECT_EQ(std::u16string(buf), u"\u00F1a");
-  EXPECT_EQ(ztstdc_wcscat(buf, u"bc"), buf);
-  EXPECT_EQ(std::u16string(buf), u"\u00F1abc");
-  EXPECT_EQ(ztstdc_wcsncpy(buf, u"xy", 5), buf);
-  EXPECT_EQ(std::u16string(buf, 6), std::u16string(u"xy\0\0\0X", 6));
-  EXPECT_EQ(ztstdc_wcsncpy(buf, u"longer", 3), buf);
-  EXPECT_EQ(std::u16string(buf, 4), std::u16string(u"lon\0", 4));
+  std::fill(std::begin(buf), std::end(buf), ZT_W('X'));
+  EXPECT_EQ(ztstdc_wcscpy(buf, ZT_W("\u00F1a")), buf);
+  EXPECT_EQ(WideString(buf), ZT_W("\u00F1a"));
+  EXPECT_EQ(ztstdc_wcscat(buf, ZT_W("bc")), buf);
+  EXPECT_EQ(WideString(buf), ZT_W("\u00F1abc"));
+  EXPECT_EQ(ztstdc_wcsncpy(buf, ZT_W("xy"), 5), buf);
+  EXPECT_EQ(WideString(buf, 6), WideString(ZT_W("xy\0\0\0X"), 6));
+  EXPECT_EQ(ztstdc_wcsncpy(buf, ZT_W("longer"), 3), buf);
+  EXPECT_EQ(WideString(buf, 4), WideString(ZT_W("lon\0"), 4));
 }
 
 std::vector<std::string> strtok_all(char *text, const char *delim) {
@@ -166,8 +171,8 @@ TEST(Wrappers, CaseIgnoringComparisonFoldsByTheCLocale) {
   }
   EXPECT_EQ(ztstdc__stricmp("HoLa", "hOlA"), 0);
   EXPECT_EQ(sign(ztstdc__stricmp("abc", "ABCD")), -1);
-  EXPECT_EQ(sign(ztstdc__wcsicmp(u"ABCD", u"abc")), 1);
-  EXPECT_EQ(sign(ztstdc__wcsicmp(u"\u0100", u"\u0101")), -1);  // not folded in C
+  EXPECT_EQ(sign(ztstdc__wcsicmp(ZT_W("ABCD"), ZT_W("abc"))), 1);
+  EXPECT_EQ(sign(ztstdc__wcsicmp(ZT_W("\u0100"), ZT_W("\u0101"))), -1);  // not folded in C
   unsigned char text[] = "Ca\xF1\xD1n 9z";
   EXPECT_STREQ(reinterpret_cast<char *>(ztstdc__mbsupr(text)), "CA\xF1\xD1N 9Z");
   EXPECT_STREQ(reinterpret_cast<char *>(ztstdc__mbslwr(text)), "ca\xF1\xD1n 9z");
@@ -178,7 +183,7 @@ TEST(Wrappers, CaseFollowsTheCurrentLocale) {
   if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
     GTEST_SKIP() << "no C.UTF-8 locale";
   }
-  EXPECT_EQ(ztstdc__wcsicmp(u"\u00D1AND\u00DA", u"\u00F1and\u00FA"), 0);
+  EXPECT_EQ(ztstdc__wcsicmp(ZT_W("\u00D1AND\u00DA"), ZT_W("\u00F1and\u00FA")), 0);
   unsigned char text[] =
       "\xC3\xB1"
       "a\xC3\xBA";  // "ñaú" in UTF-8
@@ -190,8 +195,8 @@ TEST(Wrappers, CaseFollowsTheCurrentLocale) {
   EXPECT_STREQ(reinterpret_cast<char *>(text),
                "\xC3\xB1"
                "a\xC3\xBA");
-  EXPECT_EQ(ztstdc_iswalnum(u'\u00AA'), 0);
-  EXPECT_NE(ztstdc_iswalnum(u'\u00F1'), 0);
+  EXPECT_EQ(ztstdc_iswalnum(ZT_W('\u00AA')), 0);
+  EXPECT_NE(ztstdc_iswalnum(ZT_W('\u00F1')), 0);
   std::setlocale(LC_ALL, "C");
 }
 
@@ -201,18 +206,18 @@ TEST(Wrappers, IswalnumByUnicodeCategory) {
     bool alnum;
   };
   const Case cases[] = {
-      {u'\u00F1', true},          // ñ
-      {u'\u0661', true},          // Arabic-Indic digit one
-      {u'\u4E00', true},          // CJK ideograph
-      {u'\u03A9', true},          // Greek capital omega
-      {u'\uFF21', true},          // fullwidth A
-      {u'\u00B2', true},          // superscript two: a digit for Windows
-      {u'\u00AA', false},         // ordinal indicator: not alphanumeric for Windows
-      {u'\u00D7', false},         // multiplication sign
-      {u'\u2013', false},         // en dash
-      {u'\u3000', false},         // ideographic space
+      {ZT_W('\u00F1'), true},          // ñ
+      {ZT_W('\u0661'), true},          // Arabic-Indic digit one
+      {ZT_W('\u4E00'), true},          // CJK ideograph
+      {ZT_W('\u03A9'), true},          // Greek capital omega
+      {ZT_W('\uFF21'), true},          // fullwidth A
+      {ZT_W('\u00B2'), true},          // superscript two: a digit for Windows
+      {ZT_W('\u00AA'), false},         // ordinal indicator: not alphanumeric for Windows
+      {ZT_W('\u00D7'), false},         // multiplication sign
+      {ZT_W('\u2013'), false},         // en dash
+      {ZT_W('\u3000'), false},         // ideographic space
       {zt_wchar{0xD83D}, false},  // a lone surrogate unit
-      {zt_wchar{0xDE00}, false}, {u'\uFFFF', false},
+      {zt_wchar{0xDE00}, false}, {ZT_W('\uFFFF'), false},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(ztstdc_iswalnum(c.unit) != 0, c.alnum) << std::hex << static_cast<unsigned>(c.unit);

@@ -1,0 +1,26 @@
+// What the tests ask of the system they run on, by the system's own means:
+// running a command and reading a library's exports.
+#ifndef ZT_TESTS_SISTEMA_H
+#define ZT_TESTS_SISTEMA_H
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zt::test {
+
+struct Outcome {
+  std::string out;  // standard output and standard error, in order
+  bool ok;          // ended normally with exit code 0
+};
+
+// Runs `program` with `args` (each passed as one argument, quoted for the
+// system's shell) and gathers what it prints.
+Outcome run_program(const std::string &program, const std::vector<std::string> &args);
+
+// The names a shared library exports, read from the library's own table.
+std::set<std::string> exported_names(const std::string &library);
+
+}  // namespace zt::test
+
+#endif
