@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
 #include <dlfcn.h>
@@ -48,6 +50,10 @@ void show_loaded(const char *when) {
 
 int main(int argc, char **argv) {
   if (argc != 2) return 2;
+#if defined(_WIN32)
+  // Line feeds as they are, on either system.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   void *lib = open_library(argv[1]);
   if (!lib) {
     std::printf("cannot load %s\n", argv[1]);

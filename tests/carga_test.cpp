@@ -35,7 +35,11 @@ TEST(Carga, AMissingServiceStopsTheFirstCallThatNeedsIt) {
   fs::copy_file(ZT_LIBZETOSTR, library, fs::copy_options::overwrite_existing);
   fs::copy_file(ZT_CARGA, host, fs::copy_options::overwrite_existing);
 #if defined(_WIN32)
+  // Windows also searches the current folder for a DLL: make it this one.
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
   const Outcome r = run_program(host.string(), {library.string()});
+  fs::current_path(before);
 #else
   const Outcome r = run_program("env", {"-u", "LD_LIBRARY_PATH", host.string(), library.string()});
 #endif

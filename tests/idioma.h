@@ -10,7 +10,14 @@
 #include <string>
 
 #include "fixture.h"
+#include "sistema.h"
 #include "zetomsgs.h"
+
+#if defined(_WIN32)
+// The environment calls of the Windows runtime, under the POSIX names.
+inline int setenv(const char *nombre, const char *valor, int) { return _putenv_s(nombre, valor); }
+inline int unsetenv(const char *nombre) { return _putenv_s(nombre, ""); }
+#endif
 
 namespace zt::test {
 
@@ -23,12 +30,17 @@ class ConIdioma : public ZtTest {
   }
 };
 
-// Sets LC_ALL for its lifetime, then restores what was there.
+// Sets LC_ALL for its lifetime, then restores what was there. On Windows the
+// user's locale is the system's setting, which the environment does not
+// change once the process runs: `vigente()` says whether the locale the
+// test asks for is the one in effect (the Windows test run starts the
+// processes of such tests under each locale they need).
 class LocaleDeUsuario {
  public:
   explicit LocaleDeUsuario(const char *nombre) {
     if (const char *v = std::getenv("LC_ALL")) antes_ = v;
     setenv("LC_ALL", nombre, 1);
+    vigente_ = user_locale_is(nombre);
   }
   ~LocaleDeUsuario() {
     if (antes_)
@@ -36,11 +48,13 @@ class LocaleDeUsuario {
     else
       unsetenv("LC_ALL");
   }
+  bool vigente() const { return vigente_; }
   LocaleDeUsuario(const LocaleDeUsuario &) = delete;
   LocaleDeUsuario &operator=(const LocaleDeUsuario &) = delete;
 
  private:
   std::optional<std::string> antes_;
+  bool vigente_;
 };
 
 }  // namespace zt::test

@@ -85,10 +85,12 @@ TEST_F(Mayusculas, WideTextBySimpleMappingUnderEveryKnownCode) {
     EXPECT_EQ(widestr_convertir_caracter_a_minusculas(ZT_W('\u00D1')), ZT_W('\u00F1'));
     EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('7')), ZT_W('7'));
     // One unit for one unit: ß and ŉ have no single upper-case unit and
-    // stay; a surrogate pair is left alone.
+    // stay. A surrogate pair is left alone here; Windows maps the pair of a
+    // letter beyond the BMP too (𐐨 to 𐐀).
     WideString texto = ZT_W("Canci\u00F3n \u00F1and\u00FA stra\u00DFe \u0149 \U00010428");
     widestr_fun_convertir_a_mayusculas(texto.data());
-    EXPECT_EQ(texto, ZT_W("CANCI\u00D3N \u00D1AND\u00DA STRA\u00DFE \u0149 \U00010428"));
+    EXPECT_EQ(texto, kWindows ? ZT_W("CANCI\u00D3N \u00D1AND\u00DA STRA\u00DFE \u0149 \U00010400")
+                              : ZT_W("CANCI\u00D3N \u00D1AND\u00DA STRA\u00DFE \u0149 \U00010428"));
     widestr_nousar_convertir_a_minusculas(texto.data(), "ejemplo", 1);
     EXPECT_EQ(texto, ZT_W("canci\u00F3n \u00F1and\u00FA stra\u00DFe \u0149 \U00010428"));
     WideString vacia;
@@ -116,8 +118,9 @@ TEST_F(Mayusculas, UnknownCodeReportsOnceAndChangesNothing) {
   }
 }
 
-TEST_F(Mayusculas, LinguisticCasingUnderCode33) {
+TEST_F(Mayusculas, TurkishLocaleLinguisticCasingUnderCode33) {
   LocaleDeUsuario turco("tr_TR.UTF-8");
+  if (!turco.vigente()) GTEST_SKIP() << "needs the tr-TR user locale";
   idioma(33);
   WideString texto = ZT_W("istanbul I\u0131");
   widestr_fun_convertir_a_mayusculas(texto.data());
@@ -135,6 +138,7 @@ TEST_F(Mayusculas, LinguisticCasingUnderCode33) {
 
 TEST_F(Mayusculas, LinguisticFormThatWouldGrowFallsBackWithoutReport) {
   LocaleDeUsuario ingles("en_US.UTF-8");
+  if (!ingles.vigente()) GTEST_SKIP() << "needs an English user locale";
   idioma(33);
   // ß upper-cases to SS and ŉ to ʼN: longer than the text, so the simple
   // mapping converts the rest and leaves them.
@@ -155,12 +159,19 @@ TEST_F(Mayusculas, LinguisticFormThatWouldGrowFallsBackWithoutReport) {
   expect_no_reports();
 }
 
-TEST_F(Mayusculas, LinguisticFormThatShrinksIsReportedAndCopiedBack) {
+TEST_F(Mayusculas, TurkishLocaleLinguisticFormThatShrinksIsReportedAndCopiedBack) {
   LocaleDeUsuario turco("tr_TR.UTF-8");
+  if (!turco.vigente()) GTEST_SKIP() << "needs the tr-TR user locale";
   idioma(33);
-  // In Turkish, I with a combining dot above lower-cases to one i.
+  // In Turkish, I with a combining dot above lower-cases to one i. Windows
+  // maps unit by unit (ı and the dot), so there the length holds.
   WideString texto = ZT_W("I\u0307x");
   widestr_nousar_convertir_a_minusculas(texto.data(), "ejemplo", 5);
+  if (kWindows) {
+    EXPECT_EQ(texto, ZT_W("\u0131\u0307x"));
+    expect_no_reports();
+    return;
+  }
   EXPECT_EQ(texto, WideString(ZT_W("ix\0"), 3));
   expect_reports(
       {caller_report("(DWORD)res == (len_cadena + 1)", kWideSource, "ejemplo", 5, "I\xCC\x87x")});

@@ -55,6 +55,17 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
 }
 
 #if defined(_WIN32)
+bool user_locale_is(const std::string &nombre) {
+  wchar_t actual[LOCALE_NAME_MAX_LENGTH] = {};
+  if (!GetUserDefaultLocaleName(actual, LOCALE_NAME_MAX_LENGTH)) return false;
+  return nombre.size() >= 2 && actual[0] == nombre[0] && actual[1] == nombre[1] &&
+         (actual[2] == L'-' || actual[2] == 0);
+}
+#else
+bool user_locale_is(const std::string &) { return true; }
+#endif
+
+#if defined(_WIN32)
 // The export directory of the DLL, mapped as an image but not run.
 std::set<std::string> exported_names(const std::string &library) {
   std::set<std::string> names;

@@ -9,6 +9,13 @@
 
 namespace zt::test {
 
+// Where the two systems answer differently, a test states both answers.
+#if defined(_WIN32)
+inline constexpr bool kWindows = true;
+#else
+inline constexpr bool kWindows = false;
+#endif
+
 struct Outcome {
   std::string out;  // standard output and standard error, in order
   bool ok;          // ended normally with exit code 0
@@ -17,6 +24,12 @@ struct Outcome {
 // Runs `program` with `args` (each passed as one argument, quoted for the
 // system's shell) and gathers what it prints.
 Outcome run_program(const std::string &program, const std::vector<std::string> &args);
+
+// Whether the user's locale that the system's calls read has the language
+// of the POSIX locale name `nombre` ("tr_TR.UTF-8"). On Linux the tests set
+// it through the environment; on Windows it is a setting of the system,
+// fixed when the process starts.
+bool user_locale_is(const std::string &nombre);
 
 // The names a shared library exports, read from the library's own table.
 std::set<std::string> exported_names(const std::string &library);

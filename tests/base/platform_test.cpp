@@ -17,6 +17,14 @@ using zt::WideView;
 
 namespace p = zt::platform;
 
+// Where the system's own calls answer otherwise than this system's
+// stand-ins, the tests state both answers.
+#if defined(_WIN32)
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 // Runs a call that must fail and returns its last error (-1 when it did not
 // fail with 0).
 template <typename F>
@@ -122,14 +130,16 @@ TEST(Platform, WideCharToMultiByteContract) {
   }
   char out[8];
   int used = 0;
+  // A surrogate pair is one character for the stand-in, two for Windows.
   EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("a\u4E00\U0001F600"), -1, out, 8, nullptr, &used),
-            4);  // a surrogate pair is one character
-  EXPECT_STREQ(out, "a??");
+            kWindows ? 5 : 4);
+  EXPECT_STREQ(out, kWindows ? "a???" : "a??");
   EXPECT_EQ(used, 1);
   EXPECT_EQ(p::WideCharToMultiByte(p::CP_OEMCP, 0, ZT_W("\u00F1\u2500"), -1, out, 8, "*", nullptr), 3);
   EXPECT_STREQ(out, "\xA4\xC4");
+  // Windows first tries its best-fit table (Ω to O); the stand-in has none.
   EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("\u03A9"), -1, out, 8, "*", nullptr), 2);
-  EXPECT_STREQ(out, "*");
+  EXPECT_STREQ(out, kWindows ? "O" : "*");
   EXPECT_EQ(
       p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1\U0001F600"), -1, nullptr, 0, nullptr, nullptr),
       7);
@@ -213,13 +223,17 @@ TEST(Platform, LCMapStringExLinguisticCasing) {
     uint32_t flags;
     WideString text, mapped;
   };
+  // Windows maps one unit to one unit here too: ß stays and Σ lower-cases
+  // to σ wherever it stands. This system's stand-in takes the full mappings
+  // (ß to SS, a final Σ to ς).
   const Case cases[] = {
-      {ZT_W(""), kUpper, ZT_W("stra\u00DFe"), ZT_W("STRASSE")},
-      {nullptr, kUpper, ZT_W("a\u00F1\u00DF"), ZT_W("A\u00D1SS")},
+      {ZT_W(""), kUpper, ZT_W("stra\u00DFe"), kWindows ? ZT_W("STRA\u00DFE") : ZT_W("STRASSE")},
+      {nullptr, kUpper, ZT_W("a\u00F1\u00DF"), kWindows ? ZT_W("A\u00D1\u00DF") : ZT_W("A\u00D1SS")},
       {ZT_W("tr-TR"), kUpper, ZT_W("i\u0131"), ZT_W("\u0130I")},
       {ZT_W("tr-TR"), kLower, ZT_W("I\u0130"), ZT_W("\u0131i")},
       {ZT_W("es-ES"), kUpper, ZT_W("i"), ZT_W("I")},
-      {ZT_W(""), kLower, ZT_W("\u03A3A\u03A3 \u00C1"), ZT_W("\u03C3a\u03C2 \u00E1")},  // final sigma
+      {ZT_W(""), kLower, ZT_W("\u03A3A\u03A3 \u00C1"),
+       kWindows ? ZT_W("\u03C3a\u03C3 \u00E1") : ZT_W("\u03C3a\u03C2 \u00E1")},
   };
   for (const Case &c : cases) {
     const WideString want(c.mapped.c_str(), c.mapped.size() + 1);  // with its terminator
@@ -239,22 +253,36 @@ TEST(Platform, LCMapStringExLinguisticCasing) {
   EXPECT_EQ(out, WideString(ZT_W("ABC\0"), 4));
   EXPECT_EQ(p::LCMapStringEx(ZT_W(""), kLower, ZT_W("ABC"), 2, out.data(), 4, nullptr, nullptr, 0), 2);
   EXPECT_EQ(out, WideString(ZT_W("abC\0"), 4));
-  // In place.
+  // In place: the stand-in maps it; Windows refuses a destination that is
+  // the source (the library always maps into a copy).
   WideString same = ZT_W("\u00E9t\u00E9");
-  EXPECT_EQ(p::LCMapStringEx(ZT_W(""), kUpper, same.data(), 3, same.data(), 3, nullptr, nullptr, 0), 3);
-  EXPECT_EQ(same, ZT_W("\u00C9T\u00C9"));
+  EXPECT_EQ(p::LCMapStringEx(ZT_W(""), kUpper, same.data(), 3, same.data(), 3, nullptr, nullptr, 0),
+            kWindows ? 0 : 3);
+  EXPECT_EQ(same, kWindows ? ZT_W("\u00E9t\u00E9") : ZT_W("\u00C9T\u00C9"));
 }
 
 TEST(Platform, LCMapStringExFailures) {
   // "ß" upper-cased grows past n + 1 units: 122, and nothing written beyond
-  // the room given.
+  // the room given. (On Windows it stays ß and fits.)
   WideString out(6, ZT_W('X'));
+  if (kWindows) {
+    EXPECT_EQ(p::LCMapStringEx(nullptr, kUpper, ZT_W("a\u00DF"), 3, out.data(), 3, nullptr, nullptr, 0),
+              3);
+  } else {
+    EXPECT_EQ(fails_with([&] {
+                return p::LCMapStringEx(nullptr, kUpper, ZT_W("a\u00DF"), 3, out.data(), 3, nullptr,
+                                        nullptr, 0);
+              }),
+              122);
+  }
+  EXPECT_EQ(out.substr(3), ZT_W("XXX"));
+  out.assign(6, ZT_W('X'));
+  // Too little room for a text that keeps its length: 122 on both systems.
   EXPECT_EQ(fails_with([&] {
-              return p::LCMapStringEx(nullptr, kUpper, ZT_W("a\u00DF"), 3, out.data(), 3, nullptr,
+              return p::LCMapStringEx(nullptr, kUpper, ZT_W("abc"), 4, out.data(), 3, nullptr,
                                       nullptr, 0);
             }),
             122);
-  EXPECT_EQ(out.substr(3), ZT_W("XXX"));
   const zt_wchar *src = ZT_W("ab");
   int dummy = 0;
   const long bad_args[] = {
