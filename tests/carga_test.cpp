@@ -28,7 +28,8 @@ TEST(Carga, LoadingBindsNoServiceAndACallOnlyTheOneItNeeds) {
 // The library and the host program alone in a folder of their own: neither
 // the library's folder nor the program's holds the services.
 TEST(Carga, AMissingServiceStopsTheFirstCallThatNeedsIt) {
-  const fs::path dir = fs::temp_directory_path() / ("zt_carga_" + std::to_string(std::random_device{}()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zt_carga_" + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
   const fs::path library = dir / fs::path(ZT_LIBZETOSTR).filename();
   const fs::path host = dir / fs::path(ZT_CARGA).filename();

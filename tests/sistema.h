@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace zt::test {
+#include "base/systems.h"
 
-// Where the two systems answer differently, a test states both answers.
-#if defined(_WIN32)
-inline constexpr bool kWindows = true;
-#else
-inline constexpr bool kWindows = false;
-#endif
+namespace zt::test {
 
 struct Outcome {
   std::string out;  // standard output and standard error, in order

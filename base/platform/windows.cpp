@@ -81,7 +81,8 @@ int LCMapStringEx(const zt_wchar *locale, uint32_t flags, const zt_wchar *src, i
     return fail_invalid();
   if (locale && !IsValidLocaleName(locale)) return fail_invalid();
   const uint32_t casing = flags & ~LCMAP_LINGUISTIC_CASING;
-  if (!(flags & LCMAP_LINGUISTIC_CASING) || (casing != LCMAP_UPPERCASE && casing != LCMAP_LOWERCASE))
+  if (!(flags & LCMAP_LINGUISTIC_CASING) ||
+      (casing != LCMAP_UPPERCASE && casing != LCMAP_LOWERCASE))
     return fail(ERROR_INVALID_FLAGS);
   return ::LCMapStringEx(locale, flags, src, srclen, dst, dstlen,
                          static_cast<LPNLSVERSIONINFO>(version), reserved, sort_handle);

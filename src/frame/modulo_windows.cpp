@@ -13,9 +13,9 @@ void *open_module(const char *name) {
 
 void *open_module_beside(const char *name, const void *anchor) {
   HMODULE self = nullptr;
-  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                              GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                          static_cast<LPCSTR>(anchor), &self))
+  if (!GetModuleHandleExA(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          static_cast<LPCSTR>(anchor), &self))
     return nullptr;
   char buffer[MAX_PATH];
   const DWORD n = GetModuleFileNameA(self, buffer, MAX_PATH);

@@ -3,8 +3,6 @@
 // the conversions and sizes, the wide-specifier convention, %p and %n.
 #include <gtest/gtest.h>
 
-#include "wide.h"
-
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -12,7 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "systems.h"
 #include "tsv.h"
+#include "wide.h"
 #include "zetostandarc.h"
 #include "ztcrt.h"
 
@@ -85,7 +85,8 @@ TEST(BoundedFormat, WideContractOnCount) {
   };
   for (const Case &c : cases) {
     WideString buf(8, ZT_W('X'));
-    EXPECT_EQ(ztstdc__snwprintf(buf.data(), c.count, ZT_W("%s%c"), ZT_W("ab"), ZT_W('c')), c.result) << c.count;
+    EXPECT_EQ(ztstdc__snwprintf(buf.data(), c.count, ZT_W("%s%c"), ZT_W("ab"), ZT_W('c')), c.result)
+        << c.count;
     EXPECT_EQ(buf, c.buffer) << c.count;
   }
   EXPECT_EQ(ztstdc__snwprintf(nullptr, 0, ZT_W("(%s, %d)"), ZT_W("ejemplo"), 120), 14);
@@ -189,7 +190,9 @@ TEST(BoundedFormat, ByteFormatStringsAndCharacters) {
       {fmt("%C%lc%hc", zt_wchar{0x20AC}, zt_wchar{0xFA}, 'e'),
        "\x80\xFA"
        "e"},
-      {fmt("%S", ZT_W("\u0100x")), "?x"},  // no byte for the unit in 1252
+      // No byte for the unit in 1252: '?', or Windows' best fit (Ā to A).
+      {fmt("%S", ZT_W("\u0100x")), zt::test::kWindows ? "Ax" : "?x"},
+      {fmt("%S", ZT_W("\u4E00x")), "?x"},
       {fmt("%S", static_cast<zt_wchar *>(nullptr)), "(null)"},
       {fmt("%.2S", ZT_W("abc")), "ab"},
   };
@@ -206,11 +209,13 @@ TEST(BoundedFormat, WideFormatStringsAndCharacters) {
       // wide format: %s and %c wide, %S and %C byte
       {wfmt(ZT_W("%s|%c|%S|%C"), ZT_W("a\u00F1il"), ZT_W('\u20AC'), "\xF1\x80", '\x80'),
        ZT_W("a\u00F1il|\u20AC|\u00F1\u20AC|\u20AC")},
-      {wfmt(ZT_W("%hs|%ls|%ws|%hc|%lc"), "a", ZT_W("b"), ZT_W("c"), 'd', ZT_W('e')), ZT_W("a|b|c|d|e")},
+      {wfmt(ZT_W("%hs|%ls|%ws|%hc|%lc"), "a", ZT_W("b"), ZT_W("c"), 'd', ZT_W('e')),
+       ZT_W("a|b|c|d|e")},
       {wfmt(ZT_W("%5s|%-3c|%.1s"), ZT_W("ab"), ZT_W('x'), ZT_W("yz")), ZT_W("   ab|x  |y")},
       {wfmt(ZT_W("%s"), static_cast<zt_wchar *>(nullptr)), ZT_W("(null)")},
       {wfmt(ZT_W("%S"), static_cast<char *>(nullptr)), ZT_W("(null)")},
-      {wfmt(ZT_W("(%s, %d)\n%s"), ZT_W("ejemplo"), 120, ZT_W("texto")), ZT_W("(ejemplo, 120)\ntexto")},
+      {wfmt(ZT_W("(%s, %d)\n%s"), ZT_W("ejemplo"), 120, ZT_W("texto")),
+       ZT_W("(ejemplo, 120)\ntexto")},
       {wfmt(ZT_W("%d|%05.1f|%x|%e"), -3, 2.25, 255u, 1.0), ZT_W("-3|002.2|ff|1.000000e+00")},
       // a surrogate pair and any other unit pass through unchanged
       {wfmt(ZT_W("%s"), ZT_W("\U0001F600\uFFFF")), ZT_W("\U0001F600\uFFFF")},
@@ -253,7 +258,8 @@ TEST(Format, CodePageIsTheAnsiPageForEveryByte) {
     EXPECT_EQ(zt::crt::widen_1252(byte), unit) << std::hex << row[0];
     EXPECT_EQ(static_cast<unsigned char>(zt::crt::narrow_1252(unit)), byte) << std::hex << row[0];
   }
-  EXPECT_EQ(zt::crt::narrow_1252(0x0100), '?');
+  EXPECT_EQ(zt::crt::narrow_1252(0x0100), zt::test::kWindows ? 'A' : '?');  // best fit
+  EXPECT_EQ(zt::crt::narrow_1252(0x4E00), '?');
   EXPECT_EQ(zt::crt::narrow_1252(0xD800), '?');
 }
 

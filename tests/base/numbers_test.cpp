@@ -2,8 +2,6 @@
 // 32-bit, an overflow clamps to the limit and sets ERANGE, a bad base EINVAL.
 #include <gtest/gtest.h>
 
-#include "wide.h"
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "wide.h"
 #include "zetostandarc.h"
 #include "ztcrt.h"
 

@@ -2,13 +2,13 @@
 // length and last-error contract, and case mapping.
 #include <gtest/gtest.h>
 
-#include "wide.h"
-
 #include <string>
 #include <thread>
 
 #include "platform.h"
+#include "systems.h"
 #include "tsv.h"
+#include "wide.h"
 
 namespace {
 
@@ -16,14 +16,7 @@ using zt::WideString;
 using zt::WideView;
 
 namespace p = zt::platform;
-
-// Where the system's own calls answer otherwise than this system's
-// stand-ins, the tests state both answers.
-#if defined(_WIN32)
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
+using zt::test::kWindows;
 
 // Runs a call that must fail and returns its last error (-1 when it did not
 // fail with 0).
@@ -131,28 +124,33 @@ TEST(Platform, WideCharToMultiByteContract) {
   char out[8];
   int used = 0;
   // A surrogate pair is one character for the stand-in, two for Windows.
-  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("a\u4E00\U0001F600"), -1, out, 8, nullptr, &used),
-            kWindows ? 5 : 4);
+  EXPECT_EQ(
+      p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("a\u4E00\U0001F600"), -1, out, 8, nullptr, &used),
+      kWindows ? 5 : 4);
   EXPECT_STREQ(out, kWindows ? "a???" : "a??");
   EXPECT_EQ(used, 1);
-  EXPECT_EQ(p::WideCharToMultiByte(p::CP_OEMCP, 0, ZT_W("\u00F1\u2500"), -1, out, 8, "*", nullptr), 3);
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_OEMCP, 0, ZT_W("\u00F1\u2500"), -1, out, 8, "*", nullptr),
+            3);
   EXPECT_STREQ(out, "\xA4\xC4");
   // Windows first tries its best-fit table (Ω to O); the stand-in has none.
   EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("\u03A9"), -1, out, 8, "*", nullptr), 2);
   EXPECT_STREQ(out, kWindows ? "O" : "*");
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1\U0001F600"), -1, nullptr, 0, nullptr,
+                                   nullptr),
+            7);
   EXPECT_EQ(
-      p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1\U0001F600"), -1, nullptr, 0, nullptr, nullptr),
+      p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1\U0001F600"), -1, out, 8, nullptr, nullptr),
       7);
-  EXPECT_EQ(
-      p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1\U0001F600"), -1, out, 8, nullptr, nullptr), 7);
   EXPECT_STREQ(out, "\xC3\xB1\xF0\x9F\x98\x80");
   EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("abc"), -1, nullptr, 0, nullptr, nullptr), 4);
   EXPECT_EQ(fails_with([&] {
-              return p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("abc"), -1, out, 3, nullptr, nullptr);
+              return p::WideCharToMultiByte(p::CP_ACP, 0, ZT_W("abc"), -1, out, 3, nullptr,
+                                            nullptr);
             }),
             122);
   EXPECT_EQ(fails_with([&] {
-              return p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1"), -1, out, 2, nullptr, nullptr);
+              return p::WideCharToMultiByte(p::CP_UTF8, 0, ZT_W("\u00F1"), -1, out, 2, nullptr,
+                                            nullptr);
             }),
             122);
   EXPECT_EQ(fails_with([&] {
@@ -163,9 +161,10 @@ TEST(Platform, WideCharToMultiByteContract) {
               return p::WideCharToMultiByte(p::CP_ACP, 0, nullptr, -1, out, 8, nullptr, nullptr);
             }),
             87);
-  EXPECT_EQ(
-      fails_with([&] { return p::WideCharToMultiByte(77, 0, ZT_W("a"), -1, out, 8, nullptr, nullptr); }),
-      87);
+  EXPECT_EQ(fails_with([&] {
+              return p::WideCharToMultiByte(77, 0, ZT_W("a"), -1, out, 8, nullptr, nullptr);
+            }),
+            87);
   EXPECT_EQ(fails_with([&] {
               return p::WideCharToMultiByte(p::CP_ACP, 2, ZT_W("a"), -1, out, 8, nullptr, nullptr);
             }),
@@ -193,7 +192,8 @@ TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
   const Case cases[] = {
       {ZT_W("a\u00F1Z9-"), ZT_W("A\u00D1Z9-"), ZT_W("a\u00F1z9-")},
       {ZT_W("\u00FF\u0178"), ZT_W("\u0178\u0178"), ZT_W("\u00FF\u00FF")},
-      {ZT_W("\u00DF\u0149"), ZT_W("\u00DF\u0149"), ZT_W("\u00DF\u0149")},  // ß, ŉ: no one-unit mapping
+      {ZT_W("\u00DF\u0149"), ZT_W("\u00DF\u0149"),
+       ZT_W("\u00DF\u0149")},  // ß, ŉ: no one-unit mapping
       {ZT_W("\u03C3\u03C2\u03A3"), ZT_W("\u03A3\u03A3\u03A3"), ZT_W("\u03C3\u03C2\u03C3")},
       {ZT_W("\u0130i"), ZT_W("\u0130I"), ZT_W("ii")},
       // surrogates stay as they are, paired or not
@@ -228,7 +228,8 @@ TEST(Platform, LCMapStringExLinguisticCasing) {
   // (ß to SS, a final Σ to ς).
   const Case cases[] = {
       {ZT_W(""), kUpper, ZT_W("stra\u00DFe"), kWindows ? ZT_W("STRA\u00DFE") : ZT_W("STRASSE")},
-      {nullptr, kUpper, ZT_W("a\u00F1\u00DF"), kWindows ? ZT_W("A\u00D1\u00DF") : ZT_W("A\u00D1SS")},
+      {nullptr, kUpper, ZT_W("a\u00F1\u00DF"),
+       kWindows ? ZT_W("A\u00D1\u00DF") : ZT_W("A\u00D1SS")},
       {ZT_W("tr-TR"), kUpper, ZT_W("i\u0131"), ZT_W("\u0130I")},
       {ZT_W("tr-TR"), kLower, ZT_W("I\u0130"), ZT_W("\u0131i")},
       {ZT_W("es-ES"), kUpper, ZT_W("i"), ZT_W("I")},
@@ -249,9 +250,11 @@ TEST(Platform, LCMapStringExLinguisticCasing) {
   }
   // The library's call: source and room of n + 1 units, terminator counted.
   WideString out(4, ZT_W('X'));
-  EXPECT_EQ(p::LCMapStringEx(nullptr, kUpper, ZT_W("abc"), 4, out.data(), 4, nullptr, nullptr, 0), 4);
+  EXPECT_EQ(p::LCMapStringEx(nullptr, kUpper, ZT_W("abc"), 4, out.data(), 4, nullptr, nullptr, 0),
+            4);
   EXPECT_EQ(out, WideString(ZT_W("ABC\0"), 4));
-  EXPECT_EQ(p::LCMapStringEx(ZT_W(""), kLower, ZT_W("ABC"), 2, out.data(), 4, nullptr, nullptr, 0), 2);
+  EXPECT_EQ(p::LCMapStringEx(ZT_W(""), kLower, ZT_W("ABC"), 2, out.data(), 4, nullptr, nullptr, 0),
+            2);
   EXPECT_EQ(out, WideString(ZT_W("abC\0"), 4));
   // In place: the stand-in maps it; Windows refuses a destination that is
   // the source (the library always maps into a copy).
@@ -266,8 +269,9 @@ TEST(Platform, LCMapStringExFailures) {
   // the room given. (On Windows it stays ß and fits.)
   WideString out(6, ZT_W('X'));
   if (kWindows) {
-    EXPECT_EQ(p::LCMapStringEx(nullptr, kUpper, ZT_W("a\u00DF"), 3, out.data(), 3, nullptr, nullptr, 0),
-              3);
+    EXPECT_EQ(
+        p::LCMapStringEx(nullptr, kUpper, ZT_W("a\u00DF"), 3, out.data(), 3, nullptr, nullptr, 0),
+        3);
   } else {
     EXPECT_EQ(fails_with([&] {
                 return p::LCMapStringEx(nullptr, kUpper, ZT_W("a\u00DF"), 3, out.data(), 3, nullptr,
@@ -295,8 +299,9 @@ TEST(Platform, LCMapStringExFailures) {
       fails_with([&] {
         return p::LCMapStringEx(ZT_W(""), kUpper, src, -2, out.data(), 6, nullptr, nullptr, 0);
       }),
-      fails_with(
-          [&] { return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, nullptr, 6, nullptr, nullptr, 0); }),
+      fails_with([&] {
+        return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, nullptr, 6, nullptr, nullptr, 0);
+      }),
       fails_with([&] {
         return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, out.data(), -1, nullptr, nullptr, 0);
       }),
@@ -310,8 +315,8 @@ TEST(Platform, LCMapStringExFailures) {
         return p::LCMapStringEx(ZT_W(""), kUpper, src, -1, out.data(), 6, nullptr, nullptr, 1);
       }),
       fails_with([&] {
-        return p::LCMapStringEx(ZT_W("no a locale!"), kUpper, src, -1, out.data(), 6, nullptr, nullptr,
-                                0);
+        return p::LCMapStringEx(ZT_W("no a locale!"), kUpper, src, -1, out.data(), 6, nullptr,
+                                nullptr, 0);
       }),
   };
   for (long e : bad_args) {

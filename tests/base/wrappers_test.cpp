@@ -2,8 +2,6 @@
 // formatting entries have their own files.
 #include <gtest/gtest.h>
 
-#include "wide.h"
-
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "tsv.h"
+#include "wide.h"
 #include "zetostandarc.h"
 
 namespace {
@@ -206,16 +205,16 @@ TEST(Wrappers, IswalnumByUnicodeCategory) {
     bool alnum;
   };
   const Case cases[] = {
-      {ZT_W('\u00F1'), true},          // ñ
-      {ZT_W('\u0661'), true},          // Arabic-Indic digit one
-      {ZT_W('\u4E00'), true},          // CJK ideograph
-      {ZT_W('\u03A9'), true},          // Greek capital omega
-      {ZT_W('\uFF21'), true},          // fullwidth A
-      {ZT_W('\u00B2'), true},          // superscript two: a digit for Windows
-      {ZT_W('\u00AA'), false},         // ordinal indicator: not alphanumeric for Windows
-      {ZT_W('\u00D7'), false},         // multiplication sign
-      {ZT_W('\u2013'), false},         // en dash
-      {ZT_W('\u3000'), false},         // ideographic space
+      {ZT_W('\u00F1'), true},     // ñ
+      {ZT_W('\u0661'), true},     // Arabic-Indic digit one
+      {ZT_W('\u4E00'), true},     // CJK ideograph
+      {ZT_W('\u03A9'), true},     // Greek capital omega
+      {ZT_W('\uFF21'), true},     // fullwidth A
+      {ZT_W('\u00B2'), true},     // superscript two: a digit for Windows
+      {ZT_W('\u00AA'), false},    // ordinal indicator: not alphanumeric for Windows
+      {ZT_W('\u00D7'), false},    // multiplication sign
+      {ZT_W('\u2013'), false},    // en dash
+      {ZT_W('\u3000'), false},    // ideographic space
       {zt_wchar{0xD83D}, false},  // a lone surrogate unit
       {zt_wchar{0xDE00}, false}, {ZT_W('\uFFFF'), false},
   };
