@@ -18,7 +18,9 @@
  * and the character after one is taken literally), not signs (read as
  * spaces), a code 3 whose colour is neither 1..16 nor 255 (read back as
  * colour 255), a text ending in a backslash and a line feed, and, in byte
- * texts, a text beginning «FFFF2300».
+ * texts, a text beginning «FFFF2300». An at sign after a backslash comes
+ * back too, but its stored form «\\\@» is reported on the way by
+ * tratatxt_convierte_... .
  *
  * Conventions of every entry below:
  * - The `_u` entries take wide strings (UTF-16 code units); the others byte
@@ -70,12 +72,15 @@ ZT_EXPORT zt_wchar *tratatxt_convierte_espacio_y_salto_linea_u(const zt_wchar *c
  * other character is copied. A colour neither 1..16 nor 255 (a code 3 last
  * in the text takes the terminator as its colour) is reported,
  * "color >= '\x01' && color <= '\x10' || color == 0xFF", and written
- * «\c00». One block, exactly the escaped length + 1. A null `cadena` is
- * reported by cad_longitud_cadena. */
+ * «\c00». The result is one block of exactly the escaped length + 1; the
+ * text of each colour met is made once by nousar_formatea ("\c%02d") and
+ * released before the entry returns. A null `cadena` is reported by
+ * cad_longitud_cadena. */
 ZT_EXPORT char *tratatxt_recupera_espacio_y_salto_linea(const char *cadena);
 /* As above for wide text; colour 255 is the code unit 0x00FF, and the
  * report reads "color >= L'\x01' && color <= L'\x10' || color == 0x00FF".
- * A null `cadena` is reported by widestr_nousar_longitud. */
+ * Colour texts are made by copiaforu_nousar_formatea. A null `cadena` is
+ * reported by widestr_nousar_longitud. */
 ZT_EXPORT zt_wchar *tratatxt_recupera_espacio_y_salto_linea_u(const zt_wchar *cadena);
 
 /* CIERTO when `texto` holds a line feed, else 0. A null `texto` is reported

@@ -177,6 +177,82 @@ TEST_F(Marcas, EachResultIsOneBlockOfItsExactSize) {
   expect_no_reports();
 }
 
+// Texts of bytes; the wide cases are the same code units.
+struct EscapeCase {
+  std::string text;
+  std::string escaped;
+  int reports;  // of the colour check
+};
+
+const std::vector<EscapeCase> &escape_cases() {
+  static const std::vector<EscapeCase> cases = {
+      {"", "", 0},
+      {"50% @ casa\\x", "50% \\@ casa\\\\x", 0},
+      {"a\nb c", "a\nb c", 0},
+      {"#a@b\\ ", "#a\\@b\\\\ ", 0},
+      {"\xAC#\r\n ", "\xAC#\r\n ", 0},
+      {"\x03\x05", "\\c05", 0},
+      {"\x03\x01rojo\x03\x10", "\\c01rojo\\c16", 0},
+      {"\x03\xFF", "\\c00", 0},
+      {"\x03\x0A\x03@", "\\c10\\c00", 1},  // a colour character is no text
+      {"\x03\x11", "\\c00", 1},
+      {"\x03\x03\x03", "\\c03\\c00", 1},
+      {"a\x03", "a\\c00", 1},  // the terminator as the colour
+      {"@@\\\\", "\\@\\@\\\\\\\\", 0},
+  };
+  return cases;
+}
+
+TEST_F(Marcas, RestoreEscapesEachCharacter) {
+  for (const EscapeCase &k : escape_cases()) {
+    SCOPED_TRACE(printable(k.text));
+    EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea(k.text.c_str())), k.escaped);
+    expect_reports(std::vector<Expected>(
+        k.reports,
+        byte_report("color >= '\\x01' && color <= '\\x10' || color == 0xFF", kTratatxt, kShared)));
+    const std::u16string w = units<zt_wchar>(k.text);
+    EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(w.c_str())),
+              units<zt_wchar>(k.escaped));
+    expect_reports(std::vector<Expected>(
+        k.reports, byte_report("color >= L'\\x01' && color <= L'\\x10' || color == 0x00FF",
+                               kTratatxt, kShared)));
+  }
+}
+
+TEST_F(Marcas, RestoreReadsAWideColourAsItsWholeCodeUnit) {
+  // 0xFFFF is not the colour 255, nor 0x0105 the colour 5.
+  const zt_wchar texto[] = {3, 0xFFFF, 3, 0x0105, 3, 0x00FF, 0};
+  EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(texto)), u"\\c00\\c00\\c00");
+  const Expected colour =
+      byte_report("color >= L'\\x01' && color <= L'\\x10' || color == 0x00FF", kTratatxt, kShared);
+  expect_reports({colour, colour});
+}
+
+TEST_F(Marcas, RestoreTakesOneBlockAndFormatsEachColourOnce) {
+  const std::string texto = "\x03\x05\x03\x05\x03\x07@";
+  {
+    MemoryLog log;
+    EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea(texto.c_str())), "\\c05\\c05\\c07\\@");
+    // The result, then the texts of colours 5 and 7.
+    EXPECT_EQ(log.calloc_bytes(), (std::vector<size_t>{15, 5, 5}));
+  }
+  {
+    MemoryLog log;
+    const std::u16string w = units<zt_wchar>(texto);
+    EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(w.c_str())), u"\\c05\\c05\\c07\\@");
+    EXPECT_EQ(log.calloc_bytes(), (std::vector<size_t>{30, 10, 10}));
+  }
+  expect_no_reports();
+}
+
+TEST_F(Marcas, RestoreOfNullIsReportedByTheLength) {
+  EXPECT_EQ(tratatxt_recupera_espacio_y_salto_linea(nullptr), nullptr);
+  EXPECT_EQ(tratatxt_recupera_espacio_y_salto_linea_u(nullptr), nullptr);
+  expect_reports({byte_report("(cadena) != NULL", kZetostr, "comun/creacion.h"),
+                  caller_report("(cadena) != NULL", "comun/creacion.h", kTratatxt,
+                                line_of(kSrc, "escape_for_storage(WideFamily"))});
+}
+
 // Converting what preparing marked gives the text back, for texts of every
 // character, except those that the marks cannot tell apart from what they
 // mark: an at sign or a not sign in the text (read back as a line feed or a

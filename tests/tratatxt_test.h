@@ -33,6 +33,14 @@ unsigned code_of(Ch c) {
   return static_cast<std::make_unsigned_t<Ch>>(c);
 }
 
+// The code units of the bytes of `bytes`, one each (0x80-0xFF too).
+template <class Ch>
+std::basic_string<Ch> units(const std::string &bytes) {
+  std::basic_string<Ch> out;
+  for (char c : bytes) out += static_cast<Ch>(static_cast<unsigned char>(c));
+  return out;
+}
+
 inline const char begin_hex[] = "FFFF2300";
 
 // The characters the marks and codes are made of, drawn often so that they

@@ -17,6 +17,10 @@ const std::vector<Entry> &tratatxt_marcas_entries() {
        [](Call &c) { c.put_owned(tratatxt_convierte_espacio_y_salto_linea(c.str(0))); }},
       {"tratatxt_convierte_espacio_y_salto_linea_u", "w",
        [](Call &c) { c.put_owned(tratatxt_convierte_espacio_y_salto_linea_u(c.wstr(0))); }},
+      {"tratatxt_recupera_espacio_y_salto_linea", "s",
+       [](Call &c) { c.put_owned(tratatxt_recupera_espacio_y_salto_linea(c.str(0))); }},
+      {"tratatxt_recupera_espacio_y_salto_linea_u", "w",
+       [](Call &c) { c.put_owned(tratatxt_recupera_espacio_y_salto_linea_u(c.wstr(0))); }},
       {"tratatxt_texto_posee_salto_linea", "w",
        [](Call &c) { c.put_number(tratatxt_texto_posee_salto_linea(c.wstr(0))); }},
   };

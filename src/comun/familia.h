@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "check.h"
+#include "formatea.h"
 #include "servicios.h"
 #include "texto.h"
 #include "widestr.h"
@@ -70,6 +71,10 @@ struct Familia<char> {
   // «FFFF2300»; the preparing step writes it as «\#».
   bool begins_with_hex_number_sign(const char *s) const {
     return cad_es_subcadena_inicial(s, "FFFF2300") != 0;
+  }
+  // The text form of colour code `color`, «\cNN», as a new string.
+  char *format_colour_code(unsigned color) const {
+    return nousar_formatea("\\c%02d", static_cast<int>(color));
   }
 };
 
@@ -139,6 +144,10 @@ struct Familia<zt_wchar> {
   // Wide texts have no hexadecimal number sign: one that begins «FFFF2300»
   // is taken as it is.
   bool begins_with_hex_number_sign(const zt_wchar *) const { return false; }
+  // The wide formatting takes no caller location.
+  zt_wchar *format_colour_code(unsigned color) const {
+    return copiaforu_nousar_formatea(u"\\c%02d", static_cast<int>(color));
+  }
 };
 
 using ByteFamily = Familia<char>;

@@ -26,6 +26,14 @@ zt_wchar *tratatxt_convierte_espacio_y_salto_linea_u(const zt_wchar *cadena) {
   return read_end_marks(WideFamily{kTagTratatxt, __LINE__}, cadena);
 }
 
+char *tratatxt_recupera_espacio_y_salto_linea(const char *cadena) {
+  return escape_for_storage(ByteFamily{}, cadena);
+}
+
+zt_wchar *tratatxt_recupera_espacio_y_salto_linea_u(const zt_wchar *cadena) {
+  return escape_for_storage(WideFamily{kTagTratatxt, __LINE__}, cadena);
+}
+
 zt_bool tratatxt_texto_posee_salto_linea(const zt_wchar *texto) {
   return widestr_nousar_es_subcadena(texto, u"\n", kTagTratatxt, __LINE__);
 }
