@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "formato.h"
 #include "utf8.h"
@@ -28,6 +29,8 @@ struct Call::Param {
   std::vector<FormatArg> format_args;
   zt_bool boolean_out = 0;
   uint32_t u32_out = 0;
+  zt_wchar wchar_out = 0;
+  std::unique_ptr<char[]> out;
 };
 
 namespace {
@@ -64,6 +67,34 @@ bool parse_signed(const std::string &s, long long lo, long long hi, long long &o
   return true;
 }
 
+bool parse_hex_bytes(const std::string &s, std::string &out) {
+  if (s.size() % 2 != 0) return false;
+  const auto value = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (size_t i = 0; i < s.size(); i += 2) {
+    const int high = value(s[i]);
+    const int low = value(s[i + 1]);
+    if (high < 0 || low < 0) return false;
+    out.push_back(static_cast<char>(high * 16 + low));
+  }
+  return true;
+}
+
+std::string hex_of(const char *bytes, uint32_t n) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (uint32_t i = 0; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0xF];
+  }
+  return out;
+}
+
 bool parse_unsigned(const std::string &s, unsigned long long hi, unsigned long long &out) {
   if (s.empty() || s[0] == '-') return false;
   errno = 0;
@@ -87,12 +118,13 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
     p.kind = entry.params[i];
     p.null = static_cast<int>(i) == null_param;
     const bool format = p.kind == 'f' || p.kind == 'F';
-    const size_t needed = p.kind == 'm' ? 2 : 1;
+    const size_t needed = arguments_of(p.kind);
     if (next + needed > args.size()) {
       error_ = "too few arguments";
       return;
     }
-    const std::string &a = args[next];
+    static const std::string kNone;
+    const std::string &a = needed ? args[next] : kNone;
     bool good = true;
     switch (p.kind) {
       case 's':
@@ -155,6 +187,24 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
       case 'C':
         p.wide = text::utf16_of_utf8(a);
         good = p.wide.size() <= 1;
+        break;
+      case 'K': {
+        const WideString w = text::utf16_of_utf8(a);
+        good = w.size() <= 1;
+        p.wchar_out = w.empty() ? ZT_W('\0') : w[0];
+        break;
+      }
+      case 'x':
+        good = parse_hex_bytes(a, p.ansi);
+        p.count = static_cast<uint32_t>(p.ansi.size());
+        break;
+      case 'o':
+        good = parse_unsigned(a, UINT32_MAX, p.unsigned_number);
+        p.count = static_cast<uint32_t>(p.unsigned_number);
+        // Exactly its size, so that a write past it is caught.
+        if (good) p.out.reset(new char[p.count]());
+        break;
+      case 'Y':
         break;
       case 'f':
       case 'F':
@@ -249,6 +299,22 @@ uint32_t *Call::u32_var(int i) {
   Param &p = param(i, 'U');
   return p.null ? nullptr : &p.u32_out;
 }
+zt_wchar *Call::wchr_var(int i) {
+  Param &p = param(i, 'K');
+  return p.null ? nullptr : &p.wchar_out;
+}
+const void *Call::bytes(int i) {
+  Param &p = param(i, 'x');
+  return p.null ? nullptr : p.ansi.data();
+}
+char *Call::out_buffer(int i) {
+  Param &p = param(i, 'o');
+  return p.null ? nullptr : p.out.get();
+}
+char **Call::buffer_var(int i) {
+  Param &p = param(i, 'Y');
+  return p.null ? nullptr : &p.var;
+}
 char Call::chr(int i) {
   Param &p = param(i, 'c');
   return p.ansi.empty() ? '\0' : p.ansi[0];
@@ -268,6 +334,11 @@ zt_wchar *Call::wformatted(int i, zt_wchar *(*entrada)(const zt_wchar *, ...)) {
   const void *formato = p.null ? nullptr : p.wide.c_str();
   return static_cast<zt_wchar *>(
       call_formatted(reinterpret_cast<void (*)()>(entrada), formato, p.format_args));
+}
+
+void Call::put_owned_buffer(char *buffer, uint32_t n) {
+  out_ << (buffer ? hex_of(buffer, n) : "(null)") << '\n';
+  zetostr_destruye(&buffer);
 }
 
 void Call::put_owned(char *s) {
@@ -302,6 +373,7 @@ void Call::run() {
 }
 
 void Call::print_after() {
+  uint32_t last_count = 0;  // the length of a Y buffer
   for (const Param &p : params_) {
     if (p.null) continue;
     switch (p.kind) {
@@ -322,6 +394,18 @@ void Call::print_after() {
         break;
       case 'U':
         put_unsigned(p.u32_out);
+        last_count = p.u32_out;
+        break;
+      case 'K': {
+        const zt_wchar texto[2] = {p.wchar_out, 0};
+        put_view(texto);
+        break;
+      }
+      case 'o':
+        put_view(std::string(p.out.get(), strnlen(p.out.get(), p.count)).c_str());
+        break;
+      case 'Y':
+        out_ << (p.var ? hex_of(p.var, last_count) : "(null)") << '\n';
         break;
       default:
         break;

@@ -35,9 +35,23 @@ namespace zt::cli {
 // for p, a text for s S and a single character for c C, of the width the
 // conversion reads. %% takes none, and the arguments end at a conversion the
 // runtime refuses (%n among them).
-// Letters s w S W l L m f F B U are pointers: a null-argument run replaces
-// each in turn by a null pointer (for S W l L B U, a null address).
-inline constexpr const char kPointerKinds[] = "swSWlLmfFBU";
+//   K  wide character variable (zt_wchar *): as B and U, starting at the
+//      argument's character (the empty argument is the zero character)
+//   x  byte buffer and its 32-bit count, given in hexadecimal ("00abff";
+//      the empty argument is the empty buffer)
+//   o  the caller's output buffer: the argument is its size in bytes; it
+//      starts zero-filled and prints after the call as the text it holds
+//   Y  byte buffer variable (char **) that the entry fills: takes no
+//      argument, starts null, prints after the call in hexadecimal (as many
+//      bytes as the U before it says) and is released
+// Letters s w S W l L m f F B U K x o Y are pointers: a null-argument run
+// replaces each in turn by a null pointer (for S W l L B U K Y, a null
+// address; for x, a null buffer with the count it was given).
+inline constexpr const char kPointerKinds[] = "swSWlLmfFBUKxoY";
+
+// How many command-line arguments a parameter of `kind` takes (a format
+// takes the rest).
+inline constexpr size_t arguments_of(char kind) { return kind == 'm' ? 2 : kind == 'Y' ? 0 : 1; }
 
 class Call;
 using Invoker = void (*)(Call &);
@@ -86,6 +100,10 @@ class Call {
   zt_bool boolean(int i);
   zt_bool *boolean_var(int i);
   uint32_t *u32_var(int i);
+  zt_wchar *wchr_var(int i);
+  const void *bytes(int i);  // x; its count is count(i)
+  char *out_buffer(int i);   // o; its size is count(i)
+  char **buffer_var(int i);  // Y
   char chr(int i);
   zt_wchar wchr(int i);
   // Calls `entrada` with the format of parameter i and its arguments.
@@ -100,6 +118,8 @@ class Call {
   void put_number(long long n);
   void put_unsigned(unsigned long long n);
   void put_double(double d);
+  // An owned byte buffer of `n` data bytes, printed in hexadecimal.
+  void put_owned_buffer(char *buffer, uint32_t n);
   // An owned list that the entry returns through its result.
   void put_owned_list(char **lista, uint32_t n);
   void put_owned_list(zt_wchar **lista, uint32_t n);

@@ -44,6 +44,14 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
       {"zetostr_sustituye", {"old", "new"}, "new\n"},
       {"widestr_fun_sustituye_opcional", {"old", "new"}, "new\n"},
       {"zetostr_destruyeListaCadenas", {"a|b|c"}, ""},
+      {"zetostrhex_nousar_buffer_a_cadena_Base64", {"4d616e4d"}, "TWFuTQ==\n"},
+      {"zetostrhex_nousar_cadena_Base64_a_buffer", {"TWFuTQ==", "0"}, "4d616e4d\n4\n"},
+      {"zetostrhex_nousar_buffer_a_cadena_hexadecimal", {"00ABff"}, "00abff\n"},
+      {"zetostrhex_nousar_cadena_hex_a_buffer", {"00ABff", "9"}, "1\n3\n00abff\n"},
+      {"zetostrhex_nousar_cadena_hexadecimal_a_buffer", {"", "9"}, "\n0\n"},
+      {"zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal", {"00abff", "7"}, "00abff\n"},
+      {"zetostrhex_codifica_caracter_u", {"\xC2\xAB", "", ""}, "1\na\nb\n"},
+      {"zetostrhex_decodifica_caracter_u", {"4", "1", "x"}, "1\nA\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(call(k.entry, k.args), k.printed) << k.entry;
   expect_no_reports();
@@ -55,6 +63,10 @@ TEST_F(FrontEnd, UsageErrorsAreCaughtBeforeTheCall) {
   EXPECT_EQ(call("creacadena", {"-1"}), "error: argument 1 does not fit parameter kind z");
   EXPECT_EQ(call("creacadena_con_caracter", {"1", "ab"}),
             "error: argument 2 does not fit parameter kind c");
+  EXPECT_EQ(call("zetostrhex_nousar_buffer_a_cadena_Base64", {"abc"}),
+            "error: argument 1 does not fit parameter kind x");
+  EXPECT_EQ(call("zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1", "2"}),
+            "error: too many arguments");
   EXPECT_EQ(cli::find_entry("no_such_entry"), nullptr);
   expect_no_reports();
 }

@@ -24,7 +24,16 @@ std::vector<std::string> sample_arguments(const char *params) {
         break;
       case 'c':
       case 'C':
+      case 'K':
         args.push_back("a");
+        break;
+      case 'x':
+        args.push_back("00ab");
+        break;
+      case 'o':
+        args.push_back("16");
+        break;
+      case 'Y':
         break;
       case 'z':
       case 'u':

@@ -47,6 +47,7 @@ struct ByteVia {
 inline constexpr ByteVia kZetostrVia{kTagZetostr};
 inline constexpr ByteVia kOwnWideVia{kTagWidestr};
 inline constexpr ByteVia kTratatxtVia{kTagTratatxt};
+inline constexpr ByteVia kZetostrhexVia{kTagZetostrhex};
 
 // Message path: error_interno_msg(expression, tag, line, message, 0); the
 // message is one of the entry's own string arguments and may be null.

@@ -1,0 +1,32 @@
+// The kernels of each instruction set, as the dispatch table sees them.
+// Vector functions carry their instruction set as a target attribute, so
+// that no other code of the library is compiled for it: the processor check
+// runs before any of them is called.
+#ifndef ZT_CODEC_INTERNAL_H
+#define ZT_CODEC_INTERNAL_H
+
+#include <cstddef>
+#include <cstdint>
+
+#define ZT_TARGET_SSSE3 __attribute__((target("ssse3")))
+#define ZT_TARGET_AVX2 __attribute__((target("avx2")))
+
+namespace zt::codec {
+
+void hex_encode_scalar(const uint8_t *in, size_t n, char *out);
+void hex_encode_ssse3(const uint8_t *in, size_t n, char *out);
+void hex_encode_avx2(const uint8_t *in, size_t n, char *out);
+bool hex_decode_scalar(const char *in, size_t n, uint8_t *out);
+bool hex_decode_ssse3(const char *in, size_t n, uint8_t *out);
+bool hex_decode_avx2(const char *in, size_t n, uint8_t *out);
+
+void base64_encode_scalar(const uint8_t *in, size_t n, char *out);
+void base64_encode_ssse3(const uint8_t *in, size_t n, char *out);
+void base64_encode_avx2(const uint8_t *in, size_t n, char *out);
+void base64_decode_scalar(const char *in, size_t groups, uint8_t *out);
+void base64_decode_ssse3(const char *in, size_t groups, uint8_t *out);
+void base64_decode_avx2(const char *in, size_t groups, uint8_t *out);
+
+}  // namespace zt::codec
+
+#endif

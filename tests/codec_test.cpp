@@ -1,0 +1,205 @@
+// The hexadecimal and Base64 kernels: every vector form against the scalar
+// one, at every length up to a few vector widths and around each width, on
+// every byte value. Inputs and outputs sit in blocks of exactly their size,
+// so that under AddressSanitizer a load or store past either end fails.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "codec.h"
+
+namespace zt::test {
+namespace {
+
+using codec::Isa;
+using codec::Kernels;
+
+// A heap block of exactly n bytes (ASan marks the bytes around it).
+struct Exact {
+  explicit Exact(size_t n, uint8_t fill = 0) : n(n), p(new uint8_t[n]) {
+    std::fill(p.get(), p.get() + n, fill);
+  }
+  Exact(const std::string &s) : Exact(s.size()) { std::copy(s.begin(), s.end(), p.get()); }
+  uint8_t *bytes() { return p.get(); }
+  char *chars() { return reinterpret_cast<char *>(p.get()); }
+  std::string str() const { return std::string(reinterpret_cast<const char *>(p.get()), n); }
+  size_t n;
+  std::unique_ptr<uint8_t[]> p;
+};
+
+// Lengths 0..100, then around every multiple of the steps (12, 16, 24, 28,
+// 32, 64 bytes or characters) up to a few hundred, and one long run.
+std::vector<size_t> lengths() {
+  std::vector<size_t> out;
+  for (size_t n = 0; n <= 100; ++n) out.push_back(n);
+  for (size_t n = 101; n <= 400; ++n)
+    for (size_t step : {12, 16, 24, 28, 32, 64})
+      if (n % step <= 1 || n % step == step - 1) {
+        out.push_back(n);
+        break;
+      }
+  out.push_back(4099);
+  return out;
+}
+
+std::string random_bytes(std::mt19937 &rng, size_t n) {
+  std::string s(n, '\0');
+  for (char &c : s) c = static_cast<char>(rng());
+  return s;
+}
+
+class Kernel : public ::testing::TestWithParam<Isa> {
+ protected:
+  void SetUp() override {
+    if (!codec::supported(GetParam())) GTEST_SKIP() << "not supported by this processor";
+  }
+  const Kernels &vector() const { return codec::kernels(GetParam()); }
+  const Kernels &scalar() const { return codec::kernels(Isa::kScalar); }
+};
+
+TEST_P(Kernel, HexEncodeAgreesWithScalar) {
+  std::mt19937 rng(1);
+  for (size_t n : lengths()) {
+    SCOPED_TRACE(n);
+    Exact in(random_bytes(rng, n));
+    Exact want(2 * n), got(2 * n);
+    scalar().hex_encode(in.bytes(), n, want.chars());
+    vector().hex_encode(in.bytes(), n, got.chars());
+    ASSERT_EQ(got.str(), want.str());
+  }
+}
+
+TEST_P(Kernel, HexDecodeAgreesWithScalar) {
+  std::mt19937 rng(2);
+  const char digits[] = "0123456789abcdefABCDEF";
+  for (size_t n : lengths()) {
+    SCOPED_TRACE(n);
+    std::string text(2 * n, '0');
+    for (char &c : text) c = digits[rng() % 22];
+    Exact in(text), want(n), got(n);
+    ASSERT_TRUE(scalar().hex_decode(in.chars(), n, want.bytes()));
+    ASSERT_TRUE(vector().hex_decode(in.chars(), n, got.bytes()));
+    ASSERT_EQ(got.str(), want.str());
+  }
+}
+
+TEST_P(Kernel, HexDecodeTellsEveryByteValueAtEveryPosition) {
+  // 80 bytes: two AVX2 steps, one SSSE3 step and a scalar tail.
+  const size_t n = 80;
+  for (size_t pos = 0; pos < 2 * n; ++pos) {
+    for (int c = 0; c < 256; ++c) {
+      Exact in(std::string(2 * n, 'a')), out(n);
+      in.chars()[pos] = static_cast<char>(c);
+      const bool digit = codec::hex_value(static_cast<unsigned char>(c)) >= 0;
+      ASSERT_EQ(vector().hex_decode(in.chars(), n, out.bytes()), digit) << pos << " " << c;
+      if (digit) {
+        Exact want(n);
+        scalar().hex_decode(in.chars(), n, want.bytes());
+        ASSERT_EQ(out.str(), want.str());
+      }
+    }
+  }
+}
+
+TEST_P(Kernel, Base64EncodeAgreesWithScalar) {
+  std::mt19937 rng(3);
+  for (size_t n : lengths()) {
+    SCOPED_TRACE(n);
+    Exact in(random_bytes(rng, n));
+    const size_t len = (n + 2) / 3 * 4;
+    Exact want(len), got(len);
+    scalar().base64_encode(in.bytes(), n, want.chars());
+    vector().base64_encode(in.bytes(), n, got.chars());
+    ASSERT_EQ(got.str(), want.str());
+  }
+}
+
+TEST_P(Kernel, Base64DecodeAgreesWithScalarOnAnyBytes) {
+  std::mt19937 rng(4);
+  for (size_t n : lengths()) {
+    const size_t groups = n / 4;
+    SCOPED_TRACE(groups);
+    Exact in(random_bytes(rng, 4 * groups)), want(3 * groups), got(3 * groups);
+    scalar().base64_decode(in.chars(), groups, want.bytes());
+    vector().base64_decode(in.chars(), groups, got.bytes());
+    ASSERT_EQ(got.str(), want.str());
+  }
+}
+
+TEST_P(Kernel, Base64DecodeGivesEveryByteValueItsWorthAtEveryPosition) {
+  const size_t groups = 20;  // 80 characters: both vector steps and a tail
+  for (size_t pos = 0; pos < 4 * groups; ++pos) {
+    for (int c = 0; c < 256; ++c) {
+      Exact in(std::string(4 * groups, 'Q')), want(3 * groups), got(3 * groups);
+      in.chars()[pos] = static_cast<char>(c);
+      scalar().base64_decode(in.chars(), groups, want.bytes());
+      vector().base64_decode(in.chars(), groups, got.bytes());
+      ASSERT_EQ(got.str(), want.str()) << pos << " " << c;
+    }
+  }
+}
+
+TEST_P(Kernel, RoundTripsThroughBothCodecs) {
+  std::mt19937 rng(5);
+  for (size_t n = 0; n < 300; n += 3) {
+    const std::string bytes = random_bytes(rng, n);
+    Exact in(bytes), b64(n / 3 * 4), back(n), hex(2 * n), back_hex(n);
+    vector().base64_encode(in.bytes(), n, b64.chars());
+    vector().base64_decode(b64.chars(), n / 3, back.bytes());
+    EXPECT_EQ(back.str(), bytes);
+    vector().hex_encode(in.bytes(), n, hex.chars());
+    EXPECT_TRUE(vector().hex_decode(hex.chars(), n, back_hex.bytes()));
+    EXPECT_EQ(back_hex.str(), bytes);
+  }
+}
+
+std::string isa_name(const ::testing::TestParamInfo<Isa> &info) {
+  switch (info.param) {
+    case Isa::kScalar:
+      return "Scalar";
+    case Isa::kSsse3:
+      return "Ssse3";
+    case Isa::kAvx2:
+      return "Avx2";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectores, Kernel, ::testing::Values(Isa::kSsse3, Isa::kAvx2), isa_name);
+
+TEST(Kernels, ScalarTablesAreTheAlphabets) {
+  const Kernels &k = codec::kernels(Isa::kScalar);
+  std::string every(256, '\0');
+  for (int i = 0; i < 256; ++i) every[i] = static_cast<char>(i);
+  Exact in(every), hex(512);
+  k.hex_encode(in.bytes(), 256, hex.chars());
+  std::string want;
+  for (int i = 0; i < 256; ++i) {
+    want += "0123456789abcdef"[i >> 4];
+    want += "0123456789abcdef"[i & 15];
+  }
+  EXPECT_EQ(hex.str(), want);
+  // Three bytes of 0x00 0x10 0x83 ... give each of the 64 values in turn.
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (int c = 0; c < 256; ++c) {
+    Exact group(std::string(3, 'A') + static_cast<char>(c)), out(3);
+    k.base64_decode(group.chars(), 1, out.bytes());
+    const size_t value = alphabet.find(static_cast<char>(c));
+    EXPECT_EQ(out.bytes()[2], value == std::string::npos ? 0 : value) << c;
+  }
+}
+
+TEST(Kernels, TheChoiceIsTheBestSupported) {
+  const Kernels &best = codec::kernels();
+  const Isa expected = codec::supported(Isa::kAvx2)    ? Isa::kAvx2
+                       : codec::supported(Isa::kSsse3) ? Isa::kSsse3
+                                                       : Isa::kScalar;
+  EXPECT_EQ(best.base64_encode, codec::kernels(expected).base64_encode);
+  EXPECT_EQ(best.hex_decode, codec::kernels(expected).hex_decode);
+}
+
+}  // namespace
+}  // namespace zt::test
