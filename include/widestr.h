@@ -360,6 +360,129 @@ ZT_EXPORT zt_bool widestr_es_caracter_alfabetico(zt_wchar caracter);
 /* CIERTO when iswalnum classes `caracter` as a letter or digit, else 0. */
 ZT_EXPORT zt_bool widestr_es_caracter_alfa_numerico(zt_wchar caracter);
 
+/* ---- Substring extraction ---- */
+
+/* Each entry returns a new string, owned by the caller
+ * (widestr_fun_destruye), also when the piece is the whole of its input;
+ * the inputs are never changed. Counts and positions are 32-bit, in code
+ * units. The emptiness and count reports of the initial and final pieces
+ * name the library: error_interno under "widestr (ZETOSTR.DLL)", without the
+ * caller's location. */
+
+/* The first `num_caracteres` units of `org`, in a block of
+ * num_caracteres + 1; a copy of `org` when the count is its length.
+ * Reports: a null `org` (result null); an empty `org` ("longitud > 0", and
+ * the piece is still made); a count past the end ("num_caracteres <
+ * longitud"), and the result then holds all of `org`, in a block of
+ * num_caracteres + 1 (of its length + 1 for 4,294,967,295, whose block size
+ * would wrap). `org` is read no further than one past the count. */
+ZT_EXPORT zt_wchar *widestr_nousar_subcadena_inicial(const zt_wchar *org, uint32_t num_caracteres,
+                                                     const char *modulo_origen,
+                                                     int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_subcadena_inicial(const zt_wchar *org, uint32_t num_caracteres);
+/* The last `num_caracteres` units of `org`, in a block of
+ * num_caracteres + 1. A null `org`, or a count past the length
+ * ("num_caracteres <= longitud"), is reported and gives null. */
+ZT_EXPORT zt_wchar *widestr_nousar_subcadena_final(const zt_wchar *org, uint32_t num_caracteres,
+                                                   const char *modulo_origen,
+                                                   int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_subcadena_final(const zt_wchar *org, uint32_t num_caracteres);
+/* The text of `str` in front of the first occurrence of `subc` (wcsstr:
+ * exact units; an empty `subc` occurs at 0). A null string, or an absent
+ * `subc` ("final"), is reported and gives null: test for the separator
+ * first where absence is normal. */
+ZT_EXPORT zt_wchar *widestr_nousar_subcadena_anterior(const zt_wchar *str, const zt_wchar *subc,
+                                                      const char *modulo_origen,
+                                                      int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_subcadena_anterior(const zt_wchar *str, const zt_wchar *subc);
+/* As widestr_nousar_subcadena_anterior, the occurrence found in copies of
+ * both strings lower-cased by widestr_nousar_convertir_a_minusculas (whose
+ * reports, such as an unknown language code, the caller sees); the piece
+ * is cut from `str` and keeps its case. */
+ZT_EXPORT zt_wchar *widestr_nousar_subcadena_anterior_may_o_min(const zt_wchar *str,
+                                                                const zt_wchar *subc,
+                                                                const char *modulo_origen,
+                                                                int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_subcadena_anterior_may_o_min(const zt_wchar *str,
+                                                             const zt_wchar *subc);
+/* The text of `str` behind the first occurrence of `subc`, the separator
+ * excluded. A null string, or an absent `subc` ("(final) != NULL"), is
+ * reported and gives null. */
+ZT_EXPORT zt_wchar *widestr_nousar_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc,
+                                                       const char *modulo_origen,
+                                                       int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc);
+/* As widestr_nousar_subcadena_posterior, the occurrence found in
+ * lower-cased copies; the piece keeps the case of `str`. */
+ZT_EXPORT zt_wchar *widestr_nousar_subcadena_posterior_may_o_min(const zt_wchar *str,
+                                                                 const zt_wchar *subc,
+                                                                 const char *modulo_origen,
+                                                                 int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_subcadena_posterior_may_o_min(const zt_wchar *str,
+                                                              const zt_wchar *subc);
+/* Field number `num` (from 0) of `texto`, fields separated by the unit
+ * `separador`, without its separator. Past the last field, "num == 0" is
+ * reported and the result is a copy of the last field. A zero `separador`
+ * separates nothing: the whole text is field 0. A null `texto` is reported
+ * and gives null. */
+ZT_EXPORT zt_wchar *widestr_nousar_subcadena(const zt_wchar *texto, zt_wchar separador,
+                                             uint32_t num, const char *modulo_origen,
+                                             int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_subcadena(const zt_wchar *texto, zt_wchar separador, uint32_t num);
+
+/* ---- Prefix, suffix and substring removal ---- */
+
+/* Removes a known prefix from the caller's string *org, which must be an
+ * owned string: a new string of the text behind the first wcslen(inicial)
+ * units replaces it and the old block is released, so *org always receives
+ * a new block. `inicial` may be *org itself. A failed prefix test is
+ * reported ("widestr_nousar_es_subcadena_inicial(*org, inicial,
+ * modulo_origen, linea_modulo_origen) == CIERTO", or its _may_o_min form)
+ * and as many units are still removed, whatever they are; a string shorter
+ * than `inicial`, or a null one, is left as it is. */
+ZT_EXPORT void widestr_nousar_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *inicial,
+                                                        const char *modulo_origen,
+                                                        int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *inicial);
+/* As widestr_nousar_suprime_subcadena_inicial, the prefix tested ignoring
+ * case. */
+ZT_EXPORT void widestr_nousar_suprime_subcadena_inicial_may_o_min(zt_wchar **org,
+                                                                  const zt_wchar *inicial,
+                                                                  const char *modulo_origen,
+                                                                  int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_suprime_subcadena_inicial_may_o_min(zt_wchar **org,
+                                                               const zt_wchar *inicial);
+/* Removes a known suffix from *org in place: a terminator where the last
+ * wcslen(final) units start, and the block shrunk by reallocation to the
+ * new length + 1 (*org receives it; it may move). `final` may be *org or a
+ * tail of it. A failed test is reported ("es_subcadena_final", with the
+ * detail text "[*org], [final]" cut to 999 characters below the caller's
+ * location) and as many units are still removed; a null *org or `final` is
+ * then reported as well, and a string shorter than `final` is left as it
+ * is. */
+ZT_EXPORT void widestr_nousar_suprime_subcadena_final(zt_wchar **org, const zt_wchar *final,
+                                                      const char *modulo_origen,
+                                                      int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_suprime_subcadena_final(zt_wchar **org, const zt_wchar *final);
+/* As widestr_nousar_suprime_subcadena_final, the suffix tested ignoring
+ * case; its failed test is reported with its call as the text and no
+ * detail. */
+ZT_EXPORT void widestr_nousar_suprime_subcadena_final_may_o_min(zt_wchar **org,
+                                                                const zt_wchar *final,
+                                                                const char *modulo_origen,
+                                                                int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_wchar *final);
+/* A new string: `cad_origen` without the first occurrence of
+ * `cad_a_suprimir` (exact units), in a block of exactly its length + 1; a
+ * copy for an empty `cad_a_suprimir`. Null, with no report, when it does
+ * not occur. A null argument is reported and gives null. */
+ZT_EXPORT zt_wchar *widestr_nousar_suprime_subcadena(const zt_wchar *cad_origen,
+                                                     const zt_wchar *cad_a_suprimir,
+                                                     const char *modulo_origen,
+                                                     int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_suprime_subcadena(const zt_wchar *cad_origen,
+                                                  const zt_wchar *cad_a_suprimir);
+
 ZT_EXTERN_C_END
 
 #endif

@@ -251,6 +251,99 @@ ZT_EXPORT zt_long cad_atol(const char *str);
 /* CIERTO for '0' to '9' (0x30-0x39), else 0. No check. */
 ZT_EXPORT zt_bool zetostr_es_digito(int32_t caracter);
 
+/* ---- Substring extraction ---- */
+
+/* Each entry returns a new string, owned by the caller (zetostr_destruye),
+ * also when the piece is the whole of its input; the inputs are never
+ * changed. Counts are characters (bytes). The 16-bit counts of the
+ * signatures limit what a caller can ask for, not the texts: lengths and
+ * positions are computed in full width, so the pieces behind a separator or
+ * at a field of a text longer than 65,535 characters are exact. */
+
+/* The first `num_caracteres` characters of `org`, in a block of
+ * num_caracteres + 1; a copy of `org` when the count is its length.
+ * Reports: a null `org` ("(org) != NULL", result null); an empty `org`
+ * ("longitud > 0", and the piece is still made); a count past the end
+ * ("(unsigned long)num_caracteres < longitud"), and the result then holds
+ * all of `org`, in a block of num_caracteres + 1. `org` is read no further
+ * than one past the count. */
+ZT_EXPORT char *cad_subcadena_inicial(const char *org, uint16_t num_caracteres);
+/* As cad_subcadena_inicial with a size_t count; its count report reads
+ * "num_caracteres < longitud". SIZE_MAX, whose block size would wrap, gives
+ * a copy of `org` in a block of its length + 1 after that report. */
+ZT_EXPORT char *cad_subcadena_inicial_size_t(const char *org, size_t num_caracteres);
+/* The last `num_caracteres` characters of `org`, in a block of
+ * num_caracteres + 1 (an empty string for 0, with no report). A null `org`
+ * ("org != NULL") or a count past the length ("num_caracteres <=
+ * ztstdc_strlen(org)") is reported and gives null. */
+ZT_EXPORT char *cad_subcadena_final(const char *org, uint16_t num_caracteres);
+/* The text of `str` in front of the first occurrence of `subc` (strstr:
+ * exact bytes; an empty `subc` occurs at 0 and gives an empty string). A
+ * null `str` ("str != NULL", message `subc`) or `subc` ("subc != NULL",
+ * message `str`) is reported and gives null; so does an absent `subc`
+ * ("final", message `subc`): test for the separator first where absence is
+ * normal. An empty `str` is reported ("longitud > 0") by the initial piece
+ * that cuts the result. */
+ZT_EXPORT char *cad_subcadena_anterior(const char *str, const char *subc);
+/* As cad_subcadena_anterior, the occurrence found in upper-cased copies of
+ * both strings (cad_convertir_a_mayusculas); the piece is cut from `str`
+ * and keeps its case. A null string is reported by its copy ("cadena !=
+ * NULL"); an absent `subc` as "(final) != NULL"; both give null. */
+ZT_EXPORT char *cad_subcadena_anterior_may_o_min(const char *str, const char *subc);
+/* The text of `str` behind the first occurrence of `subc`, the separator
+ * excluded (a copy of `str` for an empty `subc`). Null strings are
+ * reported as by cad_subcadena_anterior; an absent `subc` as "(final) !=
+ * NULL". All give null. */
+ZT_EXPORT char *cad_subcadena_posterior(const char *str, const char *subc);
+/* As cad_subcadena_posterior, the occurrence found in upper-cased copies;
+ * the piece keeps the case of `str`. Same reports. */
+ZT_EXPORT char *cad_subcadena_posterior_may_o_min(const char *str, const char *subc);
+/* Field number `num` (from 0) of `texto`, fields separated by `separador`,
+ * without its separator: two separators in a row, or one at the start or
+ * the end, give an empty field. Past the last field, "num == 0" is
+ * reported and the result is a copy of the last field. A zero `separador`
+ * separates nothing: the whole text is field 0. A null `texto` is reported
+ * ("(texto) != NULL") and gives null. */
+ZT_EXPORT char *cad_subcadena(const char *texto, char separador, uint32_t num);
+
+/* ---- Prefix, suffix and substring removal ---- */
+
+/* Removes a known prefix from the caller's string *org, which must be an
+ * owned string: a new string of the text behind the first strlen(inicial)
+ * characters replaces it, and the old block is released, so *org always
+ * receives a new block (also for an empty `inicial`). `inicial` may be *org
+ * itself. A null `org` is reported ("org != NULL", message `inicial`) and
+ * changes nothing. When `*org` does not begin with `inicial` the failed
+ * test is reported ("cad_es_subcadena_inicial(*org, inicial) == CIERTO",
+ * message `inicial`) and as many characters are still removed, whatever
+ * they are; a string shorter than `inicial`, or a null one, is left as it
+ * is. */
+ZT_EXPORT void cad_suprime_subcadena_inicial(char **org, const char *inicial);
+/* As cad_suprime_subcadena_inicial, the prefix tested ignoring case; its
+ * report reads "cad_es_subcadena_inicial_may_o_min(*org, inicial)". */
+ZT_EXPORT void cad_suprime_subcadena_inicial_may_o_min(char **org, const char *inicial);
+/* Removes a known suffix from *org in place: a terminator where the last
+ * strlen(final) characters start, and the block shrunk by reallocation to
+ * the new length + 1 (*org receives it; it may move). `final` may be *org
+ * or a tail of it. A null `org` is reported ("org != NULL", message
+ * `final`); a failed test ("cad_es_subcadena_final(*org, final)", message
+ * `final`) still removes as many characters; a string shorter than `final`
+ * is left as it is. */
+ZT_EXPORT void cad_suprime_subcadena_final(char **org, const char *final);
+/* As cad_suprime_subcadena_final, the suffix tested ignoring case; its
+ * report reads "cad_es_subcadena_final_may_o_min(*org, final)". */
+ZT_EXPORT void cad_suprime_subcadena_final_may_o_min(char **org, const char *final);
+/* cad_suprime_subcadena_inicial with `inicial`, then
+ * cad_suprime_subcadena_final with `final`, each with its reports. */
+ZT_EXPORT void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial,
+                                                      const char *final);
+/* A new string: `cad_origen` without the first occurrence of
+ * `cad_a_suprimir` (exact bytes), in a block of exactly its length + 1; a
+ * copy of `cad_origen` for an empty `cad_a_suprimir`. Null, with no report,
+ * when it does not occur. The inputs are not changed. A null argument is
+ * reported ("cad_origen", "cad_a_suprimir") and gives null. */
+ZT_EXPORT char *cad_suprime_subcadena(const char *cad_origen, const char *cad_a_suprimir);
+
 ZT_EXTERN_C_END
 
 #endif

@@ -28,6 +28,11 @@ namespace zt {
 template <class Ch>
 struct Familia;
 
+// cad_subcadena_final in full width (src/zetostr/extraccion.cpp), with its
+// checks: the pieces cut behind an occurrence can be longer than its 16-bit
+// count.
+char *final_piece_full_width(const char *org, size_t num_caracteres);
+
 template <>
 struct Familia<char> {
   using Char = char;
@@ -75,6 +80,26 @@ struct Familia<char> {
   // The text form of colour code `color`, «\cNN», as a new string.
   char *format_colour_code(unsigned color) const {
     return nousar_formatea("\\c%02d", static_cast<int>(color));
+  }
+
+  // ---- Extraction and removal ----
+  // The emptiness and count checks of the pieces: byte entries report them
+  // on the byte path like every other check.
+  ByteVia own_via() const { return kZetostrVia; }
+  // A zero-filled block of n characters: byte blocks come through the byte
+  // creation entry.
+  char *new_string(size_t n) const { return creacadena(n); }
+  // The pieces the other steps cut go through the size_t form: the 16-bit
+  // counts of the other byte entries could not hold their positions.
+  char *initial_piece(const char *org, size_t n) const {
+    return cad_subcadena_inicial_size_t(org, n);
+  }
+  char *final_piece(const char *org, size_t n) const { return final_piece_full_width(org, n); }
+  // The case-ignoring extractions upper-case their copies.
+  void fold(char *s) const { to_upper(s); }
+  // The suffix removal shrinks the caller's block to n characters.
+  void shrink(char **org, size_t n) const {
+    *org = static_cast<char *>(svc::zetospy_nousar_realloc(*org, n));
   }
 };
 
@@ -147,6 +172,28 @@ struct Familia<zt_wchar> {
   // The wide formatting takes no caller location.
   zt_wchar *format_colour_code(unsigned color) const {
     return copiaforu_nousar_formatea(u"\\c%02d", static_cast<int>(color));
+  }
+
+  // ---- Extraction and removal ----
+  // The emptiness and count checks of the pieces take the own wide path:
+  // they name the library, not the caller.
+  ByteVia own_via() const { return kOwnWideVia; }
+  // A zero-filled block of n characters, straight from the memory service.
+  zt_wchar *new_string(size_t n) const { return new_block<zt_wchar>(n); }
+  // Wide counts and positions are 32-bit throughout.
+  zt_wchar *initial_piece(const zt_wchar *org, size_t n) const {
+    return widestr_nousar_subcadena_inicial(org, static_cast<uint32_t>(n), modulo_origen,
+                                            linea_modulo_origen);
+  }
+  zt_wchar *final_piece(const zt_wchar *org, size_t n) const {
+    return widestr_nousar_subcadena_final(org, static_cast<uint32_t>(n), modulo_origen,
+                                          linea_modulo_origen);
+  }
+  // The case-ignoring extractions lower-case their copies.
+  void fold(zt_wchar *s) const { to_lower(s); }
+  // The suffix removal shrinks the caller's block to n characters (2n bytes).
+  void shrink(zt_wchar **org, size_t n) const {
+    *org = static_cast<zt_wchar *>(svc::zetospy_nousar_realloc(*org, n * sizeof(zt_wchar)));
   }
 };
 

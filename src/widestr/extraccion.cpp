@@ -1,0 +1,104 @@
+// Extraction of pieces of wide strings: initial and final pieces, the text
+// before or after a separator, and fields by index. Counts and positions
+// are 32-bit; the emptiness and count checks of the pieces name the library
+// (own wide path), every other check the caller.
+#include "extraccion.h"
+
+#include "check.h"
+#include "familia.h"
+#include "servicios.h"
+#include "widestr.h"
+
+using namespace zt;
+
+namespace {
+
+bool separator_given(const CallerVia &via, const zt_wchar *str, const zt_wchar *subc) {
+  const bool first = ZT_CHECK(via, (str) != NULL);
+  const bool second = ZT_CHECK(via, (subc) != NULL);
+  return first && second;
+}
+
+}  // namespace
+
+extern "C" {
+
+zt_wchar *widestr_nousar_subcadena_inicial(const zt_wchar *org, uint32_t num_caracteres,
+                                           const char *modulo_origen, int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN(familia.via(), org)) return nullptr;
+  const size_t longitud = initial_length(familia, org, num_caracteres);
+  if (num_caracteres == longitud) return familia.copy(org);
+  ZT_CHECK(kOwnWideVia, num_caracteres < longitud);
+  return initial_piece(familia, org, num_caracteres, longitud);
+}
+
+zt_wchar *widestr_nousar_subcadena_final(const zt_wchar *org, uint32_t num_caracteres,
+                                         const char *modulo_origen, int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN(familia.via(), org)) return nullptr;
+  const size_t longitud = svc::ztstdc_wcslen(org);
+  if (!ZT_CHECK(kOwnWideVia, num_caracteres <= longitud)) return nullptr;
+  return final_piece(familia, org, num_caracteres, longitud);
+}
+
+zt_wchar *widestr_nousar_subcadena_anterior(const zt_wchar *str, const zt_wchar *subc,
+                                            const char *modulo_origen,
+                                            int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  if (!separator_given(familia.via(), str, subc)) return nullptr;
+  const zt_wchar *final = svc::ztstdc_wcsstr(str, subc);
+  if (!ZT_CHECK(familia.via(), final)) return nullptr;
+  return familia.initial_piece(str, static_cast<size_t>(final - str));
+}
+
+zt_wchar *widestr_nousar_subcadena_anterior_may_o_min(const zt_wchar *str, const zt_wchar *subc,
+                                                      const char *modulo_origen,
+                                                      int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  if (!separator_given(familia.via(), str, subc)) return nullptr;
+  const FoldedMatch match = find_folded(familia, str, subc);
+  const bool final = match.found;
+  if (!ZT_CHECK(familia.via(), final)) return nullptr;
+  return familia.initial_piece(str, match.posicion);
+}
+
+zt_wchar *widestr_nousar_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc,
+                                             const char *modulo_origen,
+                                             int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  if (!separator_given(familia.via(), str, subc)) return nullptr;
+  const zt_wchar *final = svc::ztstdc_wcsstr(str, subc);
+  if (!ZT_GIVEN(familia.via(), final)) return nullptr;
+  return piece_behind(familia, final, subc);
+}
+
+zt_wchar *widestr_nousar_subcadena_posterior_may_o_min(const zt_wchar *str, const zt_wchar *subc,
+                                                       const char *modulo_origen,
+                                                       int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  if (!separator_given(familia.via(), str, subc)) return nullptr;
+  const FoldedMatch match = find_folded(familia, str, subc);
+  const bool found = match.found;
+  if (!ZT_CHECK_AS(familia.via(), "(final) != NULL", found)) return nullptr;
+  return familia.final_piece(str, match.detras);
+}
+
+zt_wchar *widestr_nousar_subcadena(const zt_wchar *texto, zt_wchar separador, uint32_t num,
+                                   const char *modulo_origen, int32_t linea_modulo_origen) {
+  return field(WideFamily{modulo_origen, linea_modulo_origen}, texto, separador, num);
+}
+
+// The library's own location for callers that have none to give. Each
+// forwarder stays on one line: the caller line it reports is its __LINE__.
+// clang-format off
+zt_wchar *widestr_fun_subcadena_inicial(const zt_wchar *org, uint32_t num_caracteres) { return widestr_nousar_subcadena_inicial(org, num_caracteres, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_subcadena_final(const zt_wchar *org, uint32_t num_caracteres) { return widestr_nousar_subcadena_final(org, num_caracteres, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_subcadena_anterior(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_subcadena_anterior(str, subc, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_subcadena_anterior_may_o_min(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_subcadena_anterior_may_o_min(str, subc, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_subcadena_posterior(str, subc, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_subcadena_posterior_may_o_min(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_subcadena_posterior_may_o_min(str, subc, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_subcadena(const zt_wchar *texto, zt_wchar separador, uint32_t num) { return widestr_nousar_subcadena(texto, separador, num, kTagWidestr, __LINE__); }
+// clang-format on
+
+}  // extern "C"

@@ -1,0 +1,105 @@
+// Removal of a known prefix or suffix from a caller-held wide string, and
+// of the first occurrence of a substring.
+//
+// A failed prefix or suffix test is reported and the removal still takes
+// off as many characters as the prefix or suffix has; a string shorter than
+// that is left as it is.
+#include "supresion.h"
+
+#include "check.h"
+#include "familia.h"
+#include "servicios.h"
+#include "widestr.h"
+
+using namespace zt;
+
+namespace {
+
+// The detail text of a failed exact suffix test, "[*org], [final]", cut to
+// 999 characters so that it ends with its terminator.
+constexpr size_t kDetalle = 1000;
+
+// The suffix removal after its test: the string and the suffix must be
+// there (the address was checked first and has not changed).
+void remove_checked_suffix(const WideFamily &familia, zt_wchar **org, const zt_wchar *final) {
+  const CallerVia via = familia.via();
+  const bool have_string = ZT_GIVEN(via, *org);
+  const bool have_final = ZT_GIVEN(via, final);
+  if (have_string && have_final) remove_suffix(familia, org, final);
+}
+
+}  // namespace
+
+extern "C" {
+
+void widestr_nousar_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *inicial,
+                                              const char *modulo_origen,
+                                              int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  const CallerVia via = familia.via();
+  if (!ZT_GIVEN(via, org)) return;
+  ZT_CHECK(via, widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen,
+                                                    linea_modulo_origen) == CIERTO);
+  remove_prefix(familia, org, inicial);
+}
+
+void widestr_nousar_suprime_subcadena_inicial_may_o_min(zt_wchar **org, const zt_wchar *inicial,
+                                                        const char *modulo_origen,
+                                                        int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  const CallerVia via = familia.via();
+  if (!ZT_GIVEN(via, org)) return;
+  ZT_CHECK(via, widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen,
+                                                              linea_modulo_origen) == CIERTO);
+  remove_prefix(familia, org, inicial);
+}
+
+void widestr_nousar_suprime_subcadena_final(zt_wchar **org, const zt_wchar *final,
+                                            const char *modulo_origen,
+                                            int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  const CallerVia via = familia.via();
+  if (!ZT_GIVEN(via, org)) return;
+  const bool es_subcadena_final =
+      widestr_nousar_es_subcadena_final(*org, final, modulo_origen, linea_modulo_origen) != 0;
+  if (!es_subcadena_final) {
+    zt_wchar detalle[kDetalle] = {};
+    svc::ztstdc__snwprintf(detalle, kDetalle - 1, u"[%s], [%s]", *org, final);
+    ZT_CHECK(via.with(detalle), es_subcadena_final);
+  }
+  remove_checked_suffix(familia, org, final);
+}
+
+void widestr_nousar_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_wchar *final,
+                                                      const char *modulo_origen,
+                                                      int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  const CallerVia via = familia.via();
+  if (!ZT_GIVEN(via, org)) return;
+  ZT_CHECK(via, widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen,
+                                                            linea_modulo_origen));
+  remove_checked_suffix(familia, org, final);
+}
+
+// An absent `cad_a_suprimir` is an ordinary outcome: null, no report.
+zt_wchar *widestr_nousar_suprime_subcadena(const zt_wchar *cad_origen,
+                                           const zt_wchar *cad_a_suprimir,
+                                           const char *modulo_origen, int32_t linea_modulo_origen) {
+  const WideFamily familia{modulo_origen, linea_modulo_origen};
+  const bool first = ZT_GIVEN(familia.via(), cad_origen);
+  const bool second = ZT_GIVEN(familia.via(), cad_a_suprimir);
+  if (!first || !second) return nullptr;
+  return without_first(familia, cad_origen, cad_a_suprimir);
+}
+
+// The library's own location for callers that have none to give. Each
+// forwarder stays on one line: the caller line it reports is its __LINE__.
+// clang-format off
+void widestr_fun_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *inicial) { widestr_nousar_suprime_subcadena_inicial(org, inicial, kTagWidestr, __LINE__); }
+void widestr_fun_suprime_subcadena_inicial_may_o_min(zt_wchar **org, const zt_wchar *inicial) { widestr_nousar_suprime_subcadena_inicial_may_o_min(org, inicial, kTagWidestr, __LINE__); }
+void widestr_fun_suprime_subcadena_final(zt_wchar **org, const zt_wchar *final) { widestr_nousar_suprime_subcadena_final(org, final, kTagWidestr, __LINE__); }
+void widestr_fun_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_wchar *final) { widestr_nousar_suprime_subcadena_final_may_o_min(org, final, kTagWidestr, __LINE__); }
+zt_wchar *widestr_fun_suprime_subcadena(const zt_wchar *cad_origen, const zt_wchar *cad_a_suprimir) { return widestr_nousar_suprime_subcadena(cad_origen, cad_a_suprimir, kTagWidestr, __LINE__); }
+// clang-format on
+
+}  // extern "C"

@@ -1,0 +1,104 @@
+// Extraction of pieces of byte strings: initial and final pieces, the text
+// before or after a separator, and fields by index.
+//
+// The counts in the signatures are 16-bit, but every length, position and
+// count is computed in full width: on a text longer than 65,535 characters
+// the pieces cut behind a separator or at a field are exact, and the
+// entries never wrap a position.
+#include "extraccion.h"
+
+#include "check.h"
+#include "familia.h"
+#include "servicios.h"
+#include "zetostr.h"
+
+using namespace zt;
+
+namespace {
+
+// Both are reported, each with the other string as its message.
+bool separator_given(const char *str, const char *subc) {
+  const bool first = ZT_CHECK(kZetostrVia.with(subc), str != NULL);
+  const bool second = ZT_CHECK(kZetostrVia.with(str), subc != NULL);
+  return first && second;
+}
+
+}  // namespace
+
+namespace zt {
+
+char *final_piece_full_width(const char *org, size_t num_caracteres) {
+  using svc::ztstdc_strlen;
+  if (!ZT_CHECK(kZetostrVia, org != NULL)) return nullptr;
+  const size_t longitud = ztstdc_strlen(org);
+  if (!ZT_CHECK_AS(kZetostrVia, "num_caracteres <= ztstdc_strlen(org)", num_caracteres <= longitud))
+    return nullptr;
+  return final_piece(ByteFamily{}, org, num_caracteres, longitud);
+}
+
+}  // namespace zt
+
+extern "C" {
+
+char *cad_subcadena_inicial(const char *org, uint16_t num_caracteres) {
+  const ByteFamily familia;
+  if (!ZT_GIVEN(kZetostrVia, org)) return nullptr;
+  const size_t longitud = initial_length(familia, org, num_caracteres);
+  if (num_caracteres == longitud) return familia.copy(org);
+  ZT_CHECK_AS(kZetostrVia, "(unsigned long)num_caracteres < longitud", num_caracteres < longitud);
+  return initial_piece(familia, org, num_caracteres, longitud);
+}
+
+char *cad_subcadena_inicial_size_t(const char *org, size_t num_caracteres) {
+  const ByteFamily familia;
+  if (!ZT_GIVEN(kZetostrVia, org)) return nullptr;
+  const size_t longitud = initial_length(familia, org, num_caracteres);
+  if (num_caracteres == longitud) return familia.copy(org);
+  ZT_CHECK(kZetostrVia, num_caracteres < longitud);
+  return initial_piece(familia, org, num_caracteres, longitud);
+}
+
+char *cad_subcadena_final(const char *org, uint16_t num_caracteres) {
+  return final_piece_full_width(org, num_caracteres);
+}
+
+char *cad_subcadena_anterior(const char *str, const char *subc) {
+  if (!separator_given(str, subc)) return nullptr;
+  const char *final = svc::ztstdc_strstr(str, subc);
+  if (!ZT_CHECK(kZetostrVia.with(subc), final)) return nullptr;
+  return ByteFamily{}.initial_piece(str, static_cast<size_t>(final - str));
+}
+
+// A null argument is left to the copies, which report it.
+char *cad_subcadena_anterior_may_o_min(const char *str, const char *subc) {
+  const ByteFamily familia;
+  const FoldedMatch match = find_folded(familia, str, subc);
+  if (!match.copied) return nullptr;
+  const bool found = match.found;
+  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", found)) return nullptr;
+  return familia.initial_piece(str, match.posicion);
+}
+
+char *cad_subcadena_posterior(const char *str, const char *subc) {
+  if (!separator_given(str, subc)) return nullptr;
+  const char *final = svc::ztstdc_strstr(str, subc);
+  if (!ZT_GIVEN(kZetostrVia, final)) return nullptr;
+  return piece_behind(ByteFamily{}, final, subc);
+}
+
+char *cad_subcadena_posterior_may_o_min(const char *str, const char *subc) {
+  const ByteFamily familia;
+  if (!separator_given(str, subc)) return nullptr;
+  const FoldedMatch match = find_folded(familia, str, subc);
+  const bool found = match.found;
+  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", found)) return nullptr;
+  return familia.final_piece(str, match.detras);
+}
+
+// Unlike the wide twin's, this entry's `texto` had no check of its own; a
+// null one is reported on the byte path rather than read.
+char *cad_subcadena(const char *texto, char separador, uint32_t num) {
+  return field(ByteFamily{}, texto, separador, num);
+}
+
+}  // extern "C"

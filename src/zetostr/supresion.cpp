@@ -1,0 +1,54 @@
+// Removal of a known prefix or suffix from a caller-held byte string, and
+// of the first occurrence of a substring.
+//
+// A failed prefix or suffix test is reported and the removal still takes
+// off as many characters as the prefix or suffix has; a string shorter than
+// that is left as it is.
+#include "supresion.h"
+
+#include "check.h"
+#include "familia.h"
+#include "zetostr.h"
+
+using namespace zt;
+
+extern "C" {
+
+void cad_suprime_subcadena_inicial(char **org, const char *inicial) {
+  if (!ZT_CHECK(kZetostrVia.with(inicial), org != NULL)) return;
+  ZT_CHECK(kZetostrVia.with(inicial), cad_es_subcadena_inicial(*org, inicial) == CIERTO);
+  remove_prefix(ByteFamily{}, org, inicial);
+}
+
+void cad_suprime_subcadena_inicial_may_o_min(char **org, const char *inicial) {
+  if (!ZT_CHECK(kZetostrVia.with(inicial), org != NULL)) return;
+  ZT_CHECK(kZetostrVia.with(inicial), cad_es_subcadena_inicial_may_o_min(*org, inicial));
+  remove_prefix(ByteFamily{}, org, inicial);
+}
+
+void cad_suprime_subcadena_final(char **org, const char *final) {
+  if (!ZT_CHECK(kZetostrVia.with(final), org != NULL)) return;
+  ZT_CHECK(kZetostrVia.with(final), cad_es_subcadena_final(*org, final));
+  remove_suffix(ByteFamily{}, org, final);
+}
+
+void cad_suprime_subcadena_final_may_o_min(char **org, const char *final) {
+  if (!ZT_CHECK(kZetostrVia.with(final), org != NULL)) return;
+  ZT_CHECK(kZetostrVia.with(final), cad_es_subcadena_final_may_o_min(*org, final));
+  remove_suffix(ByteFamily{}, org, final);
+}
+
+void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial, const char *final) {
+  cad_suprime_subcadena_inicial(org, inicial);
+  cad_suprime_subcadena_final(org, final);
+}
+
+// An absent `cad_a_suprimir` is an ordinary outcome: null, no report.
+char *cad_suprime_subcadena(const char *cad_origen, const char *cad_a_suprimir) {
+  const bool first = ZT_CHECK(kZetostrVia, cad_origen);
+  const bool second = ZT_CHECK(kZetostrVia, cad_a_suprimir);
+  if (!first || !second) return nullptr;
+  return without_first(ByteFamily{}, cad_origen, cad_a_suprimir);
+}
+
+}  // extern "C"
