@@ -38,8 +38,10 @@ void widestr_nousar_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *in
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, org)) return;
-  ZT_CHECK(via, widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen,
-                                                    linea_modulo_origen) == CIERTO);
+  // One line: the report names the line of the check, which holds its text.
+  // clang-format off
+  ZT_CHECK(via, widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen, linea_modulo_origen) == CIERTO);
+  // clang-format on
   remove_prefix(familia, org, inicial);
 }
 
@@ -49,8 +51,10 @@ void widestr_nousar_suprime_subcadena_inicial_may_o_min(zt_wchar **org, const zt
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, org)) return;
-  ZT_CHECK(via, widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen,
-                                                              linea_modulo_origen) == CIERTO);
+  // One line: the report names the line of the check, which holds its text.
+  // clang-format off
+  ZT_CHECK(via, widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen, linea_modulo_origen) == CIERTO);
+  // clang-format on
   remove_prefix(familia, org, inicial);
 }
 
@@ -76,8 +80,10 @@ void widestr_nousar_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_w
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, org)) return;
-  ZT_CHECK(via, widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen,
-                                                            linea_modulo_origen));
+  // One line: the report names the line of the check, which holds its text.
+  // clang-format off
+  ZT_CHECK(via, widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen, linea_modulo_origen));
+  // clang-format on
   remove_checked_suffix(familia, org, final);
 }
 
