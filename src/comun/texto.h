@@ -20,6 +20,8 @@ template <>
 struct Text<char> {
   static size_t length(const char *s) { return svc::ztstdc_strlen(s); }
   static const char *find(const char *s, const char *sub) { return svc::ztstdc_strstr(s, sub); }
+  // The field scan's separator search.
+  static const char *find(const char *s, char c) { return svc::ztstdc_strchr(s, c); }
   static int compare(const char *a, const char *b) { return svc::ztstdc_strcmp(a, b); }
   static int compare_ignoring_case(const char *a, const char *b) {
     return svc::ztstdc__stricmp(a, b);
@@ -32,6 +34,7 @@ struct Text<zt_wchar> {
   static const zt_wchar *find(const zt_wchar *s, const zt_wchar *sub) {
     return svc::ztstdc_wcsstr(s, sub);
   }
+  static const zt_wchar *find(const zt_wchar *s, zt_wchar c) { return svc::ztstdc_wcschr(s, c); }
   static int compare(const zt_wchar *a, const zt_wchar *b) { return svc::ztstdc_wcscmp(a, b); }
   static int compare_ignoring_case(const zt_wchar *a, const zt_wchar *b) {
     return svc::ztstdc__wcsicmp(a, b);
