@@ -1,0 +1,181 @@
+// The C++ owners of zetostr.hpp: every block they take goes back through
+// the library's destroy entries, exactly once, and the thin functions give
+// the results and reports of the entries they call.
+#include "zetostr.hpp"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "fixture.h"
+
+namespace zt::test {
+namespace {
+
+using Propietarios = ZtTest;
+using Op = MemoryLog::Op;
+
+// The element sizes of the releases the log saw, in order.
+std::vector<size_t> releases(const MemoryLog &log) {
+  std::vector<size_t> sizes;
+  for (const Op &op : log.ops)
+    if (op.first == ZETOMEM_FREE) sizes.push_back(op.second);
+  return sizes;
+}
+
+static_assert(!std::is_copy_constructible_v<zetostr::String>);
+static_assert(!std::is_copy_assignable_v<zetostr::WideString>);
+static_assert(!std::is_copy_constructible_v<zetostr::List>);
+static_assert(std::is_nothrow_move_constructible_v<zetostr::WideList>);
+static_assert(std::is_same_v<zetostr::WideString::view_type, std::u16string_view>);
+
+TEST_F(Propietarios, AnOwnerReleasesItsStringOnceThroughTheDestroyOfItsWidth) {
+  MemoryLog log;
+  {
+    zetostr::String s = zetostr::copy("abc");
+    zetostr::WideString w = zetostr::copy(u"abc");
+    EXPECT_EQ(live_blocks(), 2);
+    EXPECT_EQ(s.view(), "abc");
+    EXPECT_EQ(w.view(), u"abc");
+    std::string_view sv = s;
+    EXPECT_EQ(sv.size(), 3u);
+  }
+  EXPECT_EQ(releases(log), (std::vector<size_t>{2, 1}));
+  EXPECT_EQ(live_blocks(), 0);
+  // An empty owner releases nothing, and the wide one makes no report for
+  // the null it holds.
+  {
+    zetostr::WideString empty;
+    EXPECT_TRUE(empty.view().empty());
+    EXPECT_FALSE(empty);
+  }
+  EXPECT_EQ(releases(log).size(), 2u);
+  expect_no_reports();
+}
+
+TEST_F(Propietarios, MovesHandTheBlockOnAndAssignmentReleasesTheOldOne) {
+  MemoryLog log;
+  zetostr::WideString a = zetostr::copy(u"uno");
+  const zt_wchar *bloque = a.get();
+  zetostr::WideString b = std::move(a);
+  EXPECT_EQ(b.get(), bloque);
+  EXPECT_EQ(a.get(), nullptr);  // NOLINT(bugprone-use-after-move): moved-from is empty
+  zetostr::WideString c = zetostr::copy(u"dos");
+  c = std::move(b);
+  EXPECT_EQ(c.get(), bloque);
+  EXPECT_EQ(releases(log), (std::vector<size_t>{2}));
+  // Moving an owner into itself keeps its block.
+  zetostr::WideString &same = c;
+  c = std::move(same);
+  EXPECT_EQ(c.view(), u"uno");
+  c.reset();
+  EXPECT_EQ(releases(log), (std::vector<size_t>{2, 2}));
+  EXPECT_EQ(live_blocks(), 0);
+  expect_no_reports();
+}
+
+TEST_F(Propietarios, ReleaseHandsTheBlockToTheCaller) {
+  zetostr::String s = zetostr::repeat(3, 'x');
+  char *bloque = s.release();
+  EXPECT_FALSE(s);
+  EXPECT_STREQ(bloque, "xxx");
+  EXPECT_EQ(live_blocks(), 1);
+  zetostr_destruye(&bloque);
+  zetostr::WideString w(widestr_fun_copia(u"y"));
+  zt_wchar *wbloque = w.release();
+  widestr_fun_destruye(&wbloque);
+  EXPECT_EQ(live_blocks(), 0);
+  expect_no_reports();
+}
+
+TEST_F(Propietarios, AListGoesBackEntriesFirstWithItsCount) {
+  MemoryLog log;
+  {
+    zetostr::List l;
+    zetostr::WideList w;
+    for (const char *line : {"a", "bc", "def"}) {
+      zetostr::add_line(l, line);
+      zetostr::add_line(w, wide(line).c_str());
+    }
+    ASSERT_EQ(l.size(), 3u);
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(l[1], "bc");
+    EXPECT_EQ(w[2], u"def");
+    std::string joined;
+    for (const char *line : l) joined += line;
+    EXPECT_EQ(joined, "abcdef");
+    zetostr::List moved = std::move(l);
+    EXPECT_TRUE(l.empty());  // NOLINT(bugprone-use-after-move): moved-from is empty
+    EXPECT_EQ(moved.size(), 3u);
+    log.ops.clear();
+  }
+  // The byte list (its last owner was declared last), then the wide one:
+  // each entry, then its array; the moved-from owner releases nothing.
+  EXPECT_EQ(releases(log), (std::vector<size_t>{1, 1, 1, 8, 2, 2, 2, 8}));
+  EXPECT_EQ(live_blocks(), 0);
+
+  zetostr::List l;
+  zetostr::add_line(l, "x");
+  uint32_t n = 7;
+  char **lista = l.release(n);
+  EXPECT_EQ(n, 1u);
+  EXPECT_TRUE(l.empty());
+  zetostr_destruyeListaCadenas(n, &lista);
+  EXPECT_EQ(live_blocks(), 0);
+  expect_no_reports();
+}
+
+TEST_F(Propietarios, ThinFunctionsGiveTheEntriesResults) {
+  zetostr::String s = zetostr::copy("Hola");
+  zetostr::append(s, " mundo");
+  EXPECT_EQ(s.view(), "Hola mundo");
+  zetostr::prepend(s, "> ");
+  EXPECT_EQ(s.view(), "> Hola mundo");
+  zetostr::replace(s, s.get() + 2);  // a piece of the string itself
+  EXPECT_EQ(s.view(), "Hola mundo");
+  EXPECT_EQ(zetostr::join_with_dash("a", s).view(), "a - Hola mundo");
+  EXPECT_EQ(zetostr::length(s), 10u);
+  EXPECT_TRUE(zetostr::starts_with(s, "Hola"));
+  EXPECT_TRUE(zetostr::ends_with(s, "mundo"));
+  EXPECT_TRUE(zetostr::contains(s, "a m"));
+  EXPECT_FALSE(zetostr::equal(s, "hola mundo"));
+  EXPECT_EQ(zetostr::compare("b", "B"), 1);
+  EXPECT_EQ(zetostr::compare_ignoring_case("b", "B"), 0);
+  zetostr::to_upper(s);
+  EXPECT_EQ(s.view(), "HOLA MUNDO");
+
+  zetostr::WideString w = zetostr::concat(u"se\u00F1", u"al");
+  zetostr::append(w, u"!");
+  zetostr::prepend(w, u"\u00BF");
+  EXPECT_EQ(w.view(), u"\u00BFse\u00F1al!");
+  zetostr::to_lower(w);
+  zetostr::replace(w, zetostr::repeat(2, u'z'));
+  EXPECT_EQ(w.view(), u"zz");
+  EXPECT_EQ(zetostr::length(w), 2u);
+  EXPECT_TRUE(zetostr::equal(w, u"zz"));
+  EXPECT_TRUE(zetostr::contains(w, u"z"));
+  EXPECT_TRUE(zetostr::starts_with(w, u"z") && zetostr::ends_with(w, u"z"));
+  EXPECT_EQ(zetostr::compare(w, u"zy"), 1);
+  EXPECT_EQ(zetostr::compare_ignoring_case(w, u"ZZ"), 0);
+  expect_no_reports();
+}
+
+TEST_F(Propietarios, ANullIsPassedOnAndReportedByTheEntry) {
+  const char *nada = nullptr;
+  const zt_wchar *wnada = nullptr;
+  EXPECT_FALSE(zetostr::copy(nada));
+  EXPECT_FALSE(zetostr::copy(wnada));
+  EXPECT_FALSE(zetostr::equal("a", nada));
+  zetostr::String s = zetostr::copy("a");
+  zetostr::append(s, nada);
+  EXPECT_EQ(s.view(), "a");
+  const std::string src = "widestr/creacion.cpp";
+  expect_reports({byte_report("cadena != NULL", kZetostr, "zetostr/creacion.cpp"),
+                  caller_report("(cadena) != NULL", src, kWidestr,
+                                line_of(src, "zt_wchar *widestr_fun_copia(const")),
+                  message_report("cad2 != NULL", kZetostr, "zetostr/comparacion.cpp", "a"),
+                  byte_report("str != NULL", kZetostr, "zetostr/concatenacion.cpp")});
+}
+
+}  // namespace
+}  // namespace zt::test
