@@ -1,5 +1,9 @@
 // zetostr ENTRY ARG...: runs one entry of the library by name and prints its
 // result; reports go to stderr through the internal-error service.
+//
+// Exit status: 0 when the command did its work; 1 when --list finds no
+// entry or the output cannot be written; 2 for a usage error (unknown
+// option or entry, arguments that do not fit). Errors go to stderr.
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -9,40 +13,155 @@
 
 namespace {
 
+constexpr int kOk = 0;
+constexpr int kFailure = 1;
+constexpr int kUsage = 2;
+
 void usage(std::ostream &out) {
-  out << "usage: zetostr ENTRY ARG...   run one entry and print its result\n"
-         "       zetostr --list         list the entries and their signatures\n"
+  out << "usage: zetostr ENTRY ARG...       run one entry and print its result\n"
+         "       zetostr --list [PATTERN]   list the entries and their signatures\n"
+         "       zetostr --help             show this help\n"
+         "       zetostr --version          show the version\n"
+         "\n"
          "Texts are UTF-8; lists are entries separated by '|'; a caller location\n"
-         "is two arguments, module tag and line.\n";
+         "is two arguments, module tag and line. Results go to stdout, reports of\n"
+         "failed argument checks to stderr. A PATTERN with * ? or [ matches whole\n"
+         "entry names as the shell does; any other PATTERN matches a part of the\n"
+         "name.\n"
+         "\n"
+         "Signature letters, one per parameter:\n"
+         "  s w   byte, wide string         S W   caller-held byte, wide string\n"
+         "  l L   byte, wide string list    m     caller location (tag, line)\n"
+         "  z u   size_t, 32-bit unsigned   i h   32-bit, 16-bit signed\n"
+         "  b     16-bit boolean            c C   byte, wide character\n";
+}
+
+int usage_error(const std::string &message) {
+  std::cerr << "zetostr: " << message << "\nTry 'zetostr --help' for more information.\n";
+  return kUsage;
+}
+
+// Whether the character `c` is in the bracket class that starts just after
+// the '[' at `p`; `end` receives the position after its ']'. A class with no
+// ']' is no class: the '[' is then an ordinary character.
+bool in_class(const char *p, char c, const char **end) {
+  const bool negated = *p == '!' || *p == '^';
+  if (negated) ++p;
+  bool found = false;
+  // A ']' right after the opening (or its '!') belongs to the class.
+  for (const char *q = p; *q; ++q) {
+    if (*q == ']' && q != p) {
+      *end = q + 1;
+      return found != negated;
+    }
+    if (q[1] == '-' && q[2] && q[2] != ']') {
+      found = found || (c >= q[0] && c <= q[2]);
+      q += 2;
+    } else {
+      found = found || c == *q;
+    }
+  }
+  *end = nullptr;
+  return false;
+}
+
+// Shell wildcards over the whole name: * any run, ? one character, [...] a
+// class. Each '*' restarts the match at most once per name character, so the
+// work is bounded by the lengths' product.
+bool wildcard_match(const char *p, const char *n) {
+  const char *star = nullptr;
+  const char *star_n = nullptr;
+  while (*n) {
+    const char *next = nullptr;
+    if (*p == '*') {
+      star = ++p;
+      star_n = n;
+      continue;
+    }
+    if (*p == '[') {
+      const bool hit = in_class(p + 1, *n, &next);
+      if (next && hit) {
+        p = next;
+        ++n;
+        continue;
+      }
+    }
+    if (!next && *p && (*p == '?' || *p == *n)) {
+      ++p;
+      ++n;
+      continue;
+    }
+    if (!star) return false;
+    p = star;
+    n = ++star_n;
+  }
+  while (*p == '*') ++p;
+  return *p == '\0';
+}
+
+bool matches(const std::string &pattern, const char *name) {
+  if (pattern.find_first_of("*?[") != std::string::npos)
+    return wildcard_match(pattern.c_str(), name);
+  return std::strstr(name, pattern.c_str()) != nullptr;
+}
+
+// Lists the entries whose names match `pattern` (every entry for none).
+int list(const std::vector<std::string> &args) {
+  using namespace zt::cli;
+  if (args.size() > 1) return usage_error("--list takes at most one PATTERN");
+  int found = 0;
+  for (const Entry &e : entries()) {
+    if (!args.empty() && !matches(args[0], e.name)) continue;
+    std::cout << e.name << ' ' << e.params << '\n';
+    ++found;
+  }
+  if (found == 0) {
+    std::cerr << "zetostr: no entry matches '" << args[0] << "'\n";
+    return kFailure;
+  }
+  return kOk;
+}
+
+int run(const std::string &name, const std::vector<std::string> &args) {
+  using namespace zt::cli;
+  const Entry *entry = find_entry(name);
+  if (!entry) return usage_error("unknown entry '" + name + "' (see zetostr --list)");
+  Call call(*entry, args, std::cout);
+  if (!call.ok()) return usage_error(name + ' ' + entry->params + ": " + call.error());
+  call.run();
+  return kOk;
+}
+
+int dispatch(const std::string &first, const std::vector<std::string> &rest) {
+  if (first == "--help" || first == "-h") {
+    if (!rest.empty()) return usage_error(first + " takes no arguments");
+    usage(std::cout);
+    return kOk;
+  }
+  if (first == "--version") {
+    if (!rest.empty()) return usage_error(first + " takes no arguments");
+    std::cout << "zetostr " << ZT_VERSION << '\n';
+    return kOk;
+  }
+  if (first == "--list") return list(rest);
+  if (!first.empty() && first[0] == '-') return usage_error("unknown option '" + first + "'");
+  return run(first, rest);
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  using namespace zt::cli;
   if (argc < 2) {
     usage(std::cerr);
-    return 2;
+    return kUsage;
   }
-  const std::string first = argv[1];
-  if (first == "--help" || first == "-h") {
-    usage(std::cout);
-    return 0;
+  const int status = dispatch(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+  // Output that did not reach its destination (a full disk, a closed pipe)
+  // is a failure, not a success with nothing printed.
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "zetostr: cannot write the output\n";
+    return kFailure;
   }
-  if (first == "--list") {
-    for (const Entry &e : entries()) std::cout << e.name << ' ' << e.params << '\n';
-    return 0;
-  }
-  const Entry *entry = find_entry(first);
-  if (!entry) {
-    std::cerr << "zetostr: unknown entry " << first << " (see zetostr --list)\n";
-    return 2;
-  }
-  Call call(*entry, std::vector<std::string>(argv + 2, argv + argc), std::cout);
-  if (!call.ok()) {
-    std::cerr << "zetostr: " << first << ' ' << entry->params << ": " << call.error() << '\n';
-    return 2;
-  }
-  call.run();
-  return 0;
+  return status;
 }

@@ -1,5 +1,6 @@
 // The front end: arguments parsed by signature, results and caller-held
 // values printed, usage errors caught before any call.
+#include <filesystem>
 #include <sstream>
 
 #include "fixture.h"
@@ -115,6 +116,92 @@ TEST_F(FrontEnd, TheCommandPrintsResultsAndReports) {
   EXPECT_TRUE(r.ok);
   EXPECT_NE(r.out.find("caracter != '\\0'"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("zetostr (ZETOSTR.DLL)"), std::string::npos) << r.out;
+}
+
+TEST(FrontEndOptions, HelpAndVersionGoToStdout) {
+  const Streams help = run_program_apart(ZT_ZETOSTR_CMD, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: zetostr ENTRY ARG...", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("--list [PATTERN]"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(run_program_apart(ZT_ZETOSTR_CMD, {"-h"}).out, help.out);
+
+  const Streams version = run_program_apart(ZT_ZETOSTR_CMD, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("zetostr ") + ZT_VERSION + "\n");
+  EXPECT_EQ(version.err, "");
+}
+
+TEST(FrontEndOptions, ListGivesEveryEntryOrThoseThatMatch) {
+  const auto list = [](std::vector<std::string> args) {
+    args.insert(args.begin(), "--list");
+    return run_program_apart(ZT_ZETOSTR_CMD, args);
+  };
+  const Streams all = list({});
+  EXPECT_EQ(all.status, 0);
+  std::string expected;
+  for (const cli::Entry &e : cli::entries())
+    expected += std::string(e.name) + ' ' + e.params + '\n';
+  EXPECT_EQ(all.out, expected);
+
+  // A plain pattern is a part of the name; one with wildcards the whole name.
+  const Streams part = list({"destruyeLista"});
+  EXPECT_EQ(part.status, 0);
+  EXPECT_EQ(part.out,
+            "zetostr_destruyeListaCadenas l\n"
+            "widestr_fun_destruyeListaCadenas L\n");
+  const Streams glob = list({"cad_es_subcadena_*_may_o_min"});
+  EXPECT_EQ(glob.status, 0);
+  EXPECT_EQ(glob.out,
+            "cad_es_subcadena_inicial_may_o_min ss\n"
+            "cad_es_subcadena_final_may_o_min ss\n");
+  const std::pair<const char *, const char *> globs[] = {
+      {"widestr_fun_at?f", "widestr_fun_atof w\n"},
+      {"cad_es_subcadena_[f-i]*_may_o_min",
+       "cad_es_subcadena_inicial_may_o_min ss\ncad_es_subcadena_final_may_o_min ss\n"},
+      {"[!cw]*destruyeLista*", "zetostr_destruyeListaCadenas l\n"},
+      {"cad_es_cadena_vacia", "cad_es_cadena_vacia s\n"},
+      {"*_atoi64", "cad_atoi64 s\nwidestr_fun_atoi64 w\n"},
+  };
+  for (const auto &[pattern, printed] : globs) EXPECT_EQ(list({pattern}).out, printed) << pattern;
+  EXPECT_NE(list({"cad_copia"}).out, "");
+  EXPECT_EQ(list({"cad_copia"}).out, list({"*cad_copia*"}).out);
+
+  const Streams none = list({"no_such_entry"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "zetostr: no entry matches 'no_such_entry'\n");
+}
+
+TEST(FrontEndOptions, UsageErrorsGoToStderrWithStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"--bogus"},
+                                                       {"-x"},
+                                                       {"--version", "1"},
+                                                       {"--help", "me"},
+                                                       {"--list", "a", "b"},
+                                                       {"no_such_entry"},
+                                                       {"cad_copia_cadena", "a", "b"}};
+  for (const std::vector<std::string> &args : cases) {
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args);
+    const std::string shown = args.empty() ? "(none)" : args[0];
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_EQ(r.out, "") << shown;
+    EXPECT_NE(r.err.find("zetostr"), std::string::npos) << shown << ": " << r.err;
+  }
+  EXPECT_EQ(run_program_apart(ZT_ZETOSTR_CMD, {}).err.rfind("usage: zetostr", 0), 0u);
+  EXPECT_NE(run_program_apart(ZT_ZETOSTR_CMD, {"--bogus"}).err.find("unknown option '--bogus'"),
+            std::string::npos);
+  EXPECT_NE(run_program_apart(ZT_ZETOSTR_CMD, {"no_such_entry"})
+                .err.find("unknown entry 'no_such_entry'"),
+            std::string::npos);
+}
+
+TEST(FrontEndOptions, OutputThatCannotBeWrittenFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--list"}, "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "zetostr: cannot write the output\n");
 }
 
 }  // namespace

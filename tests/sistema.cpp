@@ -2,11 +2,16 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #if defined(_WIN32)
+#include <process.h>
 #include <windows.h>
 #else
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace zt::test {
@@ -22,6 +27,9 @@ std::string quoted(const std::string &arg) {
 }
 FILE *open_pipe(const std::string &command) { return _popen(command.c_str(), "rb"); }
 bool closed_ok(FILE *pipe) { return _pclose(pipe) == 0; }
+// _pclose gives the program's exit code itself.
+int close_with_code(FILE *pipe) { return _pclose(pipe); }
+int process_id() { return _getpid(); }
 #else
 std::string quoted(const std::string &arg) {
   std::string out = "'";
@@ -29,18 +37,36 @@ std::string quoted(const std::string &arg) {
   return out + "'";
 }
 FILE *open_pipe(const std::string &command) { return popen(command.c_str(), "r"); }
+int close_with_code(FILE *pipe) {
+  const int status = pclose(pipe);
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+int process_id() { return getpid(); }
 bool closed_ok(FILE *pipe) {
   const int status = pclose(pipe);
   return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 #endif
 
+// The command line of `program` with `args`, each quoted for the shell.
+std::string command_line(const std::string &program, const std::vector<std::string> &args) {
+  std::string command = quoted(program);
+  for (const std::string &arg : args) command += " " + quoted(arg);
+  return command;
+}
+
+// What the command prints on its standard output, until it ends.
+std::string gather(FILE *pipe) {
+  std::string out;
+  std::array<char, 256> buf;
+  while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+  return out;
+}
+
 }  // namespace
 
 Outcome run_program(const std::string &program, const std::vector<std::string> &args) {
-  std::string command = quoted(program);
-  for (const std::string &arg : args) command += " " + quoted(arg);
-  command += " 2>&1";
+  std::string command = command_line(program, args) + " 2>&1";
 #if defined(_WIN32)
   // cmd.exe /c drops the first and last quote of a line that starts with one.
   command = "\"" + command + "\"";
@@ -48,9 +74,33 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
   Outcome r{"", false};
   FILE *pipe = open_pipe(command);
   if (!pipe) return r;
-  std::array<char, 256> buf;
-  while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+  r.out = gather(pipe);
   r.ok = closed_ok(pipe);
+  return r;
+}
+
+Streams run_program_apart(const std::string &program, const std::vector<std::string> &args,
+                          const std::string &stdout_to) {
+  namespace fs = std::filesystem;
+  static int runs = 0;
+  const fs::path err_file =
+      fs::temp_directory_path() /
+      ("zt_stderr_" + std::to_string(process_id()) + "_" + std::to_string(++runs));
+  std::string command = command_line(program, args) + " 2>" + quoted(err_file.string());
+  if (!stdout_to.empty()) command += " >" + quoted(stdout_to);
+#if defined(_WIN32)
+  command = "\"" + command + "\"";
+#endif
+  Streams r{"", "", -1};
+  FILE *pipe = open_pipe(command);
+  if (!pipe) return r;
+  r.out = gather(pipe);
+  r.status = close_with_code(pipe);
+  std::ifstream in(err_file, std::ios::binary);
+  r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  in.close();
+  std::error_code ignored;
+  fs::remove(err_file, ignored);
   return r;
 }
 

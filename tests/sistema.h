@@ -20,6 +20,19 @@ struct Outcome {
 // system's shell) and gathers what it prints.
 Outcome run_program(const std::string &program, const std::vector<std::string> &args);
 
+// A run with its standard output and standard error apart, and its exit
+// code (-1 when it did not end normally).
+struct Streams {
+  std::string out;
+  std::string err;
+  int status;
+};
+
+// Runs `program` with `args` as run_program does; with `stdout_to` its
+// standard output goes to that file instead of being gathered.
+Streams run_program_apart(const std::string &program, const std::vector<std::string> &args,
+                          const std::string &stdout_to = "");
+
 // Whether the user's locale that the system's calls read has the language
 // of the POSIX locale name `nombre` ("tr_TR.UTF-8"). On Linux the tests set
 // it through the environment; on Windows it is a setting of the system,
