@@ -1,0 +1,78 @@
+# What `cmake --install` puts under the prefix:
+#
+#   lib/libzetostr.so.1.0, .so.1 and .so    the library, versioned
+#   lib/libztassert.so ... libtextomsg.so   the five services, under the
+#                                           names the library opens them by
+#   include/zetostr/                        every public header, the
+#                                           services' included
+#   bin/zetostr                             the front end
+#   lib/cmake/zetostr/                      find_package(zetostr CONFIG):
+#                                           zetostr::zetostr and the services
+#   lib/pkgconfig/zetostr.pc                pkg-config, one file per service
+#                                           beside it (zetostr-ztassert.pc...)
+#
+# The services sit in the library's own folder: the library opens each by
+# its name on first use and, failing that, beside itself, so an installed
+# library finds the installed services without any search path.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(ZT_SERVICES ztassert zetomem zetostandarc zetomsgs textomsg)
+set(ZT_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/zetostr)
+set(ZT_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zetostr)
+
+# (On Windows the DLLs go to bin/ beside the front end, and their import
+# libraries to lib/.)
+install(TARGETS zetostr ${ZT_SERVICES}
+  EXPORT zetostrTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${ZT_INSTALL_INCLUDEDIR})
+
+# Every header of include/ (new families add theirs there) and the
+# services' headers, flat in one folder: the headers include one another by
+# their bare names.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${ZT_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
+foreach(servicio IN LISTS ZT_SERVICES)
+  install(FILES ${PROJECT_SOURCE_DIR}/services/${servicio}/${servicio}.h
+    DESTINATION ${ZT_INSTALL_INCLUDEDIR})
+endforeach()
+
+# The front end finds the library in the prefix's own lib folder, wherever
+# the prefix is moved.
+file(RELATIVE_PATH ZT_RELATIVE_LIBDIR ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+set_target_properties(zetostr_cmd PROPERTIES INSTALL_RPATH "$ORIGIN/${ZT_RELATIVE_LIBDIR}")
+install(TARGETS zetostr_cmd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(EXPORT zetostrTargets NAMESPACE zetostr:: DESTINATION ${ZT_INSTALL_CMAKEDIR})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/zetostrConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/zetostrConfig.cmake INSTALL_DESTINATION ${ZT_INSTALL_CMAKEDIR})
+# One soname per major version: a newer 1.x serves a program built on 1.0.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/zetostrConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/zetostrConfig.cmake
+              ${PROJECT_BINARY_DIR}/zetostrConfigVersion.cmake
+  DESTINATION ${ZT_INSTALL_CMAKEDIR})
+
+# pkg-config paths relative to the file's own folder, so the files stay
+# right when the prefix is given only at install time (cmake --install
+# --prefix) or the tree is moved.
+file(RELATIVE_PATH ZT_PC_PREFIX /p/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p)
+string(REGEX REPLACE "/$" "" ZT_PC_PREFIX "${ZT_PC_PREFIX}")
+set(ZT_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+set(ZT_PC_INCLUDEDIR "\${prefix}/${ZT_INSTALL_INCLUDEDIR}")
+set(ZT_PC_NAME zetostr)
+set(ZT_PC_DESCRIPTION "String utilities over Windows-1252 byte strings and UTF-16 wide strings")
+set(ZT_PC_LIB zetostr)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zetostr.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/zetostr.pc
+  @ONLY)
+foreach(servicio IN LISTS ZT_SERVICES)
+  set(ZT_PC_NAME zetostr-${servicio})
+  set(ZT_PC_DESCRIPTION "The ${servicio} service of the suite, as zetostr builds it")
+  set(ZT_PC_LIB ${servicio})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/zetostr.pc.in
+    ${PROJECT_BINARY_DIR}/pkgconfig/zetostr-${servicio}.pc @ONLY)
+endforeach()
+install(DIRECTORY ${PROJECT_BINARY_DIR}/pkgconfig/ DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

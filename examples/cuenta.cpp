@@ -1,0 +1,39 @@
+// A suite module written in C++17 with the owners of zetostr.hpp: it copies,
+// joins, compares and lists strings without a single explicit release, and
+// shows the memory service's account of live blocks while the owners hold
+// them and after they have given them back.
+#include <zetomem.h>
+
+#include <cstdio>
+#include <string_view>
+#include <zetostr.hpp>
+
+namespace {
+
+void show(const char *when) {
+  const zetomem_cuenta cuenta = zetomem_dame_cuenta();
+  std::printf("%s: %zu blocks, %zu bytes\n", when, cuenta.bloques, cuenta.bytes);
+}
+
+}  // namespace
+
+int main() {
+  show("start");
+  {
+    zetostr::String saludo = zetostr::copy("Hola");
+    zetostr::append(saludo, ", mundo");
+    zetostr::List lineas;
+    zetostr::add_line(lineas, saludo);
+    zetostr::add_line(lineas, zetostr::join_with_dash("clave", "valor"));
+    for (const char *linea : lineas) std::printf("line: %s\n", linea);
+
+    zetostr::WideString senal = zetostr::concat(u"se", u"ñal");
+    const std::u16string_view vista = senal.view();
+    std::printf("wide: %zu code units, equal %d\n", vista.size(),
+                zetostr::equal(senal, u"señal") ? 1 : 0);
+    std::printf("order: %d\n", zetostr::compare_ignoring_case(saludo, "HOLA, MUNDO"));
+    show("held");
+  }
+  show("released");
+  return zetomem_dame_cuenta().bloques == 0 ? 0 : 1;
+}

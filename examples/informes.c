@@ -1,0 +1,57 @@
+/* A suite module written in C11: it copies, joins, compares and lists byte
+ * and wide strings, gives back every block it was handed, and installs a
+ * receiver for the reports of the internal-error service, which shows the
+ * one argument fault it makes on purpose. Byte strings are Windows-1252. */
+#include <stdio.h>
+#include <widestr.h>
+#include <zetostr.h>
+#include <ztassert.h>
+
+static int informes = 0;
+
+static void recibe(const ztassert_informe *informe, void *contexto) {
+  (void)contexto;
+  ++informes;
+  printf("report: %s [%s]\n", informe->expresion ? informe->expresion : "(wide text)",
+         informe->modulo);
+}
+
+int main(void) {
+  ztassert_pon_receptor(recibe, NULL);
+
+  /* New strings belong to this module until it gives them back. */
+  char *saludo = cad_copia_cadena("Hola");
+  cad_concatena(&saludo, ", mundo");
+  printf("%s (%u characters)\n", saludo, (unsigned)cad_longitud_cadena(saludo));
+
+  char *par = NULL;
+  zetostr_union_si_no_null(&par, "clave", "valor");
+  printf("%s\n", par);
+
+  /* "camión" in Windows-1252 orders as "CAMION" once accents and case go. */
+  printf("order: %d\n", (int)cad_cadenas_compara_lexico_graficamente("cami\xF3n", "CAMION"));
+  printf("prefix: %d\n", (int)cad_es_subcadena_inicial(saludo, "Hola"));
+
+  char **lineas = NULL;
+  uint32_t n = 0;
+  cad_anade_linea(&lineas, saludo, &n);
+  cad_anade_linea(&lineas, par, &n);
+  for (uint32_t i = 0; i < n; ++i) printf("line %u: %s\n", (unsigned)i, lineas[i]);
+
+  zt_wchar *senal = widestr_fun_concatena(ZT_W("se"), ZT_W("ñal"));
+  printf("wide: %u code units, equal %d\n", (unsigned)widestr_fun_longitud(senal),
+         (int)widestr_fun_cadenas_iguales(senal, ZT_W("señal")));
+
+  /* A fault on purpose: the copy reports it and returns null. */
+  char *nada = cad_copia_cadena(NULL);
+
+  zetostr_destruyeListaCadenas(n, &lineas);
+  zetostr_destruye(&saludo);
+  zetostr_destruye(&par);
+  zetostr_destruye(&nada);
+  widestr_fun_destruye(&senal);
+
+  ztassert_pon_receptor(NULL, NULL);
+  printf("reports: %d\n", informes);
+  return informes == 1 && saludo == NULL && lineas == NULL ? 0 : 1;
+}
