@@ -53,6 +53,9 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
       {"zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal", {"00abff", "7"}, "00abff\n"},
       {"zetostrhex_codifica_caracter_u", {"\xC2\xAB", "", ""}, "1\na\nb\n"},
       {"zetostrhex_decodifica_caracter_u", {"4", "1", "x"}, "1\nA\n"},
+      {"strgetlasterror_texto_cod_error", {"600000"}, "\n"},
+      // The caller's variable is released and printed after the result.
+      {"ztmsgid_corrige_destruyendo_pp_texto_de_msg_si_procede", {"<1>a"}, "<1>a\n(null)\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(call(k.entry, k.args), k.printed) << k.entry;
   expect_no_reports();

@@ -5,15 +5,19 @@
 #ifndef ZT_PLATFORM_PLATFORM_H
 #define ZT_PLATFORM_PLATFORM_H
 
+#include <cstdarg>
 #include <cstdint>
 
 #include "zetostr_tipos.h"
 
 namespace zt::platform {
 
+inline constexpr uint32_t ERROR_NOT_ENOUGH_MEMORY = 8;
 inline constexpr uint32_t ERROR_INVALID_PARAMETER = 87;
 inline constexpr uint32_t ERROR_INSUFFICIENT_BUFFER = 122;
+inline constexpr uint32_t ERROR_MR_MID_NOT_FOUND = 317;
 inline constexpr uint32_t ERROR_INVALID_FLAGS = 1004;
+inline constexpr uint32_t ERROR_RESOURCE_LANG_NOT_FOUND = 1815;
 
 inline constexpr uint32_t CP_ACP = 0;
 inline constexpr uint32_t CP_OEMCP = 1;
@@ -22,6 +26,12 @@ inline constexpr uint32_t CP_UTF8 = 65001;
 inline constexpr uint32_t LCMAP_LOWERCASE = 0x00000100;
 inline constexpr uint32_t LCMAP_UPPERCASE = 0x00000200;
 inline constexpr uint32_t LCMAP_LINGUISTIC_CASING = 0x01000000;
+
+inline constexpr uint32_t FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x00000100;
+inline constexpr uint32_t FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
+inline constexpr uint32_t FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
+// The neutral language with the default sublanguage: the user's language.
+inline constexpr uint32_t LANG_USER_DEFAULT = 0x0400;
 
 // The calling thread's last error code. Failing calls set it; successful
 // calls leave it as it was.
@@ -79,6 +89,28 @@ uint32_t CharLowerBuffW(zt_wchar *s, uint32_t n);
 // the source ("ß" upper-cases to "SS").
 int LCMapStringEx(const zt_wchar *locale, uint32_t flags, const zt_wchar *src, int srclen,
                   zt_wchar *dst, int dstlen, void *version, void *reserved, intptr_t sort_handle);
+
+// The system's text for the error code `message_id`: for the common Windows
+// codes (0, 2, 3, 5, 6, 8, 87, 122, 183 and a few dozen more) a text of this
+// layer's own; for another errno value of the C library, strerror_r's text
+// in the language of LC_MESSAGES. Every text ends in CR LF, as the system's
+// message table has it. `flags` must hold FORMAT_MESSAGE_FROM_SYSTEM and may
+// add FORMAT_MESSAGE_ALLOCATE_BUFFER and FORMAT_MESSAGE_IGNORE_INSERTS (the
+// texts have no inserts); `source` and `arguments` are not read.
+// `language_id` is 0 or LANG_USER_DEFAULT. With FORMAT_MESSAGE_ALLOCATE_BUFFER
+// `buffer` is really a zt_wchar ** that receives a new block of at least
+// `size` units holding the text, released with LocalFree; otherwise the text
+// and its terminator go into `buffer`, of `size` units. Returns the units
+// written before the terminator, or 0 with the last error set: 87 for bad
+// flags or a null buffer, 1815 for another language, 122 when `buffer` is
+// too small, 317 for a code the system has no text for. On failure nothing
+// is written, not even through the zt_wchar ** of an allocating call.
+uint32_t FormatMessageW(uint32_t flags, const void *source, uint32_t message_id,
+                        uint32_t language_id, zt_wchar *buffer, uint32_t size, va_list *arguments);
+
+// Releases a block that FormatMessageW allocated; null releases nothing.
+// Returns null (Windows' answer of success).
+void *LocalFree(void *memory);
 
 }  // namespace zt::platform
 

@@ -88,4 +88,16 @@ int LCMapStringEx(const zt_wchar *locale, uint32_t flags, const zt_wchar *src, i
                          static_cast<LPNLSVERSIONINFO>(version), reserved, sort_handle);
 }
 
+uint32_t FormatMessageW(uint32_t flags, const void *source, uint32_t message_id,
+                        uint32_t language_id, zt_wchar *buffer, uint32_t size, va_list *arguments) {
+  const uint32_t known =
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_FROM_SYSTEM;
+  if (!(flags & FORMAT_MESSAGE_FROM_SYSTEM) || (flags & ~known) || !buffer) return fail_invalid();
+  if (language_id != 0 && language_id != LANG_USER_DEFAULT)
+    return fail(ERROR_RESOURCE_LANG_NOT_FOUND);
+  return ::FormatMessageW(flags, source, message_id, language_id, buffer, size, arguments);
+}
+
+void *LocalFree(void *memory) { return ::LocalFree(memory); }
+
 }  // namespace zt::platform

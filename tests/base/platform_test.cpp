@@ -334,3 +334,56 @@ TEST(Platform, LCMapStringExFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t kFromSystem = p::FORMAT_MESSAGE_FROM_SYSTEM;
+constexpr uint32_t kAllocating = p::FORMAT_MESSAGE_ALLOCATE_BUFFER | kFromSystem;
+
+TEST(Platform, FormatMessageWAllocatesTheTextForTheCaller) {
+  zt_wchar *texto = nullptr;
+  EXPECT_EQ(
+      p::FormatMessageW(kAllocating | p::FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, 87,
+                        p::LANG_USER_DEFAULT, reinterpret_cast<zt_wchar *>(&texto), 0, nullptr),
+      27u);
+  ASSERT_NE(texto, nullptr);
+  EXPECT_EQ(std::u16string(texto), u"A parameter is not valid.\r\n");
+  EXPECT_EQ(p::LocalFree(texto), nullptr);
+  EXPECT_EQ(p::LocalFree(nullptr), nullptr);
+}
+
+TEST(Platform, FormatMessageWIntoTheCallersBuffer) {
+  zt_wchar buffer[28];
+  std::fill(std::begin(buffer), std::end(buffer), u'X');
+  EXPECT_EQ(fails_with([&] {
+              return p::FormatMessageW(kFromSystem, nullptr, 87, 0, buffer, 27, nullptr);
+            }),
+            122);
+  EXPECT_EQ(buffer[0], u'X');
+  EXPECT_EQ(p::FormatMessageW(kFromSystem, nullptr, 87, 0, buffer, 28, nullptr), 27u);
+  EXPECT_EQ(std::u16string(buffer), u"A parameter is not valid.\r\n");
+}
+
+// A failed call writes nothing, not even the pointer of an allocating call.
+TEST(Platform, FormatMessageWFailures) {
+  zt_wchar sentinel[] = u"unset";
+  zt_wchar *texto = sentinel;
+  auto call = [&](uint32_t flags, uint32_t code, uint32_t language) {
+    return fails_with([&] {
+      return p::FormatMessageW(flags, nullptr, code, language, reinterpret_cast<zt_wchar *>(&texto),
+                               0, nullptr);
+    });
+  };
+  EXPECT_EQ(call(kAllocating, 600000, 0), 317);
+  EXPECT_EQ(call(kAllocating, 0xFFFFFFFF, p::LANG_USER_DEFAULT), 317);
+  EXPECT_EQ(call(p::FORMAT_MESSAGE_ALLOCATE_BUFFER, 87, 0), 87);  // no source named
+  EXPECT_EQ(call(kAllocating | 0x00000400, 87, 0), 87);           // a string source
+  EXPECT_EQ(call(kAllocating | 0x000000FF, 87, 0), 87);           // a line width
+  EXPECT_EQ(call(kAllocating, 87, 0x0409), 1815);                 // a language of its own
+  EXPECT_EQ(texto, sentinel);
+  EXPECT_EQ(fails_with(
+                [] { return p::FormatMessageW(kAllocating, nullptr, 87, 0, nullptr, 0, nullptr); }),
+            87);
+}
+
+}  // namespace

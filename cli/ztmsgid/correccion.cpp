@@ -1,0 +1,38 @@
+// Front-end rows of the message-id corrections.
+#include "tabla.h"
+#include "widestr.h"
+#include "zetostr.h"
+#include "ztmsgid.h"
+
+namespace zt::cli {
+
+const std::vector<Entry> &ztmsgid_correccion_entries() {
+  static const std::vector<Entry> kEntries = {
+      {"ztmsgid_corrige_texto_ansi_de_msg_si_procede", "s",
+       [](Call &c) { c.put_owned(ztmsgid_corrige_texto_ansi_de_msg_si_procede(c.str(0))); }},
+      {"ztmsgid_corrige_texto_de_msg_si_procede", "w",
+       [](Call &c) { c.put_owned(ztmsgid_corrige_texto_de_msg_si_procede(c.wstr(0))); }},
+      // The by-value forms release what they are given: an owned copy.
+      {"ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede", "s",
+       [](Call &c) {
+         c.put_owned(ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede(
+             cad_copia_cadena_opcional(c.str(0))));
+       }},
+      {"ztmsgid_corrige_destruyendo_p_texto_de_msg_si_procede", "w",
+       [](Call &c) {
+         c.put_owned(ztmsgid_corrige_destruyendo_p_texto_de_msg_si_procede(
+             widestr_fun_copia_opcional(c.wstr(0))));
+       }},
+      {"ztmsgid_corrige_destruyendo_pp_texto_ansi_de_msg_si_procede", "S",
+       [](Call &c) {
+         c.put_owned(ztmsgid_corrige_destruyendo_pp_texto_ansi_de_msg_si_procede(c.var(0)));
+       }},
+      {"ztmsgid_corrige_destruyendo_pp_texto_de_msg_si_procede", "W",
+       [](Call &c) {
+         c.put_owned(ztmsgid_corrige_destruyendo_pp_texto_de_msg_si_procede(c.wvar(0)));
+       }},
+  };
+  return kEntries;
+}
+
+}  // namespace zt::cli
