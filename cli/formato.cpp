@@ -1,10 +1,13 @@
 #include "formato.h"
 
+#if !defined(_WIN32)
 #include <ffi.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "utf8.h"
@@ -13,6 +16,13 @@ namespace zt::cli {
 namespace {
 
 using Kind = FormatArg::Kind;
+
+#if defined(_WIN32)
+// The arguments one call can pass (see call_formatted).
+constexpr size_t kMaxArgs = 16;
+#else
+constexpr size_t kMaxArgs = SIZE_MAX;
+#endif
 
 // The size letters of a conversion, as the runtime reads them.
 enum class Size { None, HH, H, L, LL, BigL, I32, I64, W };
@@ -177,7 +187,7 @@ bool fill(const Wanted &w, const std::string &a, FormatArg &arg) {
   if (w.character) {
     // The empty argument is the zero character.
     if (w.wide) {
-      const std::u16string u = text::utf16_of_utf8(a);
+      const WideString u = text::utf16_of_utf8(a);
       arg.int_value = u.empty() ? 0 : u[0];
       return u.size() <= 1;
     }
@@ -224,12 +234,56 @@ std::string type_format_args(const std::string &formato, bool wide_format,
   const std::vector<Wanted> wanted = scan(formato, wide_format);
   if (args.size() < wanted.size()) return "too few arguments for the format";
   if (args.size() > wanted.size()) return "too many arguments for the format";
+  if (wanted.size() > kMaxArgs)
+    return "the front end passes at most " + std::to_string(kMaxArgs) + " format arguments";
   out.assign(wanted.size(), FormatArg{});
   for (size_t i = 0; i < wanted.size(); ++i)
     if (!fill(wanted[i], args[i], out[i]))
       return "format argument " + std::to_string(i + 1) + " does not fit its conversion";
   return "";
 }
+
+#if defined(_WIN32)
+
+// The Windows x64 convention gives every variadic argument one 8-byte slot:
+// an integer or a pointer as itself, a double as its bits (the callee reads
+// them from the home area of the integer registers), a long double by
+// reference. A call with a fixed number of slots then passes any list of up
+// to that many: the entry reads only the slots its format names.
+void *call_formatted(void (*entrada)(), const void *formato, const std::vector<FormatArg> &args) {
+  uint64_t slots[kMaxArgs] = {};
+  for (size_t i = 0; i < args.size() && i < kMaxArgs; ++i) {
+    const FormatArg &a = args[i];
+    switch (a.kind) {
+      case Kind::Int:
+        slots[i] = static_cast<uint64_t>(static_cast<int64_t>(a.int_value));
+        break;
+      case Kind::LongLong:
+        slots[i] = static_cast<uint64_t>(a.long_value);
+        break;
+      case Kind::Double:
+        std::memcpy(&slots[i], &a.double_value, sizeof(double));
+        break;
+      case Kind::LongDouble:
+        slots[i] = reinterpret_cast<uintptr_t>(&a.long_double_value);
+        break;
+      case Kind::Pointer:
+        slots[i] = reinterpret_cast<uintptr_t>(a.pointer);
+        break;
+      case Kind::ByteText:
+        slots[i] = reinterpret_cast<uintptr_t>(a.ansi.c_str());
+        break;
+      case Kind::WideText:
+        slots[i] = reinterpret_cast<uintptr_t>(a.wide.c_str());
+        break;
+    }
+  }
+  const auto fn = reinterpret_cast<void *(*)(const void *, ...)>(entrada);
+  return fn(formato, slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6], slots[7],
+            slots[8], slots[9], slots[10], slots[11], slots[12], slots[13], slots[14], slots[15]);
+}
+
+#else
 
 // No C++ form calls a variadic function with a list known only at run
 // time; libffi builds the call as the ABI lays it out.
@@ -280,5 +334,7 @@ void *call_formatted(void (*entrada)(), const void *formato, const std::vector<F
   ffi_call(&cif, entrada, &result, values.data());
   return reinterpret_cast<void *>(static_cast<uintptr_t>(result));
 }
+
+#endif
 
 }  // namespace zt::cli

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "wide.h"
 #include "zetostr_tipos.h"
 
 namespace zt::cli {
@@ -21,8 +22,8 @@ struct FormatArg {
   double double_value = 0;
   long double long_double_value = 0;
   void *pointer = nullptr;
-  std::string ansi;     // ByteText
-  std::u16string wide;  // WideText
+  std::string ansi;  // ByteText
+  WideString wide;   // WideText
 };
 
 // Types `args` by the conversions of `formato` (UTF-8; `wide_format` when a

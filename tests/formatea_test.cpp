@@ -36,19 +36,19 @@ TEST_F(Formatea, ShortTextsComeInBlocksOfTheirExactSize) {
     std::function<zt_wchar *()> wide;
   };
   const std::vector<Case> cases = {
-      {"", [] { return nousar_formatea(""); }, [] { return copiaforu_nousar_formatea(u""); }},
+      {"", [] { return nousar_formatea(""); }, [] { return copiaforu_nousar_formatea(ZT_W("")); }},
       {"only text", [] { return nousar_formatea("only text"); },
-       [] { return copiaforu_nousar_formatea(u"only text"); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("only text")); }},
       {"100%", [] { return nousar_formatea("100%%"); },
-       [] { return copiaforu_nousar_formatea(u"100%%"); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("100%%")); }},
       {" 3.14|abc", [] { return nousar_formatea("%5.2f|%s", 3.14159, "abc"); },
-       [] { return copiaforu_nousar_formatea(u"%5.2f|%s", 3.14159, u"abc"); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("%5.2f|%s"), 3.14159, ZT_W("abc")); }},
       {"-7|4294967295|ff|FF|17|1234567890123",
        [] {
          return nousar_formatea("%d|%u|%x|%X|%o|%I64d", -7, -1, 255, 255, 15, 1234567890123LL);
        },
        [] {
-         return copiaforu_nousar_formatea(u"%d|%u|%x|%X|%o|%I64d", -7, -1, 255, 255, 15,
+         return copiaforu_nousar_formatea(ZT_W("%d|%u|%x|%X|%o|%I64d"), -7, -1, 255, 255, 15,
                                           1234567890123LL);
        }},
       // Widths and precisions of 0, a negative * width (left-justified) and a
@@ -56,27 +56,28 @@ TEST_F(Formatea, ShortTextsComeInBlocksOfTheirExactSize) {
       {"5||ab  |abcdef",
        [] { return nousar_formatea("%0d|%.0s|%*s|%.*s", 5, "x", -4, "ab", -1, "abcdef"); },
        [] {
-         return copiaforu_nousar_formatea(u"%0d|%.0s|%*s|%.*s", 5, u"x", -4, u"ab", -1, u"abcdef");
+         return copiaforu_nousar_formatea(ZT_W("%0d|%.0s|%*s|%.*s"), 5, ZT_W("x"), -4, ZT_W("ab"),
+                                          -1, ZT_W("abcdef"));
        }},
       {"(null)|(nu", [] { return nousar_formatea("%s|%.3s", nullptr, nullptr); },
-       [] { return copiaforu_nousar_formatea(u"%s|%.3s", nullptr, nullptr); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("%s|%.3s"), nullptr, nullptr); }},
       // Texts of the other width cross over through code page 1252.
       {"a\xC3\xB1o \xE2\x82\xAC|?|\xC3\xB1",
-       [] { return nousar_formatea("%S|%C|%c", u"a\u00F1o \u20AC", 0x3A9, 0xF1); },
-       [] { return copiaforu_nousar_formatea(u"%S|%C|%c", "a\xF1o \x80", '?', 0xF1); }},
+       [] { return nousar_formatea("%S|%C|%c", ZT_W("a\u00F1o \u20AC"), 0x3A9, 0xF1); },
+       [] { return copiaforu_nousar_formatea(ZT_W("%S|%C|%c"), "a\xF1o \x80", '?', 0xF1); }},
       {"se\xC3\xB1"
        "al|x",
-       [] { return nousar_formatea("%ls|%hc", u"se\u00F1al", 'x'); },
-       [] { return copiaforu_nousar_formatea(u"%s|%hc", u"se\u00F1al", 'x'); }},
+       [] { return nousar_formatea("%ls|%hc", ZT_W("se\u00F1al"), 'x'); },
+       [] { return copiaforu_nousar_formatea(ZT_W("%s|%hc"), ZT_W("se\u00F1al"), 'x'); }},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.text);
     const std::string bytes = ansi(k.text);
-    const std::u16string units = wide(k.text);
+    const WideString units = wide(k.text);
     char *s = one_block(k.byte, bytes.size() + 1);
     zt_wchar *w = one_block(k.wide, units.size() + 1);
     EXPECT_EQ(s ? std::string(s) : "(null result)", bytes);
-    EXPECT_EQ(w ? std::u16string(w) : u"(null result)", units);
+    EXPECT_EQ(w ? WideString(w) : ZT_W("(null result)"), units);
     zetostr_destruye(&s);
     widestr_fun_destruye(&w);
   }
@@ -97,12 +98,15 @@ TEST_F(Formatea, LongTextsComeInZeroFilledBlocksOfWholeSteps) {
     char *s =
         one_block<char>([&] { return nousar_formatea("%s%*s%s", "A", field, "", "B"); }, k.block);
     zt_wchar *w = one_block<zt_wchar>(
-        [&] { return copiaforu_nousar_formatea(u"%s%*s%c", u"A", field, u"", u'B'); }, k.block);
+        [&] {
+          return copiaforu_nousar_formatea(ZT_W("%s%*s%c"), ZT_W("A"), field, ZT_W(""), ZT_W('B'));
+        },
+        k.block);
     const std::string expected = "A" + std::string(k.length - 2, ' ') + "B";
     ASSERT_NE(s, nullptr);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(std::string(s) == expected);
-    EXPECT_TRUE(std::u16string(w) == std::u16string(expected.begin(), expected.end()));
+    EXPECT_TRUE(WideString(w) == WideString(expected.begin(), expected.end()));
     size_t nonzero_tail = 0;
     for (size_t i = k.length; i < k.block; ++i) nonzero_tail += (s[i] != 0) + (w[i] != 0);
     EXPECT_EQ(nonzero_tail, 0u);
@@ -119,9 +123,9 @@ TEST_F(Formatea, AZeroCharacterEndsTheString) {
   {
     MemoryLog log;
     char *s = nousar_formatea("ab%cde", 0);
-    zt_wchar *w = copiaforu_nousar_formatea(u"ab%cde", 0);
+    zt_wchar *w = copiaforu_nousar_formatea(ZT_W("ab%cde"), 0);
     EXPECT_STREQ(s, "ab");
-    EXPECT_EQ(std::u16string(w), u"ab");
+    EXPECT_EQ(WideString(w), ZT_W("ab"));
     EXPECT_EQ(log.ops, (Ops{{ZETOMEM_CALLOC, 6},
                             {ZETOMEM_CALLOC, 3},
                             {ZETOMEM_FREE, 1},
@@ -157,21 +161,21 @@ TEST_F(Formatea, ARefusedFormatEndsAtOnce) {
   };
   const std::vector<Case> cases = {
       {"%n", [&] { return nousar_formatea("ab%n", &written); },
-       [&] { return copiaforu_nousar_formatea(u"ab%n", &written); }},
+       [&] { return copiaforu_nousar_formatea(ZT_W("ab%n"), &written); }},
       {"positional", [] { return nousar_formatea("%1$d", 1); },
-       [] { return copiaforu_nousar_formatea(u"%1$d", 1); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("%1$d"), 1); }},
       {"unknown conversion", [] { return nousar_formatea("%k"); },
-       [] { return copiaforu_nousar_formatea(u"%k"); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("%k")); }},
       {"size not applying", [] { return nousar_formatea("%hf", 1.0); },
-       [] { return copiaforu_nousar_formatea(u"%Ls", u"x"); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("%Ls"), ZT_W("x")); }},
       {"width past INT_MAX", [] { return nousar_formatea("%2147483648d", 1); },
-       [] { return copiaforu_nousar_formatea(u"%.2147483648d", 1); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("%.2147483648d"), 1); }},
       {"INT_MIN * width", [] { return nousar_formatea("%*d", INT_MIN, 1); },
-       [] { return copiaforu_nousar_formatea(u"%*d", INT_MIN, 1); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("%*d"), INT_MIN, 1); }},
       {"text past INT_MAX", [] { return nousar_formatea("%*s%s", INT_MAX, "", "x"); },
-       [] { return copiaforu_nousar_formatea(u"%*s%*s", INT_MAX, u"", 1, u""); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("%*s%*s"), INT_MAX, ZT_W(""), 1, ZT_W("")); }},
       {"format ending in %", [] { return nousar_formatea("50%"); },
-       [] { return copiaforu_nousar_formatea(u"50%"); }},
+       [] { return copiaforu_nousar_formatea(ZT_W("50%")); }},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.what);

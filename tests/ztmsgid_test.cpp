@@ -33,13 +33,13 @@ void expect_corrected(const std::string &text, const std::string &expected) {
   SCOPED_TRACE(text);
   const std::string a = ansi(text);
   const std::string ea = ansi(expected);
-  const std::u16string w = wide(text);
-  const std::u16string ew = wide(expected);
+  const WideString w = wide(text);
+  const WideString ew = wide(expected);
 
   char *s = ztmsgid_corrige_texto_ansi_de_msg_si_procede(a.c_str());
   zt_wchar *ws = ztmsgid_corrige_texto_de_msg_si_procede(w.c_str());
   EXPECT_EQ(std::string(s), ea);
-  EXPECT_EQ(std::u16string(ws), ew);
+  EXPECT_EQ(WideString(ws), ew);
   zetostr_destruye(&s);
   widestr_fun_destruye(&ws);
 
@@ -47,7 +47,7 @@ void expect_corrected(const std::string &text, const std::string &expected) {
   s = ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede(cad_copia_cadena(a.c_str()));
   ws = ztmsgid_corrige_destruyendo_p_texto_de_msg_si_procede(widestr_fun_copia(w.c_str()));
   EXPECT_EQ(std::string(s), ea);
-  EXPECT_EQ(std::u16string(ws), ew);
+  EXPECT_EQ(WideString(ws), ew);
   EXPECT_EQ(log.ops, (std::vector<MemoryLog::Op>{{ZETOMEM_CALLOC, a.size() + 1},
                                                  {ZETOMEM_CALLOC, ea.size() + 1},
                                                  {ZETOMEM_FREE, 1},
@@ -64,7 +64,7 @@ void expect_corrected(const std::string &text, const std::string &expected) {
   EXPECT_EQ(held, nullptr);
   EXPECT_EQ(wheld, nullptr);
   EXPECT_EQ(std::string(s), ea);
-  EXPECT_EQ(std::u16string(ws), ew);
+  EXPECT_EQ(WideString(ws), ew);
   zetostr_destruye(&s);
   widestr_fun_destruye(&ws);
 }

@@ -347,26 +347,26 @@ TEST(Platform, FormatMessageWAllocatesTheTextForTheCaller) {
                         p::LANG_USER_DEFAULT, reinterpret_cast<zt_wchar *>(&texto), 0, nullptr),
       27u);
   ASSERT_NE(texto, nullptr);
-  EXPECT_EQ(std::u16string(texto), u"A parameter is not valid.\r\n");
+  EXPECT_EQ(WideString(texto), ZT_W("A parameter is not valid.\r\n"));
   EXPECT_EQ(p::LocalFree(texto), nullptr);
   EXPECT_EQ(p::LocalFree(nullptr), nullptr);
 }
 
 TEST(Platform, FormatMessageWIntoTheCallersBuffer) {
   zt_wchar buffer[28];
-  std::fill(std::begin(buffer), std::end(buffer), u'X');
+  std::fill(std::begin(buffer), std::end(buffer), ZT_W('X'));
   EXPECT_EQ(fails_with([&] {
               return p::FormatMessageW(kFromSystem, nullptr, 87, 0, buffer, 27, nullptr);
             }),
             122);
-  EXPECT_EQ(buffer[0], u'X');
+  EXPECT_EQ(buffer[0], ZT_W('X'));
   EXPECT_EQ(p::FormatMessageW(kFromSystem, nullptr, 87, 0, buffer, 28, nullptr), 27u);
-  EXPECT_EQ(std::u16string(buffer), u"A parameter is not valid.\r\n");
+  EXPECT_EQ(WideString(buffer), ZT_W("A parameter is not valid.\r\n"));
 }
 
 // A failed call writes nothing, not even the pointer of an allocating call.
 TEST(Platform, FormatMessageWFailures) {
-  zt_wchar sentinel[] = u"unset";
+  zt_wchar sentinel[] = ZT_W("unset");
   zt_wchar *texto = sentinel;
   auto call = [&](uint32_t flags, uint32_t code, uint32_t language) {
     return fails_with([&] {
