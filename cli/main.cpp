@@ -11,6 +11,13 @@
 
 #include "llamada.h"
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+
+#include "utf8.h"
+#endif
+
 namespace {
 
 constexpr int kOk = 0;
@@ -148,14 +155,13 @@ int dispatch(const std::string &first, const std::vector<std::string> &rest) {
   return run(first, rest);
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-  if (argc < 2) {
+// `args` are the command's arguments after its name, in UTF-8.
+int command(const std::vector<std::string> &args) {
+  if (args.empty()) {
     usage(std::cerr);
     return kUsage;
   }
-  const int status = dispatch(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+  const int status = dispatch(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
   // Output that did not reach its destination (a full disk, a closed pipe)
   // is a failure, not a success with nothing printed.
   std::cout.flush();
@@ -165,3 +171,19 @@ int main(int argc, char **argv) {
   }
   return status;
 }
+
+}  // namespace
+
+#if defined(_WIN32)
+// Windows hands the arguments over as UTF-16, whatever the console's code
+// page; the output is UTF-8 bytes with plain line feeds, as elsewhere.
+int wmain(int argc, wchar_t **argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(zt::text::utf8_of_utf16(argv[i]));
+  return command(args);
+}
+#else
+int main(int argc, char **argv) { return command(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif
