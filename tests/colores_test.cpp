@@ -58,7 +58,7 @@ TEST_F(Colores, TranslatesEscapesAndColourCodes) {
     EXPECT_EQ(take(tratatxt_traducir_codigos_color(k.text.c_str(), &flag)), k.translated);
     EXPECT_EQ(flag, k.flag);
     flag = kUntouched;
-    const std::u16string w = units<zt_wchar>(k.text);
+    const WideString w = units<zt_wchar>(k.text);
     EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(w.c_str(), &flag)),
               units<zt_wchar>(k.translated));
     EXPECT_EQ(flag, k.flag);
@@ -71,8 +71,8 @@ TEST_F(Colores, AColourAboveSixteenIsReportedAndWrittenAsItIs) {
   EXPECT_EQ(take(tratatxt_traducir_codigos_color("\\c17", &flag)), "\x03\x11");
   EXPECT_EQ(flag, CIERTO);
   flag = 0;
-  EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(u"a\\C99b", &flag)),
-            (std::u16string{'a', 3, 99, 'b'}));
+  EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(ZT_W("a\\C99b"), &flag)),
+            (WideString{'a', 3, 99, 'b'}));
   EXPECT_EQ(flag, CIERTO);
   const Expected above = byte_report("color <= 16", kTratatxt, kShared);
   expect_reports({above, above});
@@ -104,7 +104,7 @@ TEST_F(Colores, ACodeWithoutTwoDigitsGivesNullAndReadsNothingPastTheText) {
     EXPECT_EQ(flag, kUntouched);
     zetostr_destruye(&texto);
     expect_reports(k.reports);
-    const std::u16string w = units<zt_wchar>(k.text);
+    const WideString w = units<zt_wchar>(k.text);
     zt_wchar *wtexto = widestr_fun_copia(w.c_str());
     EXPECT_EQ(tratatxt_traducir_codigos_color_u(wtexto, &flag), nullptr);
     widestr_fun_destruye(&wtexto);
@@ -125,8 +125,8 @@ TEST_F(Colores, WithoutAFlagAddressTheFlagIsNotStored) {
   EXPECT_EQ(take(tratatxt_traducir_codigos_color("\\c05a\\c00", nullptr)),
             "\x03\x05"
             "a\x03\xFF");
-  EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(u"\\c05a", nullptr)),
-            (std::u16string{3, 5, 'a'}));
+  EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(ZT_W("\\c05a"), nullptr)),
+            (WideString{3, 5, 'a'}));
   expect_no_reports();
 }
 
@@ -136,8 +136,8 @@ TEST_F(Colores, TheResultIsTheCopyOfTheText) {
   EXPECT_EQ(take(tratatxt_traducir_codigos_color("\\c05ab\\\\", &flag)),
             "\x03\x05"
             "ab\\");
-  EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(u"\\c05ab\\\\", &flag)),
-            (std::u16string{3, 5, 'a', 'b', '\\'}));
+  EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(ZT_W("\\c05ab\\\\"), &flag)),
+            (WideString{3, 5, 'a', 'b', '\\'}));
   EXPECT_EQ(log.calloc_bytes(), (std::vector<size_t>{9, 18}));
   expect_no_reports();
 }
@@ -329,12 +329,10 @@ TEST_F(Colores, TheStoredFormOfThePartsExample) {
   zetostr_destruye(&stored);
   zetostr_destruye(&converted);
   // And the colour code of «[3][7]a@b\».
-  EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(u"\x03\x07"
-                                                           u"a@b\\")),
-            u"\\c07a\\@b\\\\");
-  EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(u"\\c07a\\@b\\\\", &flag)),
-            u"\x03\x07"
-            u"a@b\\");
+  EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(ZT_W("\x03\x07") ZT_W("a@b\\"))),
+            ZT_W("\\c07a\\@b\\\\"));
+  EXPECT_EQ(take(tratatxt_traducir_codigos_color_u(ZT_W("\\c07a\\@b\\\\"), &flag)),
+            ZT_W("\x03\x07") ZT_W("a@b\\"));
   EXPECT_EQ(flag, CIERTO);
   expect_no_reports();
 }

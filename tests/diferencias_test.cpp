@@ -37,7 +37,7 @@ TEST_F(Diferencias, MarksEveryDifferingAndEveryExtraPosition) {
     SCOPED_TRACE(std::string(k.a) + " / " + k.b);
     const std::string a = ansi(k.a), b = ansi(k.b);
     EXPECT_EQ(take(tratatxt_cadena_diferencias_ansi(a.c_str(), b.c_str())), ansi(k.diferencias));
-    const std::u16string wa = wide(k.a), wb = wide(k.b);
+    const WideString wa = wide(k.a), wb = wide(k.b);
     EXPECT_EQ(take(tratatxt_cadena_diferencias(wa.c_str(), wb.c_str())), wide(k.diferencias));
   }
   expect_no_reports();
@@ -49,14 +49,14 @@ TEST_F(Diferencias, ComparesCodeUnitsExactly) {
   EXPECT_EQ(take(tratatxt_cadena_diferencias_ansi("\xFF\x80z", "\x7F\x80z")), "@\x80z");
   const zt_wchar a[] = {0xD83D, 0xDE00, 'x', 0};
   const zt_wchar b[] = {0xD83D, 0xDE01, 'x', 0};
-  EXPECT_EQ(take(tratatxt_cadena_diferencias(a, b)), (std::u16string{0xD83D, '@', 'x'}));
+  EXPECT_EQ(take(tratatxt_cadena_diferencias(a, b)), (WideString{0xD83D, '@', 'x'}));
   expect_no_reports();
 }
 
 TEST_F(Diferencias, TheResultIsACopyOfTheLongerText) {
   MemoryLog log;
   EXPECT_EQ(take(tratatxt_cadena_diferencias_ansi("abc", "abcdef")), "abc@@@");
-  EXPECT_EQ(take(tratatxt_cadena_diferencias(u"abcdef", u"ab")), u"ab@@@@");
+  EXPECT_EQ(take(tratatxt_cadena_diferencias(ZT_W("abcdef"), ZT_W("ab"))), ZT_W("ab@@@@"));
   EXPECT_EQ(log.calloc_bytes(), (std::vector<size_t>{7, 14}));
   expect_no_reports();
 }
@@ -66,8 +66,8 @@ TEST_F(Diferencias, NullTextsAreReportedByTheLengths) {
   const Expected wide_null =
       caller_report("(cadena) != NULL", "comun/creacion.h", kTratatxt, linea);
   const Expected byte_null = byte_report("(cadena) != NULL", kZetostr, "comun/creacion.h");
-  EXPECT_EQ(tratatxt_cadena_diferencias(nullptr, u"ab"), nullptr);
-  EXPECT_EQ(tratatxt_cadena_diferencias(u"ab", nullptr), nullptr);
+  EXPECT_EQ(tratatxt_cadena_diferencias(nullptr, ZT_W("ab")), nullptr);
+  EXPECT_EQ(tratatxt_cadena_diferencias(ZT_W("ab"), nullptr), nullptr);
   EXPECT_EQ(tratatxt_cadena_diferencias(nullptr, nullptr), nullptr);
   expect_reports({wide_null, wide_null, wide_null, wide_null});
   EXPECT_EQ(tratatxt_cadena_diferencias_ansi(nullptr, "ab"), nullptr);
@@ -77,20 +77,20 @@ TEST_F(Diferencias, NullTextsAreReportedByTheLengths) {
 }
 
 struct SymbolCase {
-  const char16_t *text;
+  const zt_wchar *text;
   uint32_t start;
   int found;  // the position, or -1 for none
 };
 
 const SymbolCase kSymbolCases[] = {
-    {u"abc#d", 0, 3},     {u"abc#d", 3, 3},   {u"abc#d", 4, -1},
-    {u"abc#d", 5, -1},                         // at the terminator
-    {u"abc#d", 6, -1},                         // past it
-    {u"abc#d", 1000, -1}, {u"ab  \nx", 0, 3},  // the last space before the line feed
-    {u"ab  \nx", 4, 4},   {u"fin ", 0, 3},    {u"a@b\u00ACc", 0, -1},
-    {u"a\\b", 0, 1},      {u"a\\b", 2, -1},   {u"\n", 0, 0},
-    {u" ", 0, 0},         {u"  x", 0, -1},    {u"", 0, -1},
-    {u"", 1, -1},         {u"a\r\nb", 0, 2},
+    {ZT_W("abc#d"), 0, 3},     {ZT_W("abc#d"), 3, 3},   {ZT_W("abc#d"), 4, -1},
+    {ZT_W("abc#d"), 5, -1},                              // at the terminator
+    {ZT_W("abc#d"), 6, -1},                              // past it
+    {ZT_W("abc#d"), 1000, -1}, {ZT_W("ab  \nx"), 0, 3},  // the last space before the line feed
+    {ZT_W("ab  \nx"), 4, 4},   {ZT_W("fin "), 0, 3},    {ZT_W("a@b\u00ACc"), 0, -1},
+    {ZT_W("a\\b"), 0, 1},      {ZT_W("a\\b"), 2, -1},   {ZT_W("\n"), 0, 0},
+    {ZT_W(" "), 0, 0},         {ZT_W("  x"), 0, -1},    {ZT_W(""), 0, -1},
+    {ZT_W(""), 1, -1},         {ZT_W("a\r\nb"), 0, 2},
 };
 
 TEST_F(Diferencias, SpecialSymbolSearch) {
@@ -107,7 +107,7 @@ TEST_F(Diferencias, SpecialSymbolSearch) {
 TEST_F(Diferencias, AStartPastTheEndReadsNothingBeyondTheText) {
   // The text sits at the end of its own block: a read past its terminator
   // is caught by the sanitizers.
-  zt_wchar *texto = widestr_fun_copia(u"a#");
+  zt_wchar *texto = widestr_fun_copia(ZT_W("a#"));
   uint32_t pos = 9;
   EXPECT_EQ(tratatxt_busca_siguiente_simbolo_especial(texto, 3, &pos), 0);
   EXPECT_EQ(tratatxt_busca_siguiente_simbolo_especial(texto, UINT32_MAX, &pos), 0);
@@ -121,7 +121,7 @@ TEST_F(Diferencias, AStartPastTheEndReadsNothingBeyondTheText) {
 TEST_F(Diferencias, SearchNullArgumentsAreEachReported) {
   uint32_t pos = 5;
   EXPECT_EQ(tratatxt_busca_siguiente_simbolo_especial(nullptr, 0, &pos), 0);
-  EXPECT_EQ(tratatxt_busca_siguiente_simbolo_especial(u"#", 0, nullptr), 0);
+  EXPECT_EQ(tratatxt_busca_siguiente_simbolo_especial(ZT_W("#"), 0, nullptr), 0);
   EXPECT_EQ(tratatxt_busca_siguiente_simbolo_especial(nullptr, 0, nullptr), 0);
   EXPECT_EQ(pos, 5u);
   const Expected texto = byte_report("(texto) != NULL", kTratatxt, kSrc);

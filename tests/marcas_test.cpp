@@ -50,7 +50,7 @@ TEST_F(Marcas, PrepareMarksOnlyTheFirstAndTheLastCharacter) {
     const std::string byte = ansi(k.text);
     EXPECT_EQ(take(tratatxt_prepara_almohadilla_espacios_y_salto_linea(byte.c_str())),
               ansi(k.marked));
-    const std::u16string w = wide(k.text);
+    const WideString w = wide(k.text);
     EXPECT_EQ(take(tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(w.c_str())),
               wide(k.marked));
   }
@@ -70,10 +70,10 @@ TEST_F(Marcas, PrepareWritesAByteHexadecimalNumberSignAsEscaped) {
     EXPECT_EQ(take(tratatxt_prepara_almohadilla_espacios_y_salto_linea(k.text)), ansi(k.marked));
   }
   // Wide texts have no such form.
-  EXPECT_EQ(take(tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(u"FFFF23004100")),
-            u"FFFF23004100");
-  EXPECT_EQ(take(tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(u"FFFF2300 ")),
-            u"FFFF2300\u00AC");
+  EXPECT_EQ(take(tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(ZT_W("FFFF23004100"))),
+            ZT_W("FFFF23004100"));
+  EXPECT_EQ(take(tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(ZT_W("FFFF2300 "))),
+            ZT_W("FFFF2300\u00AC"));
   expect_no_reports();
 }
 
@@ -97,7 +97,7 @@ TEST_F(Marcas, ConvertReadsNotSignsAndUnescapedAtSigns) {
     SCOPED_TRACE(k.marked);
     const std::string byte = ansi(k.text);
     EXPECT_EQ(take(tratatxt_convierte_espacio_y_salto_linea(byte.c_str())), ansi(k.marked));
-    const std::u16string w = wide(k.text);
+    const WideString w = wide(k.text);
     EXPECT_EQ(take(tratatxt_convierte_espacio_y_salto_linea_u(w.c_str())), wide(k.marked));
   }
   expect_no_reports();
@@ -111,7 +111,7 @@ TEST_F(Marcas, ConvertReportsAnAtSignAfterTwoBackslashesAndLeavesIt) {
     EXPECT_EQ(take(tratatxt_convierte_espacio_y_salto_linea(texts[i])), texts[i]);
     expect_reports(std::vector<Expected>(reports[i],
                                          byte_report("buffer[i-2] != '\\\\'", kTratatxt, kShared)));
-    const std::u16string w = wide(texts[i]);
+    const WideString w = wide(texts[i]);
     EXPECT_EQ(take(tratatxt_convierte_espacio_y_salto_linea_u(w.c_str())), w);
     expect_reports(std::vector<Expected>(
         reports[i], byte_report("buffer[i-2] != L'\\\\'", kTratatxt, kShared)));
@@ -119,11 +119,11 @@ TEST_F(Marcas, ConvertReportsAnAtSignAfterTwoBackslashesAndLeavesIt) {
 }
 
 TEST_F(Marcas, LineBreakTest) {
-  EXPECT_EQ(tratatxt_texto_posee_salto_linea(u"a\nb"), CIERTO);
-  EXPECT_EQ(tratatxt_texto_posee_salto_linea(u"\n"), CIERTO);
-  EXPECT_EQ(tratatxt_texto_posee_salto_linea(u"a b"), 0);
-  EXPECT_EQ(tratatxt_texto_posee_salto_linea(u"a\rb@"), 0);
-  EXPECT_EQ(tratatxt_texto_posee_salto_linea(u""), 0);
+  EXPECT_EQ(tratatxt_texto_posee_salto_linea(ZT_W("a\nb")), CIERTO);
+  EXPECT_EQ(tratatxt_texto_posee_salto_linea(ZT_W("\n")), CIERTO);
+  EXPECT_EQ(tratatxt_texto_posee_salto_linea(ZT_W("a b")), 0);
+  EXPECT_EQ(tratatxt_texto_posee_salto_linea(ZT_W("a\rb@")), 0);
+  EXPECT_EQ(tratatxt_texto_posee_salto_linea(ZT_W("")), 0);
   expect_no_reports();
 }
 
@@ -147,7 +147,7 @@ TEST_F(Marcas, EachResultIsOneBlockOfItsExactSize) {
   const char *texts[] = {"", "abc ", "#abc\n", "a@\\b¬"};
   for (const char *t : texts) {
     SCOPED_TRACE(t);
-    const std::u16string w = wide(t);
+    const WideString w = wide(t);
     {
       MemoryLog log;
       const std::string r = take(tratatxt_prepara_almohadilla_espacios_y_salto_linea(t));
@@ -155,8 +155,7 @@ TEST_F(Marcas, EachResultIsOneBlockOfItsExactSize) {
     }
     {
       MemoryLog log;
-      const std::u16string r =
-          take(tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(w.c_str()));
+      const WideString r = take(tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(w.c_str()));
       EXPECT_EQ(log.calloc_bytes(), std::vector<size_t>{2 * (r.size() + 1)});
     }
     {
@@ -166,7 +165,7 @@ TEST_F(Marcas, EachResultIsOneBlockOfItsExactSize) {
     }
     {
       MemoryLog log;
-      const std::u16string r = take(tratatxt_convierte_espacio_y_salto_linea_u(w.c_str()));
+      const WideString r = take(tratatxt_convierte_espacio_y_salto_linea_u(w.c_str()));
       EXPECT_EQ(log.calloc_bytes(), std::vector<size_t>{2 * (r.size() + 1)});
     }
   }
@@ -210,7 +209,7 @@ TEST_F(Marcas, RestoreEscapesEachCharacter) {
     expect_reports(std::vector<Expected>(
         k.reports,
         byte_report("color >= '\\x01' && color <= '\\x10' || color == 0xFF", kTratatxt, kShared)));
-    const std::u16string w = units<zt_wchar>(k.text);
+    const WideString w = units<zt_wchar>(k.text);
     EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(w.c_str())),
               units<zt_wchar>(k.escaped));
     expect_reports(std::vector<Expected>(
@@ -222,7 +221,7 @@ TEST_F(Marcas, RestoreEscapesEachCharacter) {
 TEST_F(Marcas, RestoreReadsAWideColourAsItsWholeCodeUnit) {
   // 0xFFFF is not the colour 255, nor 0x0105 the colour 5.
   const zt_wchar texto[] = {3, 0xFFFF, 3, 0x0105, 3, 0x00FF, 0};
-  EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(texto)), u"\\c00\\c00\\c00");
+  EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(texto)), ZT_W("\\c00\\c00\\c00"));
   const Expected colour =
       byte_report("color >= L'\\x01' && color <= L'\\x10' || color == 0x00FF", kTratatxt, kShared);
   expect_reports({colour, colour});
@@ -238,8 +237,9 @@ TEST_F(Marcas, RestoreTakesOneBlockAndFormatsEachColourOnce) {
   }
   {
     MemoryLog log;
-    const std::u16string w = units<zt_wchar>(texto);
-    EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(w.c_str())), u"\\c05\\c05\\c07\\@");
+    const WideString w = units<zt_wchar>(texto);
+    EXPECT_EQ(take(tratatxt_recupera_espacio_y_salto_linea_u(w.c_str())),
+              ZT_W("\\c05\\c05\\c07\\@"));
     EXPECT_EQ(log.calloc_bytes(), (std::vector<size_t>{30, 10, 10}));
   }
   expect_no_reports();
@@ -282,7 +282,7 @@ TEST_F(Marcas, ConvertingWhatPrepareMarkedGivesTheTextBack) {
       EXPECT_EQ(take(tratatxt_convierte_espacio_y_salto_linea(marcado)), b) << printable(b);
       zetostr_destruye(&marcado);
     }
-    const std::u16string w = random_text<zt_wchar>(random);
+    const WideString w = random_text<zt_wchar>(random);
     if (prepare_convert_comes_back(w)) {
       ++tried;
       zt_wchar *marcado = tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(w.c_str());
@@ -294,7 +294,7 @@ TEST_F(Marcas, ConvertingWhatPrepareMarkedGivesTheTextBack) {
   // A text of one character, for every character: exactly the excluded
   // ones fail, and a last space or line feed comes back.
   for (unsigned c = 1; c <= 0xFFFF; ++c) {
-    const std::u16string w = {static_cast<zt_wchar>(c), u'x', static_cast<zt_wchar>(c)};
+    const WideString w = {static_cast<zt_wchar>(c), 'x', static_cast<zt_wchar>(c)};
     zt_wchar *marcado = tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(w.c_str());
     const bool back = take(tratatxt_convierte_espacio_y_salto_linea_u(marcado)) == w;
     widestr_fun_destruye(&marcado);

@@ -21,9 +21,9 @@ inline std::string take(char *s) {
   zetostr_destruye(&s);
   return r;
 }
-inline std::u16string take(zt_wchar *s) {
-  if (!s) return u"(null)";
-  std::u16string r = s;
+inline WideString take(zt_wchar *s) {
+  if (!s) return ZT_W("(null)");
+  WideString r = s;
   widestr_fun_destruye(&s);
   return r;
 }

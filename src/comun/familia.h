@@ -171,7 +171,7 @@ struct Familia<zt_wchar> {
   bool begins_with_hex_number_sign(const zt_wchar *) const { return false; }
   // The wide formatting takes no caller location.
   zt_wchar *format_colour_code(unsigned color) const {
-    return copiaforu_nousar_formatea(u"\\c%02d", static_cast<int>(color));
+    return copiaforu_nousar_formatea(ZT_W("\\c%02d"), static_cast<int>(color));
   }
 
   // ---- Extraction and removal ----

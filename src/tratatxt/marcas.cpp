@@ -35,7 +35,7 @@ zt_wchar *tratatxt_recupera_espacio_y_salto_linea_u(const zt_wchar *cadena) {
 }
 
 zt_bool tratatxt_texto_posee_salto_linea(const zt_wchar *texto) {
-  return widestr_nousar_es_subcadena(texto, u"\n", kTagTratatxt, __LINE__);
+  return widestr_nousar_es_subcadena(texto, ZT_W("\n"), kTagTratatxt, __LINE__);
 }
 
 }  // extern "C"
