@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "check.h"
 #include "familia.h"
 #include "texto.h"
@@ -152,28 +156,69 @@ class ColourCodeTexts {
   Ch *textos_[16] = {};
 };
 
+// Whether the escaping step writes `c` other than as it is: a colour code,
+// an at sign or a backslash.
+template <class Ch>
+bool needs_escape(Ch c) {
+  return code_of(c) == kColourCode || c == '@' || c == '\\';
+}
+
+// How many of the n characters at `s` come before the first that needs an
+// escape (n when none does). With `w`, they are copied there too; `w` must
+// then have room for n characters, as the escaped form of the rest always
+// has.
+template <class Ch>
+size_t plain_run(const Ch *s, size_t n, Ch *w) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes a step: each step is copied whole and the run ends at the
+  // first mark in it.
+  constexpr size_t kStep = 16 / sizeof(Ch);
+  const auto equal = [](__m128i a, Ch c) {
+    if constexpr (sizeof(Ch) == 1)
+      return _mm_cmpeq_epi8(a, _mm_set1_epi8(static_cast<char>(c)));
+    else
+      return _mm_cmpeq_epi16(a, _mm_set1_epi16(static_cast<short>(c)));
+  };
+  for (; n - i >= kStep; i += kStep) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+    if (w) _mm_storeu_si128(reinterpret_cast<__m128i *>(w + i), chunk);
+    const __m128i marks = _mm_or_si128(_mm_or_si128(equal(chunk, '@'), equal(chunk, '\\')),
+                                       equal(chunk, kColourCode));
+    const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(marks));
+    if (bits) return i + static_cast<size_t>(__builtin_ctz(bits)) / sizeof(Ch);
+  }
+#endif
+  for (; i < n && !needs_escape(s[i]); ++i)
+    if (w) w[i] = s[i];
+  return i;
+}
+
 // How many characters the escaped form of `cadena` (n characters) takes: an
 // at sign or a backslash two, a colour code with its colour four, any other
 // character one. A code 3 last in the text takes the terminator as its
 // colour and still writes four.
 template <class Ch>
 size_t escaped_length(const Ch *cadena, size_t n) {
-  size_t m = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const Ch c = cadena[i];
-    if (code_of(c) == kColourCode) {
-      m += 4;
-      if (i + 1 < n) ++i;
+  size_t m = n;
+  for (size_t i = 0;; ++i) {
+    i += plain_run(cadena + i, n - i, static_cast<Ch *>(nullptr));
+    if (i == n) return m;
+    if (code_of(cadena[i]) != kColourCode) {
+      ++m;
+    } else if (i + 1 < n) {
+      m += 2;  // the code and its colour, which is not looked at again
+      ++i;
     } else {
-      m += c == '@' || c == '\\' ? 2 : 1;
+      m += 3;
     }
   }
-  return m;
 }
 
 // A new string: `cadena` escaped character by character, in one block of its
-// escaped length. Colours 1 to 16 are written in the text form the family
-// formats; every other colour as «\c00», reported unless it is 255.
+// escaped length; the runs between marks are copied whole. Colours 1 to 16
+// are written in the text form the family formats; every other colour as
+// «\c00», reported unless it is 255.
 template <class F, class Ch = typename F::Char>
 Ch *escape_for_storage(const F &familia, const Ch *cadena) {
   const size_t n = familia.length(cadena);
@@ -181,21 +226,22 @@ Ch *escape_for_storage(const F &familia, const Ch *cadena) {
   Ch *resultado = new_block<Ch>(with_terminator(escaped_length(cadena, n)));
   ColourCodeTexts<F> colores(familia);
   Ch *w = resultado;
-  for (size_t i = 0; i < n; ++i) {
-    const Ch c = cadena[i];
+  for (size_t i = 0;;) {
+    const size_t run = plain_run(cadena + i, n - i, w);
+    i += run;
+    w += run;
+    if (i == n) return resultado;
+    const Ch c = cadena[i++];
     if (code_of(c) == kColourCode) {
-      const Ch color = cadena[i + 1];  // the terminator when the code is last
+      const Ch color = cadena[i];  // the terminator when the code is last
       const bool numbered = colour_is_known(color) && is_numbered_colour(code_of(color));
       w = colores.write(w, numbered ? code_of(color) : 0);
-      if (i + 1 < n) ++i;
-    } else if (c == '@' || c == '\\') {
-      *w++ = '\\';
-      *w++ = c;
+      if (i < n) ++i;
     } else {
+      *w++ = '\\';
       *w++ = c;
     }
   }
-  return resultado;
 }
 
 }  // namespace zt
