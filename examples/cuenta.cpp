@@ -5,7 +5,6 @@
 #include <zetomem.h>
 
 #include <cstdio>
-#include <string_view>
 #include <zetostr.hpp>
 
 namespace {
@@ -27,10 +26,10 @@ int main() {
     zetostr::add_line(lineas, zetostr::join_with_dash("clave", "valor"));
     for (const char *linea : lineas) std::printf("line: %s\n", linea);
 
-    zetostr::WideString senal = zetostr::concat(u"se", u"ñal");
-    const std::u16string_view vista = senal.view();
+    zetostr::WideString senal = zetostr::concat(ZT_W("se"), ZT_W("ñal"));
+    const zetostr::wide_view vista = senal.view();
     std::printf("wide: %zu code units, equal %d\n", vista.size(),
-                zetostr::equal(senal, u"señal") ? 1 : 0);
+                zetostr::equal(senal, ZT_W("señal")) ? 1 : 0);
     std::printf("order: %d\n", zetostr::compare_ignoring_case(saludo, "HOLA, MUNDO"));
     show("held");
   }

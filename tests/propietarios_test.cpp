@@ -27,16 +27,19 @@ static_assert(!std::is_copy_constructible_v<zetostr::String>);
 static_assert(!std::is_copy_assignable_v<zetostr::WideString>);
 static_assert(!std::is_copy_constructible_v<zetostr::List>);
 static_assert(std::is_nothrow_move_constructible_v<zetostr::WideList>);
-static_assert(std::is_same_v<zetostr::WideString::view_type, std::u16string_view>);
+static_assert(std::is_same_v<zetostr::WideString::view_type, zetostr::wide_view>);
+#if !defined(_WIN32)
+static_assert(std::is_same_v<zetostr::wide_view, std::u16string_view>);
+#endif
 
 TEST_F(Propietarios, AnOwnerReleasesItsStringOnceThroughTheDestroyOfItsWidth) {
   MemoryLog log;
   {
     zetostr::String s = zetostr::copy("abc");
-    zetostr::WideString w = zetostr::copy(u"abc");
+    zetostr::WideString w = zetostr::copy(ZT_W("abc"));
     EXPECT_EQ(live_blocks(), 2);
     EXPECT_EQ(s.view(), "abc");
-    EXPECT_EQ(w.view(), u"abc");
+    EXPECT_EQ(w.view(), ZT_W("abc"));
     std::string_view sv = s;
     EXPECT_EQ(sv.size(), 3u);
   }
@@ -55,19 +58,19 @@ TEST_F(Propietarios, AnOwnerReleasesItsStringOnceThroughTheDestroyOfItsWidth) {
 
 TEST_F(Propietarios, MovesHandTheBlockOnAndAssignmentReleasesTheOldOne) {
   MemoryLog log;
-  zetostr::WideString a = zetostr::copy(u"uno");
+  zetostr::WideString a = zetostr::copy(ZT_W("uno"));
   const zt_wchar *bloque = a.get();
   zetostr::WideString b = std::move(a);
   EXPECT_EQ(b.get(), bloque);
   EXPECT_EQ(a.get(), nullptr);  // NOLINT(bugprone-use-after-move): moved-from is empty
-  zetostr::WideString c = zetostr::copy(u"dos");
+  zetostr::WideString c = zetostr::copy(ZT_W("dos"));
   c = std::move(b);
   EXPECT_EQ(c.get(), bloque);
   EXPECT_EQ(releases(log), (std::vector<size_t>{2}));
   // Moving an owner into itself keeps its block.
   zetostr::WideString &same = c;
   c = std::move(same);
-  EXPECT_EQ(c.view(), u"uno");
+  EXPECT_EQ(c.view(), ZT_W("uno"));
   c.reset();
   EXPECT_EQ(releases(log), (std::vector<size_t>{2, 2}));
   EXPECT_EQ(live_blocks(), 0);
@@ -81,7 +84,7 @@ TEST_F(Propietarios, ReleaseHandsTheBlockToTheCaller) {
   EXPECT_STREQ(bloque, "xxx");
   EXPECT_EQ(live_blocks(), 1);
   zetostr_destruye(&bloque);
-  zetostr::WideString w(widestr_fun_copia(u"y"));
+  zetostr::WideString w(widestr_fun_copia(ZT_W("y")));
   zt_wchar *wbloque = w.release();
   widestr_fun_destruye(&wbloque);
   EXPECT_EQ(live_blocks(), 0);
@@ -100,7 +103,7 @@ TEST_F(Propietarios, AListGoesBackEntriesFirstWithItsCount) {
     ASSERT_EQ(l.size(), 3u);
     ASSERT_EQ(w.size(), 3u);
     EXPECT_EQ(l[1], "bc");
-    EXPECT_EQ(w[2], u"def");
+    EXPECT_EQ(w[2], ZT_W("def"));
     std::string joined;
     for (const char *line : l) joined += line;
     EXPECT_EQ(joined, "abcdef");
@@ -144,19 +147,19 @@ TEST_F(Propietarios, ThinFunctionsGiveTheEntriesResults) {
   zetostr::to_upper(s);
   EXPECT_EQ(s.view(), "HOLA MUNDO");
 
-  zetostr::WideString w = zetostr::concat(u"se\u00F1", u"al");
-  zetostr::append(w, u"!");
-  zetostr::prepend(w, u"\u00BF");
-  EXPECT_EQ(w.view(), u"\u00BFse\u00F1al!");
+  zetostr::WideString w = zetostr::concat(ZT_W("se\u00F1"), ZT_W("al"));
+  zetostr::append(w, ZT_W("!"));
+  zetostr::prepend(w, ZT_W("\u00BF"));
+  EXPECT_EQ(w.view(), ZT_W("\u00BFse\u00F1al!"));
   zetostr::to_lower(w);
-  zetostr::replace(w, zetostr::repeat(2, u'z'));
-  EXPECT_EQ(w.view(), u"zz");
+  zetostr::replace(w, zetostr::repeat(2, ZT_W('z')));
+  EXPECT_EQ(w.view(), ZT_W("zz"));
   EXPECT_EQ(zetostr::length(w), 2u);
-  EXPECT_TRUE(zetostr::equal(w, u"zz"));
-  EXPECT_TRUE(zetostr::contains(w, u"z"));
-  EXPECT_TRUE(zetostr::starts_with(w, u"z") && zetostr::ends_with(w, u"z"));
-  EXPECT_EQ(zetostr::compare(w, u"zy"), 1);
-  EXPECT_EQ(zetostr::compare_ignoring_case(w, u"ZZ"), 0);
+  EXPECT_TRUE(zetostr::equal(w, ZT_W("zz")));
+  EXPECT_TRUE(zetostr::contains(w, ZT_W("z")));
+  EXPECT_TRUE(zetostr::starts_with(w, ZT_W("z")) && zetostr::ends_with(w, ZT_W("z")));
+  EXPECT_EQ(zetostr::compare(w, ZT_W("zy")), 1);
+  EXPECT_EQ(zetostr::compare_ignoring_case(w, ZT_W("ZZ")), 0);
   expect_no_reports();
 }
 
