@@ -56,6 +56,12 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
       {"strgetlasterror_texto_cod_error", {"600000"}, "\n"},
       // The caller's variable is released and printed after the result.
       {"ztmsgid_corrige_destruyendo_pp_texto_de_msg_si_procede", {"<1>a"}, "<1>a\n(null)\n"},
+      {"tratatxt_prepara_almohadilla_espacios_y_salto_linea", {"#a "}, "\\#a\xC2\xAC\n"},
+      // An output variable starts at its argument and prints after the result.
+      {"tratatxt_traducir_codigos_color", {"a\\c05", "7"}, "a\x03\x05\n1\n"},
+      {"tratatxt_traducir_codigos_color_u", {"a", "7"}, "a\n7\n"},
+      {"tratatxt_busca_siguiente_simbolo_especial", {"ab#", "0", "9"}, "1\n2\n"},
+      {"tratatxt_busca_siguiente_simbolo_especial", {"ab", "0", "9"}, "0\n9\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(call(k.entry, k.args), k.printed) << k.entry;
   expect_no_reports();
