@@ -1,7 +1,7 @@
 // A suite module written in C++17 with the owners of zetostr.hpp: it copies,
-// joins, compares and lists strings without a single explicit release, and
-// shows the memory service's account of live blocks while the owners hold
-// them and after they have given them back.
+// joins, compares, splits into fields, formats and lists strings without a
+// single explicit release, and shows the memory service's account of live
+// blocks while the owners hold them and after they have given them back.
 #include <zetomem.h>
 
 #include <cstdio>
@@ -24,6 +24,8 @@ int main() {
     zetostr::List lineas;
     zetostr::add_line(lineas, saludo);
     zetostr::add_line(lineas, zetostr::join_with_dash("clave", "valor"));
+    const zetostr::String campo = zetostr::field("uno;dos;tres", ';', 2);
+    zetostr::add_line(lineas, zetostr::format("%s has %u lines", campo, lineas.size()));
     for (const char *linea : lineas) std::printf("line: %s\n", linea);
 
     zetostr::WideString senal = zetostr::concat(ZT_W("se"), ZT_W("ñal"));

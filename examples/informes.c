@@ -1,7 +1,9 @@
-/* A suite module written in C11: it copies, joins, compares and lists byte
- * and wide strings, gives back every block it was handed, and installs a
- * receiver for the reports of the internal-error service, which shows the
- * one argument fault it makes on purpose. Byte strings are Windows-1252. */
+/* A suite module written in C11: it copies, joins, compares, splits into
+ * fields, formats and lists byte and wide strings, gives back every block it
+ * was handed, and installs a receiver for the reports of the internal-error
+ * service, which shows the one argument fault it makes on purpose. Byte
+ * strings are Windows-1252. */
+#include <formatea.h>
 #include <stdio.h>
 #include <widestr.h>
 #include <zetostr.h>
@@ -32,10 +34,16 @@ int main(void) {
   printf("order: %d\n", (int)cad_cadenas_compara_lexico_graficamente("cami\xF3n", "CAMION"));
   printf("prefix: %d\n", (int)cad_es_subcadena_inicial(saludo, "Hola"));
 
+  /* The second field of a record, and a formatted line of any length. */
+  char *campo = cad_subcadena("uno;dos;tres", ';', 1);
+  char *linea = nousar_formatea("%s = %d%%", campo, 42);
+  printf("%s\n", linea);
+
   char **lineas = NULL;
   uint32_t n = 0;
   cad_anade_linea(&lineas, saludo, &n);
   cad_anade_linea(&lineas, par, &n);
+  cad_anade_linea(&lineas, linea, &n);
   for (uint32_t i = 0; i < n; ++i) printf("line %u: %s\n", (unsigned)i, lineas[i]);
 
   zt_wchar *senal = widestr_fun_concatena(ZT_W("se"), ZT_W("ñal"));
@@ -48,6 +56,8 @@ int main(void) {
   zetostr_destruyeListaCadenas(n, &lineas);
   zetostr_destruye(&saludo);
   zetostr_destruye(&par);
+  zetostr_destruye(&campo);
+  zetostr_destruye(&linea);
   zetostr_destruye(&nada);
   widestr_fun_destruye(&senal);
 

@@ -33,8 +33,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
+#include "formatea.h"
 #include "widestr.h"
 #include "zetostr.h"
 
@@ -279,6 +281,45 @@ inline bool ends_with(Arg org, Arg final) {
 }
 inline bool ends_with(WideArg org, WideArg final) {
   return widestr_fun_es_subcadena_final(org.get(), final.get()) != 0;
+}
+
+// ---- Fields and formatting ----
+
+// cad_subcadena, widestr_fun_subcadena: field number `num` (from 0) of
+// `texto`, fields separated by `separador`, as a new string.
+inline String field(Arg texto, char separador, uint32_t num) {
+  return String(cad_subcadena(texto.get(), separador, num));
+}
+inline WideString field(WideArg texto, zt_wchar separador, uint32_t num) {
+  return WideString(widestr_fun_subcadena(texto.get(), separador, num));
+}
+
+namespace detail {
+// A formatting argument as the C entry receives it: an owner passes the
+// string it holds; anything else must be what a C caller could pass through
+// `...` (a number, a character, a pointer), and passes unchanged.
+template <class Ch>
+const Ch *vararg(const BasicString<Ch> &s) noexcept {
+  return s.c_str();
+}
+template <class T>
+T vararg(T v) noexcept {
+  static_assert(std::is_arithmetic_v<T> || std::is_pointer_v<T> || std::is_enum_v<T>,
+                "a formatting argument must be a number, a character, a pointer or an owner");
+  return v;
+}
+}  // namespace detail
+
+// nousar_formatea, copiaforu_nousar_formatea: a new string of `formato`
+// and its arguments (in a wide format %s takes a wide string). Owners may
+// be passed for %s.
+template <class... Args>
+String format(Arg formato, const Args &...args) {
+  return String(nousar_formatea(formato.get(), detail::vararg(args)...));
+}
+template <class... Args>
+WideString format(WideArg formato, const Args &...args) {
+  return WideString(copiaforu_nousar_formatea(formato.get(), detail::vararg(args)...));
 }
 
 // ---- Case ----

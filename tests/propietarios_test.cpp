@@ -146,6 +146,9 @@ TEST_F(Propietarios, ThinFunctionsGiveTheEntriesResults) {
   EXPECT_EQ(zetostr::compare_ignoring_case("b", "B"), 0);
   zetostr::to_upper(s);
   EXPECT_EQ(s.view(), "HOLA MUNDO");
+  EXPECT_EQ(zetostr::format("%s|%d|%c|%.1f|%s", s, -3, 'x', 2.5, "fin").view(),
+            "HOLA MUNDO|-3|x|2.5|fin");
+  EXPECT_EQ(zetostr::field("uno;dos;tres", ';', 1).view(), "dos");
 
   zetostr::WideString w = zetostr::concat(ZT_W("se\u00F1"), ZT_W("al"));
   zetostr::append(w, ZT_W("!"));
@@ -160,6 +163,8 @@ TEST_F(Propietarios, ThinFunctionsGiveTheEntriesResults) {
   EXPECT_TRUE(zetostr::starts_with(w, ZT_W("z")) && zetostr::ends_with(w, ZT_W("z")));
   EXPECT_EQ(zetostr::compare(w, ZT_W("zy")), 1);
   EXPECT_EQ(zetostr::compare_ignoring_case(w, ZT_W("ZZ")), 0);
+  EXPECT_EQ(zetostr::format(ZT_W("%s-%S-%u"), w, "b", 7u).view(), ZT_W("zz-b-7"));
+  EXPECT_EQ(zetostr::field(ZT_W("a,,c"), ZT_W(','), 2).view(), ZT_W("c"));
   expect_no_reports();
 }
 
