@@ -156,6 +156,49 @@ TEST_P(Kernel, RoundTripsThroughBothCodecs) {
   }
 }
 
+TEST_P(Kernel, LargeOutputsAgreeWithScalarAtAnyAlignment) {
+  if (GetParam() != Isa::kAvx2) GTEST_SKIP() << "only the AVX2 kernels stream their stores";
+  // Past the size at which the AVX2 kernels stream their stores; an output
+  // 4 bytes past an aligned start needs a head before the aligned stores,
+  // one 1 byte past may never align.
+  const size_t n = (size_t{9} << 20) / 2 + 5;
+  std::mt19937 rng(6);
+  Exact in(random_bytes(rng, 3 * n));
+  for (size_t offset : {4, 1}) {
+    SCOPED_TRACE(offset);
+    {
+      Exact want(2 * n + offset), got(2 * n + offset);
+      scalar().hex_encode(in.bytes(), n, want.chars() + offset);
+      vector().hex_encode(in.bytes(), n, got.chars() + offset);
+      ASSERT_EQ(got.str(), want.str());
+      Exact back(n + offset);
+      ASSERT_TRUE(vector().hex_decode(want.chars() + offset, n, back.bytes() + offset));
+      ASSERT_EQ(back.str().substr(offset), in.str().substr(0, n));
+    }
+    {
+      const size_t bytes = 3 * n, len = bytes / 3 * 4;
+      Exact want(len + offset), got(len + offset);
+      scalar().base64_encode(in.bytes(), bytes, want.chars() + offset);
+      vector().base64_encode(in.bytes(), bytes, got.chars() + offset);
+      ASSERT_EQ(got.str(), want.str());
+      Exact want_back(bytes + offset), got_back(bytes + offset);
+      // Any bytes decode: the encoder's text, with some outside the alphabet.
+      for (size_t i = 0; i < len; i += 4099) want.chars()[offset + i] = '\xF0';
+      scalar().base64_decode(want.chars() + offset, n, want_back.bytes() + offset);
+      vector().base64_decode(want.chars() + offset, n, got_back.bytes() + offset);
+      ASSERT_EQ(got_back.str(), want_back.str());
+    }
+  }
+  // A bad digit after the aligned head and another in the streamed run.
+  std::string text(2 * n, 'a');
+  for (size_t bad : {size_t{70}, 2 * n - 200}) {
+    text[bad] = 'g';
+    Exact t(text), out(n + 4);
+    EXPECT_FALSE(vector().hex_decode(t.chars(), n, out.bytes() + 4)) << bad;
+    text[bad] = 'a';
+  }
+}
+
 std::string isa_name(const ::testing::TestParamInfo<Isa> &info) {
   switch (info.param) {
     case Isa::kScalar:
