@@ -243,10 +243,10 @@ class Engine {
     *out = 0;
   }
 
-  // Renders one number with the host snprintf and sends its ASCII text out,
-  // padded to the width as the C library pads it: spaces after it for '-';
-  // else zeros after its sign and its 0x prefix for '0', except for an
-  // integer with a precision and for an infinity or a NaN; else spaces before.
+  // Renders a floating-point number with the host snprintf and sends its
+  // ASCII text out, padded to the width as the C library pads it: spaces
+  // after it for '-'; else zeros after its sign and its 0x prefix for '0',
+  // except for an infinity or a NaN; else spaces before.
   template <typename T>
   bool render(const Directive &s, const char *length, char conv, T value) {
     char formato[16];
@@ -272,10 +272,9 @@ class Engine {
       fill(' ', padding);
       return true;
     }
-    const bool integer = std::is_integral_v<T>;
     size_t head = text[0] == '-' || text[0] == '+' || text[0] == ' ' ? 1 : 0;
     const bool finite = std::isdigit(static_cast<unsigned char>(text[head])) != 0;
-    if (!s.zero || (integer && s.precision >= 0) || !finite) {
+    if (!s.zero || !finite) {
       fill(' ', padding);
       send_ascii(text, len);
       return true;
@@ -316,7 +315,11 @@ class Engine {
       default:
         return false;
     }
-    return render(s, "ll", conv, v);
+    const bool negative = v < 0;
+    const unsigned long long magnitude =
+        negative ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    integer(s, conv, negative, magnitude);
+    return true;
   }
 
   bool unsigned_integer(const Directive &s, char conv) {
@@ -340,7 +343,44 @@ class Engine {
       default:
         return false;
     }
-    return render(s, "ll", conv, v);
+    integer(s, conv, false, v);
+    return true;
+  }
+
+  // An integer as the C library prints it, without a call of its own: the
+  // sign (d i) or the prefix (# with o x X), at least `precision` digits
+  // (none for a zero with precision 0), then the width as render pads it,
+  // zeros standing in for the 0 flag only when there is no precision.
+  void integer(const Directive &s, char conv, bool negative, unsigned long long v) {
+    const bool is_signed = conv == 'd' || conv == 'i';
+    const unsigned base = conv == 'o' ? 8 : (conv == 'x' || conv == 'X') ? 16 : 10;
+    const char *set = conv == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    char buffer[24];
+    char *digits = buffer + sizeof buffer;
+    for (; v != 0; v /= base) *--digits = set[v % base];
+    const size_t nd = static_cast<size_t>(buffer + sizeof buffer - digits);
+    const size_t min_digits = s.precision >= 0 ? static_cast<size_t>(s.precision) : 1;
+    size_t zeros = min_digits > nd ? min_digits - nd : 0;
+    char prefix[2];
+    size_t np = 0;
+    if (is_signed && negative)
+      prefix[np++] = '-';
+    else if (is_signed && s.plus)
+      prefix[np++] = '+';
+    else if (is_signed && s.space)
+      prefix[np++] = ' ';
+    if (s.alt && conv == 'o' && zeros == 0 && (nd == 0 || digits[0] != '0')) zeros = 1;
+    if (s.alt && base == 16 && nd != 0) {
+      prefix[np++] = '0';
+      prefix[np++] = conv;
+    }
+    const size_t used = np + zeros + nd;
+    const size_t padding = static_cast<size_t>(s.width) > used ? s.width - used : 0;
+    if (!s.left && !(s.zero && s.precision < 0)) fill(' ', padding);
+    send_ascii(prefix, np);
+    fill('0', zeros + (!s.left && s.zero && s.precision < 0 ? padding : 0));
+    send_ascii(digits, nd);
+    if (s.left) fill(' ', padding);
   }
 
   bool floating(const Directive &s, char conv) {
@@ -367,7 +407,8 @@ class Engine {
     p.width = s.width;
     p.precision = 16;
     auto v = static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(*ap_, void *)));
-    return render(p, "ll", 'X', v);
+    integer(p, 'X', false, v);
+    return true;
   }
 
   // Whether a %s or %c argument is wide: the default of the format's width
@@ -508,7 +549,8 @@ int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp)
   return growable(out, fmt, args, cp);
 }
 
-int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args, const CodePage &cp) {
+int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args,
+            const CodePage &cp) {
   return growable(out, fmt, args, cp);
 }
 

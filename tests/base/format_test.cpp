@@ -168,6 +168,34 @@ TEST(BoundedFormat, NumericConversions) {
   }
 }
 
+// The engine prints integers itself; every combination of flags, width and
+// precision gives the C library's text, in both widths.
+TEST(BoundedFormat, IntegersAsTheCLibraryPrintsThem) {
+  const char *flag_sets[] = {"", "-", "+", " ", "#", "0", "-+", "+0", " 0", "#0", "-#", "+ #0"};
+  const char *widths[] = {"", "0", "1", "5", "12"};
+  const char *precisions[] = {"", ".", ".0", ".1", ".3", ".10"};
+  const long long values[] = {0, 1, -1, 7, 8, 255, -255, INT_MIN, INT_MAX, LLONG_MIN, LLONG_MAX};
+  int differences = 0;
+  for (const char *flags : flag_sets)
+    for (const char *width : widths)
+      for (const char *precision : precisions)
+        for (const char conv : std::string("diouxX")) {
+          const std::string f = std::string("%") + flags + width + precision + "ll" + conv;
+          const WideString wf(f.begin(), f.end());
+          for (const long long v : values) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, f.c_str(), v);
+            const std::string ours = fmt(f.c_str(), v);
+            const WideString wide_ours = wfmt(wf.c_str(), v);
+            const bool same = ours == expected && wide_ours == WideString(ours.begin(), ours.end());
+            if (!same && ++differences <= 10)
+              ADD_FAILURE() << f << " of " << v << ": \"" << ours << "\", C library \"" << expected
+                            << "\"";
+          }
+        }
+  EXPECT_EQ(differences, 0);
+}
+
 TEST(BoundedFormat, PointerIsSixteenUpperCaseHexDigits) {
   EXPECT_EQ(fmt("%p", reinterpret_cast<void *>(uintptr_t{0xDEADBEEF})), "00000000DEADBEEF");
   EXPECT_EQ(fmt("%p", nullptr), "0000000000000000");
