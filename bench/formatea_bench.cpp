@@ -49,8 +49,7 @@ ZT_CASE("nousar_formatea", (std::vector<int64_t>{zt::bench::kMiB, 16 * zt::bench
 // The wide entry makes the same text in UTF-16; the peer is still the byte
 // snprintf, the nearest a C user has (swprintf is 32-bit here).
 ZT_CASE(
-    "copiaforu_nousar_formatea",
-    (std::vector<int64_t>{16, zt::bench::kMiB, 16 * zt::bench::kMiB}),
+    "copiaforu_nousar_formatea", (std::vector<int64_t>{16, zt::bench::kMiB, 16 * zt::bench::kMiB}),
     [](benchmark::State &state) {
       const std::u16string texto = zt::bench::widen(field(state.range(0)));
       for (auto _ : state) {
