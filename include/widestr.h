@@ -483,6 +483,142 @@ ZT_EXPORT zt_wchar *widestr_nousar_suprime_subcadena(const zt_wchar *cad_origen,
 ZT_EXPORT zt_wchar *widestr_fun_suprime_subcadena(const zt_wchar *cad_origen,
                                                   const zt_wchar *cad_a_suprimir);
 
+/* ---- Replacement ---- */
+
+/* Replaces the num_caracteres code units of *org that start at `comienzo`
+ * by the whole of `sustituto`, resizing the block in place to exactly the
+ * new length + 1 (it grows before the tail moves and shrinks after; with
+ * equal lengths it is not reallocated). *org receives the block, which may
+ * have moved. `sustituto` may be a piece of *org itself. Reports
+ * "(org) != NULL", "(*org) != NULL", "(sustituto) != NULL" and a range past
+ * the end, "comienzo + num_caracteres <= len1" (no 32-bit wrap passes);
+ * each leaves the string as it was. */
+ZT_EXPORT void widestr_nousar_sustituye_subcadena(zt_wchar **org, uint32_t comienzo,
+                                                  uint32_t num_caracteres,
+                                                  const zt_wchar *sustituto,
+                                                  const char *modulo_origen,
+                                                  int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_sustituye_subcadena(zt_wchar **org, uint32_t comienzo,
+                                               uint32_t num_caracteres, const zt_wchar *sustituto);
+/* Replaces the first occurrence of `subcadena_a_buscar` found from
+ * `inicio` (a pointer into *texto_completo, at or before its terminator;
+ * null for its beginning) as widestr_nousar_sustituye_subcadena does.
+ * Returns a pointer into the updated *texto_completo at the first unit of
+ * the inserted text, or null when there is no occurrence (nothing changes,
+ * nothing is reported). An empty search text inserts at `inicio`. */
+ZT_EXPORT zt_wchar *widestr_nousar_reemplaza_texto(zt_wchar **texto_completo,
+                                                   const zt_wchar *subcadena_a_buscar,
+                                                   const zt_wchar *subcadena_a_reemplazar,
+                                                   const zt_wchar *inicio,
+                                                   const char *modulo_origen,
+                                                   int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_reemplaza_texto(zt_wchar **texto_completo,
+                                                const zt_wchar *subcadena_a_buscar,
+                                                const zt_wchar *subcadena_a_reemplazar,
+                                                const zt_wchar *inicio);
+/* Replaces every occurrence of `subcadena_a_buscar` in *cadena by
+ * `subcadena_a_reemplazar`, left to right, never searching the text just
+ * inserted again. One pass: the block is resized once, to exactly the
+ * final length + 1, and not at all when nothing is found or the texts have
+ * the same length. Either text may be a piece of *cadena. A null argument
+ * is reported, and so is an empty search text
+ * ("*subcadena_a_buscar != L'\0'"); the string is then left as it was. */
+ZT_EXPORT void widestr_nousar_reemplaza_todas_cadenas(zt_wchar **cadena,
+                                                      const zt_wchar *subcadena_a_buscar,
+                                                      const zt_wchar *subcadena_a_reemplazar,
+                                                      const char *modulo_origen,
+                                                      int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_reemplaza_todas_cadenas(zt_wchar **cadena,
+                                                   const zt_wchar *subcadena_a_buscar,
+                                                   const zt_wchar *subcadena_a_reemplazar);
+/* Turns every line feed and carriage return of `cadena` into a space, in
+ * place. Any writable buffer; never reallocates. */
+ZT_EXPORT void widestr_nousar_reemplaza_saltos_linea_por_espacios(zt_wchar *cadena,
+                                                                  const char *modulo_origen,
+                                                                  int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_reemplaza_saltos_linea_por_espacios(zt_wchar *cadena);
+/* Overwrites every `caracter_buscado` with `caracter_nuevo`, in place, up
+ * to the terminator found on entry (a zero `caracter_nuevo` ends the string
+ * at the first of them). A zero `caracter_buscado` matches nothing. */
+ZT_EXPORT void widestr_nousar_sustituye_caracter(zt_wchar *cadena_existente,
+                                                 zt_wchar caracter_buscado, zt_wchar caracter_nuevo,
+                                                 const char *modulo_origen,
+                                                 int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_sustituye_caracter(zt_wchar *cadena_existente, zt_wchar caracter_buscado,
+                                              zt_wchar caracter_nuevo);
+/* Removes every `caracter` in place, keeping the order of the rest. A zero
+ * `caracter` removes nothing. */
+ZT_EXPORT void widestr_nousar_elimina_caracter(zt_wchar *cadena_existente, zt_wchar caracter,
+                                               const char *modulo_origen,
+                                               int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_elimina_caracter(zt_wchar *cadena_existente, zt_wchar caracter);
+
+/* ---- Trimming, padding and layout ----
+ * As the byte entries of zetostr.h, counted in code units. New strings are
+ * released with widestr_fun_destruye. */
+
+/* Removes the trailing spaces of `linea` in place; tabs and line breaks
+ * stay. */
+ZT_EXPORT void widestr_nousar_RTrim(zt_wchar *linea, const char *modulo_origen,
+                                    int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_RTrim(zt_wchar *linea);
+/* Removes the leading spaces of `cad` in place; a tab stops it. */
+ZT_EXPORT void widestr_nousar_LTrim(zt_wchar *cad, const char *modulo_origen,
+                                    int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_LTrim(zt_wchar *cad);
+/* A new copy of `cadena` without its trailing spaces; unlike the byte twin
+ * its block keeps the size of the full copy. A null `cadena` is reported by
+ * the copy and gives null. */
+ZT_EXPORT zt_wchar *widestr_nousar_RTrim_cadena(const zt_wchar *cadena, const char *modulo_origen,
+                                                int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_RTrim_cadena(const zt_wchar *cadena);
+/* Squeezes `cadena` in place: spaces, tabs, line feeds and carriage
+ * returns go at both ends, each run of spaces inside becomes one space. */
+ZT_EXPORT void widestr_nousar_elimina_espacios_no_necesarios(zt_wchar *cadena,
+                                                             const char *modulo_origen,
+                                                             int32_t linea_modulo_origen);
+ZT_EXPORT void widestr_fun_elimina_espacios_no_necesarios(zt_wchar *cadena);
+/* A new string: `cadena` (null: empty) followed by spaces up to `size`
+ * units. A longer `cadena` is reported ("size >= len") and comes back cut
+ * to `size` units. */
+ZT_EXPORT zt_wchar *widestr_nousar_pad_cadena(const zt_wchar *cadena, size_t size,
+                                              const char *modulo_origen,
+                                              int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_pad_cadena(const zt_wchar *cadena, size_t size);
+/* A new string: `cadena` right-aligned in `size` units (null: `size`
+ * spaces). A longer `cadena` is reported and comes back unpadded. */
+ZT_EXPORT zt_wchar *widestr_nousar_pad_cadena_izq(const zt_wchar *cadena, size_t size,
+                                                  const char *modulo_origen,
+                                                  int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_pad_cadena_izq(const zt_wchar *cadena, size_t size);
+/* A new string: `cadena` centred in `size` units as cad_pad_cadena_centrada
+ * does (null: `size` spaces). A longer `cadena` is reported under
+ * "widestr (ZETOSTR.DLL)" without the caller's location ("size >= len")
+ * and comes back unpadded. */
+ZT_EXPORT zt_wchar *widestr_nousar_pad_cadena_centrada(const zt_wchar *cadena, size_t size,
+                                                       zt_bool rellenar_derecha,
+                                                       const char *modulo_origen,
+                                                       int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_pad_cadena_centrada(const zt_wchar *cadena, size_t size,
+                                                    zt_bool rellenar_derecha);
+/* A new string: `cad_a_abreviar`, or its first tamMaxCad_destino - 4 units
+ * and "..." when it is longer than tamMaxCad_destino; padded to exactly
+ * tamMaxCad_destino units with `rellenar`. Reports and results as
+ * cad_abrevia_cadena_con_puntos. */
+ZT_EXPORT zt_wchar *widestr_nousar_abrevia_cadena_con_puntos(const zt_wchar *cad_a_abreviar,
+                                                             uint16_t tamMaxCad_destino,
+                                                             zt_bool rellenar,
+                                                             const char *modulo_origen,
+                                                             int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_abrevia_cadena_con_puntos(const zt_wchar *cad_a_abreviar,
+                                                          uint16_t tamMaxCad_destino,
+                                                          zt_bool rellenar);
+/* A new string as long as `org`: U+0097 under the text from its first to
+ * its last non-space unit, spaces under its leading and trailing spaces. */
+ZT_EXPORT zt_wchar *widestr_nousar_genera_subrayado(const zt_wchar *org, const char *modulo_origen,
+                                                    int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_genera_subrayado(const zt_wchar *org);
+
 ZT_EXTERN_C_END
 
 #endif

@@ -101,6 +101,13 @@ struct Familia<char> {
   void shrink(char **org, size_t n) const {
     *org = static_cast<char *>(svc::zetospy_nousar_realloc(*org, n));
   }
+
+  // ---- Trimming, padding and layout ----
+  char *run_of(size_t n, char caracter) const { return creacadena_con_caracter(n, caracter); }
+  // The byte copy without trailing spaces is shrunk to its new length + 1.
+  char *fit_trimmed_copy(char *copia, size_t longitud) const {
+    return resize_block(copia, longitud);
+  }
 };
 
 template <>
@@ -195,6 +202,13 @@ struct Familia<zt_wchar> {
   void shrink(zt_wchar **org, size_t n) const {
     *org = static_cast<zt_wchar *>(svc::zetospy_nousar_realloc(*org, n * sizeof(zt_wchar)));
   }
+
+  // ---- Trimming, padding and layout ----
+  zt_wchar *run_of(size_t n, zt_wchar caracter) const {
+    return widestr_nousar_creacadena_con_caracter(n, caracter);
+  }
+  // The wide copy without trailing spaces keeps the block of the full copy.
+  zt_wchar *fit_trimmed_copy(zt_wchar *copia, size_t) const { return copia; }
 };
 
 using ByteFamily = Familia<char>;

@@ -58,6 +58,37 @@ void release(Ch *&var) {
   svc::zetospy_nousar_free_pp(&var, sizeof(Ch));
 }
 
+// The bytes of a block of n characters and a terminator. A size past the
+// address space saturates, so the memory service refuses it rather than
+// handing out a wrapped, tiny block.
+template <class Ch>
+size_t block_bytes(size_t n) {
+  size_t bytes;
+  if (__builtin_mul_overflow(with_terminator(n), sizeof(Ch), &bytes)) return SIZE_MAX;
+  return bytes;
+}
+
+// Resizes `bloque` (null: a new block) to n characters and a terminator,
+// through the memory service; the block may move.
+template <class Ch>
+Ch *resize_block(Ch *bloque, size_t n) {
+  return static_cast<Ch *>(svc::zetospy_nousar_realloc(bloque, block_bytes<Ch>(n)));
+}
+
+// Moves n characters; the two ranges may overlap.
+template <class Ch>
+void move_chars(Ch *destino, const Ch *origen, size_t n) {
+  if (n) svc::ztstdc_memmove(destino, origen, n * sizeof(Ch));
+}
+
+// Sets n characters to `c`.
+inline void fill_chars(char *destino, char c, size_t n) {
+  if (n) svc::ztstdc_memset(destino, static_cast<unsigned char>(c), n);
+}
+inline void fill_chars(zt_wchar *destino, zt_wchar c, size_t n) {
+  for (size_t i = 0; i < n; ++i) destino[i] = c;
+}
+
 }  // namespace zt
 
 #endif

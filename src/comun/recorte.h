@@ -1,0 +1,173 @@
+// Trimming, squeezing, padding, abbreviation and underlining, shared by the
+// two widths. The blank of trimming, padding and the underline is the space
+// alone; the squeeze also takes tabs and line breaks as white space at the
+// ends of the text. Where the widths part ways (the byte copy without
+// trailing spaces is shrunk to fit, the wide centring reports on the own
+// wide path) the family says so; the copies, appends and runs of one character
+// go through the width's entries.
+#ifndef ZT_COMUN_RECORTE_H
+#define ZT_COMUN_RECORTE_H
+
+#include <cstdint>
+
+#include "check.h"
+#include "familia.h"
+#include "texto.h"
+
+namespace zt {
+
+// White space of the squeeze at the ends of the text.
+template <class Ch>
+bool is_white_space(Ch c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Overwrites each trailing space of `linea` with a terminator, from the end
+// back to the first other character. Returns the length left.
+template <class Ch>
+size_t trim_right(Ch *linea) {
+  size_t n = Text<Ch>::length(linea);
+  while (n > 0 && linea[n - 1] == ' ') linea[--n] = 0;
+  return n;
+}
+
+// Moves the text behind the leading spaces of `cad`, terminator included,
+// to its front.
+template <class Ch>
+void trim_left(Ch *cad) {
+  size_t n = 0;
+  while (cad[n] == ' ') ++n;
+  if (n == 0) return;
+  move_chars(cad, cad + n, Text<Ch>::length(cad + n) + 1);
+}
+
+// A copy of `cadena` without its trailing spaces; the copy reports a null
+// `cadena`.
+template <class F, class Ch = typename F::Char>
+Ch *trimmed_copy(const F &familia, const Ch *cadena) {
+  Ch *copia = familia.copy(cadena);
+  if (!copia) return nullptr;
+  return familia.fit_trimmed_copy(copia, trim_right(copia));
+}
+
+// Drops the white space at both ends of `cadena` and turns each run of
+// spaces inside it into one space, in place; tabs and line breaks inside
+// are kept as they come.
+template <class F, class Ch = typename F::Char>
+void squeeze(const F &familia, Ch *cadena) {
+  const size_t len = familia.length(cadena);
+  size_t lee = 0;
+  while (lee < len && is_white_space(cadena[lee])) ++lee;
+  size_t escribe = 0;
+  while (lee < len) {
+    const Ch c = cadena[lee++];
+    cadena[escribe++] = c;
+    if (c == ' ')
+      while (lee < len && cadena[lee] == ' ') ++lee;
+  }
+  while (escribe > 0 && is_white_space(cadena[escribe - 1])) --escribe;
+  cadena[escribe] = 0;
+}
+
+// `cadena` (null: the empty string) followed by spaces up to `size`
+// characters, in the copy's block resized to size + 1. A text longer than
+// `size` is reported and cut to its first `size` characters.
+template <class F, class Ch = typename F::Char>
+Ch *pad_right(const F &familia, const Ch *cadena, size_t size) {
+  Ch *copia = nullptr;
+  size_t len = 0;
+  if (cadena) {
+    copia = familia.copy(cadena);
+    len = Text<Ch>::length(copia);
+  }
+  ZT_CHECK(familia.via(), size >= len);
+  copia = resize_block(copia, size);
+  if (size > len) fill_chars(copia + len, Ch(' '), size - len);
+  copia[size] = 0;
+  return copia;
+}
+
+// `cadena` (null: the empty string) behind spaces, right-aligned in a new
+// block of `size` + 1. A text longer than `size` is reported and copied as
+// it is.
+template <class F, class Ch = typename F::Char>
+Ch *pad_left(const F &familia, const Ch *cadena, size_t size) {
+  const size_t len = cadena ? Text<Ch>::length(cadena) : 0;
+  if (!ZT_CHECK(familia.via(), size >= len)) return familia.copy(cadena);
+  Ch *bloque = new_block<Ch>(with_terminator(size));
+  fill_chars(bloque, Ch(' '), size - len);
+  move_chars(bloque + (size - len), cadena, len);
+  bloque[size] = 0;
+  return bloque;
+}
+
+// `cadena` centred in `size` characters, the odd spare space on the right;
+// without `rellenar_derecha` the result ends right after the text. A null
+// `cadena` gives `size` spaces; a text longer than `size` is reported and
+// copied as it is.
+template <class F, class Ch = typename F::Char>
+Ch *pad_centre(const F &familia, const Ch *cadena, size_t size, zt_bool rellenar_derecha) {
+  if (!cadena) return familia.run_of(size, Ch(' '));
+  const size_t len = Text<Ch>::length(cadena);
+  if (!ZT_CHECK(familia.own_via(), size >= len)) return familia.copy(cadena);
+  const size_t izquierda = (size - len) / 2;
+  const size_t derecha = rellenar_derecha ? size - len - izquierda : 0;
+  const size_t total = izquierda + len + derecha;
+  Ch *bloque = new_block<Ch>(with_terminator(total));
+  fill_chars(bloque, Ch(' '), izquierda);
+  move_chars(bloque + izquierda, cadena, len);
+  fill_chars(bloque + izquierda + len, Ch(' '), derecha);
+  bloque[total] = 0;
+  return bloque;
+}
+
+// A copy of `cad_a_abreviar`, or, when it is longer than the width, its
+// first tamMaxCad_destino - 4 characters and "..."; padded to the width on
+// request. A width below 4 is reported: a text that fits is still copied
+// (and padded), a longer one has no room for the dots and gives null.
+template <class F, class Ch = typename F::Char>
+Ch *abbreviate(const F &familia, const Ch *cad_a_abreviar, uint16_t tamMaxCad_destino,
+               zt_bool rellenar) {
+  const auto via = familia.via();
+  const bool hay_cadena = ZT_CHECK(via, cad_a_abreviar);
+  const bool cabe_puntos = ZT_CHECK(via, tamMaxCad_destino >= 4);
+  if (!hay_cadena) return nullptr;
+  const size_t ancho = tamMaxCad_destino;
+  Ch *resultado;
+  if (Text<Ch>::length(cad_a_abreviar) > ancho) {
+    if (!cabe_puntos) return nullptr;
+    static constexpr Ch kPuntos[] = {'.', '.', '.', 0};
+    resultado = familia.copy(cad_a_abreviar);
+    resultado[ancho - 4] = 0;
+    familia.append(&resultado, kPuntos);
+  } else {
+    resultado = familia.copy(cad_a_abreviar);
+  }
+  if (rellenar) {
+    Ch *relleno = pad_right(familia, resultado, ancho);
+    familia.destroy(&resultado);
+    resultado = relleno;
+  }
+  return resultado;
+}
+
+// The underline character: the em dash of code page 1252 for byte strings,
+// and the same value, U+0097, for wide ones.
+inline constexpr unsigned kSubrayado = 0x97;
+
+// A run of underline characters as long as `org`, with spaces where `org`
+// has its leading and trailing spaces.
+template <class F, class Ch = typename F::Char>
+Ch *underline(const F &familia, const Ch *org) {
+  const size_t n = Text<Ch>::length(org);
+  Ch *subrayado = familia.run_of(n, static_cast<Ch>(kSubrayado));
+  size_t inicio = 0;
+  while (inicio < n && org[inicio] == ' ') subrayado[inicio++] = ' ';
+  size_t fin = n;
+  while (fin > inicio && org[fin - 1] == ' ') subrayado[--fin] = ' ';
+  return subrayado;
+}
+
+}  // namespace zt
+
+#endif

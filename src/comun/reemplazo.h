@@ -1,0 +1,207 @@
+// The replacement steps that the byte and wide entries share: the range
+// replacement that the others are built on, the replacement of one
+// occurrence, the replacement of every occurrence in one pass, and the
+// character rewrites. Both widths resize the caller's block in place
+// through the memory service, so the steps differ only in the report path
+// that the family gives them.
+#ifndef ZT_COMUN_REEMPLAZO_H
+#define ZT_COMUN_REEMPLAZO_H
+
+#include <cstdint>
+#include <functional>
+
+#include "check.h"
+#include "familia.h"
+#include "texto.h"
+
+namespace zt {
+
+// Whether `p` points into the text of `len` characters at `s`, its
+// terminator included.
+template <class Ch>
+bool points_inside(const Ch *p, const Ch *s, size_t len) {
+  return std::less_equal<const Ch *>()(s, p) && std::less_equal<const Ch *>()(p, s + len);
+}
+
+// A text argument that the step reads while it rewrites the caller's
+// string. When the text is a piece of that string it is copied first, so
+// that it still reads as it did on entry once the block moves or changes.
+template <class Ch>
+class StableText {
+ public:
+  StableText(const Ch *texto, size_t len, const Ch *cadena, size_t len_cadena)
+      : texto_(texto), len_(len) {
+    if (!points_inside(texto, cadena, len_cadena)) return;
+    copia_ = new_block<Ch>(len + 1);
+    move_chars(copia_, texto, len);
+    texto_ = copia_;
+  }
+  ~StableText() {
+    if (copia_) release(copia_);
+  }
+  StableText(const StableText &) = delete;
+  StableText &operator=(const StableText &) = delete;
+
+  const Ch *get() const { return texto_; }
+  size_t size() const { return len_; }
+
+ private:
+  const Ch *texto_;
+  size_t len_;
+  Ch *copia_ = nullptr;
+};
+
+// Replaces the `num` characters of *org (of length `len1`) that start at
+// `comienzo` by the `len2` characters of `sustituto`; the range lies
+// within the string. The block grows before the tail moves and shrinks
+// after it; with equal lengths it is neither moved nor reallocated.
+template <class Ch>
+void splice(Ch **org, size_t len1, size_t comienzo, size_t num, const Ch *sustituto, size_t len2) {
+  if (len2 == num) {
+    // Nothing moves, so a piece of the string itself reads as it was.
+    move_chars(*org + comienzo, sustituto, len2);
+    return;
+  }
+  const StableText<Ch> texto(sustituto, len2, *org, len1);
+  const size_t nueva = len1 - num + len2;
+  if (len2 > num) *org = resize_block(*org, nueva);
+  Ch *s = *org;
+  // The tail, terminator included, moves behind the new text.
+  move_chars(s + comienzo + len2, s + comienzo + num, len1 + 1 - comienzo - num);
+  move_chars(s + comienzo, texto.get(), len2);
+  if (len2 < num) *org = resize_block(*org, nueva);
+}
+
+// The range replacement with its range check. The sum is taken in full
+// width: a 32-bit sum that wraps would pass the check.
+template <class Via, class Ch>
+bool replace_range(const Via &via, Ch **org, size_t comienzo, size_t num_caracteres,
+                   const Ch *sustituto) {
+  const size_t len1 = Text<Ch>::length(*org);
+  if (!ZT_CHECK_AS(via, "comienzo + num_caracteres <= len1",
+                   num_caracteres <= len1 && comienzo <= len1 - num_caracteres))
+    return false;
+  splice(org, len1, comienzo, num_caracteres, sustituto, Text<Ch>::length(sustituto));
+  return true;
+}
+
+// Replaces the first occurrence of `buscada` found from `inicio` (null:
+// the beginning) and returns where the inserted text begins in the updated
+// string, or null when there is none. The position is taken in full width.
+template <class Via, class Ch>
+Ch *replace_first(const Via &via, Ch **texto_completo, const Ch *buscada, const Ch *sustituta,
+                  const Ch *inicio) {
+  const Ch *encontrada = Text<Ch>::find(inicio ? inicio : *texto_completo, buscada);
+  if (!encontrada) return nullptr;
+  // Counted on addresses: a start pointer that is not into the string
+  // gives a position the range check refuses.
+  const size_t posicion =
+      (reinterpret_cast<uintptr_t>(encontrada) - reinterpret_cast<uintptr_t>(*texto_completo)) /
+      sizeof(Ch);
+  if (!replace_range(via, texto_completo, posicion, Text<Ch>::length(buscada), sustituta))
+    return nullptr;
+  return *texto_completo + posicion;
+}
+
+// n * m + extra, saturated at SIZE_MAX so that the memory service refuses
+// a length past the address space.
+inline size_t saturated(size_t n, size_t m, size_t extra) {
+  size_t product, sum;
+  if (__builtin_mul_overflow(n, m, &product) || __builtin_add_overflow(product, extra, &sum))
+    return SIZE_MAX;
+  return sum;
+}
+
+// Replaces every occurrence of `buscada` (not empty) in *cadena by
+// `sustituta`, left to right: each search goes on right behind the text
+// just inserted, which is never searched again. One pass over the text and
+// at most one reallocation, to exactly the final length + 1; nothing found,
+// or texts of equal length, leave the block where it is.
+template <class Ch>
+void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
+  Ch *s = *cadena;
+  const size_t len1 = Text<Ch>::length(s);
+  const StableText<Ch> patron(buscada, Text<Ch>::length(buscada), s, len1);
+  const StableText<Ch> texto(sustituta, Text<Ch>::length(sustituta), s, len1);
+  const size_t m = patron.size();
+  const size_t r = texto.size();
+  const auto find = [&patron](const Ch *desde) { return Text<Ch>::find(desde, patron.get()); };
+
+  // Each piece between occurrences moves down to `escribe`, followed by the
+  // replacement; the text is read from `lee` on, which the writes never
+  // pass.
+  const Ch *lee = s;
+  Ch *escribe = s;
+  const Ch *ocurrencia;
+  if (r <= m) {
+    // Shrinking or equal: the result fits where the text was.
+    ocurrencia = find(lee);
+    if (!ocurrencia) return;
+    do {
+      const size_t pieza = static_cast<size_t>(ocurrencia - lee);
+      if (escribe != lee) move_chars(escribe, lee, pieza);
+      move_chars(escribe + pieza, texto.get(), r);
+      escribe += pieza + r;
+      lee = ocurrencia + m;
+    } while ((ocurrencia = find(lee)));
+    // With texts of equal length the rest is already in place.
+    if (r == m) return;
+    const size_t resto = len1 - static_cast<size_t>(lee - s);
+    move_chars(escribe, lee, resto + 1);
+    *cadena = resize_block(s, static_cast<size_t>(escribe - s) + resto);
+    return;
+  }
+
+  // Growing: count the occurrences, resize once, move the text to the end
+  // of the block and build the result from the front. The gap between
+  // `escribe` and `lee` starts at the growth and loses r - m per occurrence.
+  size_t k = 0;
+  for (const Ch *p = find(s); p; p = find(p + m)) ++k;
+  if (k == 0) return;
+  const size_t crecimiento = saturated(k, r - m, 0);
+  s = *cadena = resize_block(s, saturated(k, r - m, len1));
+  move_chars(s + crecimiento, s, len1 + 1);
+  escribe = s;
+  lee = s + crecimiento;
+  for (size_t i = 0; i < k; ++i) {
+    ocurrencia = find(lee);
+    const size_t pieza = static_cast<size_t>(ocurrencia - lee);
+    move_chars(escribe, lee, pieza);
+    move_chars(escribe + pieza, texto.get(), r);
+    escribe += pieza + r;
+    lee = ocurrencia + m;
+  }
+  // The rest of the text, behind the last occurrence, is already in place.
+}
+
+// Every line feed and carriage return becomes a space; the length stays.
+template <class Ch>
+void breaks_to_spaces(Ch *cadena) {
+  for (Ch *p = cadena; *p; ++p)
+    if (*p == '\n' || *p == '\r') *p = ' ';
+}
+
+// Every `buscado` up to the terminator found on entry becomes `nuevo`: with
+// a zero `nuevo` the string ends at the first of them. A zero `buscado`
+// matches nothing.
+template <class Ch>
+void replace_char(Ch *cadena, Ch buscado, Ch nuevo) {
+  if (buscado == 0) return;
+  for (Ch *p = cadena; *p; ++p)
+    if (*p == buscado) *p = nuevo;
+}
+
+// Compacts the string without `borrado`, keeping the order of the rest. A
+// zero `borrado` removes nothing.
+template <class Ch>
+void delete_char(Ch *cadena, Ch borrado) {
+  if (borrado == 0) return;
+  Ch *escribe = cadena;
+  for (const Ch *p = cadena; *p; ++p)
+    if (*p != borrado) *escribe++ = *p;
+  *escribe = 0;
+}
+
+}  // namespace zt
+
+#endif
