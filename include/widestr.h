@@ -485,14 +485,19 @@ ZT_EXPORT zt_wchar *widestr_fun_suprime_subcadena(const zt_wchar *cad_origen,
 
 /* ---- Replacement ---- */
 
-/* Replaces the num_caracteres code units of *org that start at `comienzo`
- * by the whole of `sustituto`, resizing the block in place to exactly the
- * new length + 1 (it grows before the tail moves and shrinks after; with
- * equal lengths it is not reallocated). *org receives the block, which may
- * have moved. `sustituto` may be a piece of *org itself. Reports
- * "(org) != NULL", "(*org) != NULL", "(sustituto) != NULL" and a range past
- * the end, "comienzo + num_caracteres <= len1" (no 32-bit wrap passes);
- * each leaves the string as it was. */
+/* The entries of this section change the caller's string itself and
+ * return no new string. Positions and counts are 32-bit, in code units;
+ * matching is exact (wcsstr, unit equality). */
+
+/* Replaces the num_caracteres units of the caller's string *org that start
+ * at `comienzo` by the whole of `sustituto`. The block is resized in place
+ * to exactly 2 * (new length + 1) bytes (it grows before the tail moves and
+ * shrinks after it; with equal lengths it is not reallocated), and *org
+ * receives it: it may have moved. `sustituto` may be a piece of *org.
+ * Reports L"(org) != NULL", L"(*org) != NULL", L"(sustituto) != NULL", and
+ * a range past the end, L"comienzo + num_caracteres <= len1" (summed in
+ * full width: a sum that wraps in 32 bits is refused too); each leaves the
+ * string as it was. */
 ZT_EXPORT void widestr_nousar_sustituye_subcadena(zt_wchar **org, uint32_t comienzo,
                                                   uint32_t num_caracteres,
                                                   const zt_wchar *sustituto,
@@ -505,7 +510,10 @@ ZT_EXPORT void widestr_fun_sustituye_subcadena(zt_wchar **org, uint32_t comienzo
  * null for its beginning) as widestr_nousar_sustituye_subcadena does.
  * Returns a pointer into the updated *texto_completo at the first unit of
  * the inserted text, or null when there is no occurrence (nothing changes,
- * nothing is reported). An empty search text inserts at `inicio`. */
+ * nothing is reported). An empty search text inserts at `inicio`. Reports
+ * L"(texto_completo) != NULL", L"(*texto_completo) != NULL",
+ * L"(subcadena_a_buscar) != NULL" and L"(subcadena_a_reemplazar) != NULL",
+ * and returns null. */
 ZT_EXPORT zt_wchar *widestr_nousar_reemplaza_texto(zt_wchar **texto_completo,
                                                    const zt_wchar *subcadena_a_buscar,
                                                    const zt_wchar *subcadena_a_reemplazar,
@@ -517,12 +525,15 @@ ZT_EXPORT zt_wchar *widestr_fun_reemplaza_texto(zt_wchar **texto_completo,
                                                 const zt_wchar *subcadena_a_reemplazar,
                                                 const zt_wchar *inicio);
 /* Replaces every occurrence of `subcadena_a_buscar` in *cadena by
- * `subcadena_a_reemplazar`, left to right, never searching the text just
- * inserted again. One pass: the block is resized once, to exactly the
- * final length + 1, and not at all when nothing is found or the texts have
- * the same length. Either text may be a piece of *cadena. A null argument
- * is reported, and so is an empty search text
- * ("*subcadena_a_buscar != L'\0'"); the string is then left as it was. */
+ * `subcadena_a_reemplazar`, left to right, each search going on right
+ * behind the text just inserted, which is never searched again. Linear:
+ * the block is resized once, to exactly the final length + 1, and not at
+ * all when nothing is found or the texts have the same length; *cadena
+ * receives it. Either text may be a piece of *cadena and counts as it was
+ * on entry. Reports L"(cadena) != NULL", L"(*cadena) != NULL",
+ * L"(subcadena_a_buscar) != NULL", L"(subcadena_a_reemplazar) != NULL",
+ * and an empty search text, which would match without end,
+ * L"*subcadena_a_buscar != L'\0'"; each leaves the string as it was. */
 ZT_EXPORT void widestr_nousar_reemplaza_todas_cadenas(zt_wchar **cadena,
                                                       const zt_wchar *subcadena_a_buscar,
                                                       const zt_wchar *subcadena_a_reemplazar,
@@ -532,69 +543,80 @@ ZT_EXPORT void widestr_fun_reemplaza_todas_cadenas(zt_wchar **cadena,
                                                    const zt_wchar *subcadena_a_buscar,
                                                    const zt_wchar *subcadena_a_reemplazar);
 /* Turns every line feed and carriage return of `cadena` into a space, in
- * place. Any writable buffer; never reallocates. */
+ * place; the length stays. Any writable buffer: nothing is allocated.
+ * Reports L"(cadena) != NULL". */
 ZT_EXPORT void widestr_nousar_reemplaza_saltos_linea_por_espacios(zt_wchar *cadena,
                                                                   const char *modulo_origen,
                                                                   int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_reemplaza_saltos_linea_por_espacios(zt_wchar *cadena);
 /* Overwrites every `caracter_buscado` with `caracter_nuevo`, in place, up
  * to the terminator found on entry (a zero `caracter_nuevo` ends the string
- * at the first of them). A zero `caracter_buscado` matches nothing. */
+ * at the first of them). A zero `caracter_buscado` matches nothing. Any
+ * writable buffer. Reports L"(cadena_existente) != NULL". */
 ZT_EXPORT void widestr_nousar_sustituye_caracter(zt_wchar *cadena_existente,
                                                  zt_wchar caracter_buscado, zt_wchar caracter_nuevo,
                                                  const char *modulo_origen,
                                                  int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_sustituye_caracter(zt_wchar *cadena_existente, zt_wchar caracter_buscado,
                                               zt_wchar caracter_nuevo);
-/* Removes every `caracter` in place, keeping the order of the rest. A zero
- * `caracter` removes nothing. */
+/* Removes every `caracter` in place, keeping the order of the rest; a zero
+ * `caracter` removes nothing. Any writable buffer. Reports
+ * L"(cadena_existente) != NULL". */
 ZT_EXPORT void widestr_nousar_elimina_caracter(zt_wchar *cadena_existente, zt_wchar caracter,
                                                const char *modulo_origen,
                                                int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_elimina_caracter(zt_wchar *cadena_existente, zt_wchar caracter);
 
-/* ---- Trimming, padding and layout ----
- * As the byte entries of zetostr.h, counted in code units. New strings are
- * released with widestr_fun_destruye. */
+/* ---- Trimming, padding and layout ---- */
 
-/* Removes the trailing spaces of `linea` in place; tabs and line breaks
- * stay. */
+/* As the byte entries of zetostr.h, counted in code units. Blank is the
+ * space alone, except for the squeeze. The in-place entries work on any
+ * writable buffer and never allocate; the others return a new string,
+ * owned by the caller (widestr_fun_destruye). */
+
+/* Removes the trailing spaces of `linea` in place (each becomes a
+ * terminator); tabs and line breaks stay. Reports L"(linea) != NULL". */
 ZT_EXPORT void widestr_nousar_RTrim(zt_wchar *linea, const char *modulo_origen,
                                     int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_RTrim(zt_wchar *linea);
-/* Removes the leading spaces of `cad` in place; a tab stops it. */
+/* Removes the leading spaces of `cad` in place; a tab stops it. Reports
+ * L"(cad) != NULL". */
 ZT_EXPORT void widestr_nousar_LTrim(zt_wchar *cad, const char *modulo_origen,
                                     int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_LTrim(zt_wchar *cad);
 /* A new copy of `cadena` without its trailing spaces; unlike the byte twin
- * its block keeps the size of the full copy. A null `cadena` is reported by
- * the copy and gives null. */
+ * its block keeps the size of the full copy. No check of its own: a null
+ * `cadena` is reported by the copy (L"(cadena) != NULL") and gives null. */
 ZT_EXPORT zt_wchar *widestr_nousar_RTrim_cadena(const zt_wchar *cadena, const char *modulo_origen,
                                                 int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_RTrim_cadena(const zt_wchar *cadena);
 /* Squeezes `cadena` in place: spaces, tabs, line feeds and carriage
- * returns go at both ends, each run of spaces inside becomes one space. */
+ * returns go at both ends, each run of spaces inside becomes one space.
+ * Reports L"(cadena) != NULL". */
 ZT_EXPORT void widestr_nousar_elimina_espacios_no_necesarios(zt_wchar *cadena,
                                                              const char *modulo_origen,
                                                              int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_elimina_espacios_no_necesarios(zt_wchar *cadena);
-/* A new string: `cadena` (null: empty) followed by spaces up to `size`
- * units. A longer `cadena` is reported ("size >= len") and comes back cut
- * to `size` units. */
+/* A new string: `cadena` (null: empty, no report) followed by spaces up to
+ * `size` units, in the copy's block resized to size + 1. A longer `cadena`
+ * is reported (L"size >= len") and comes back cut to `size` units. A
+ * `size` past what memory can hold is refused by the memory service
+ * itself, which ends the process. */
 ZT_EXPORT zt_wchar *widestr_nousar_pad_cadena(const zt_wchar *cadena, size_t size,
                                               const char *modulo_origen,
                                               int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_pad_cadena(const zt_wchar *cadena, size_t size);
-/* A new string: `cadena` right-aligned in `size` units (null: `size`
- * spaces). A longer `cadena` is reported and comes back unpadded. */
+/* A new string of `size` units: `cadena` right-aligned (null: `size`
+ * spaces). A longer `cadena` is reported (L"size >= len") and comes back
+ * as an unpadded copy. */
 ZT_EXPORT zt_wchar *widestr_nousar_pad_cadena_izq(const zt_wchar *cadena, size_t size,
                                                   const char *modulo_origen,
                                                   int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_pad_cadena_izq(const zt_wchar *cadena, size_t size);
 /* A new string: `cadena` centred in `size` units as cad_pad_cadena_centrada
- * does (null: `size` spaces). A longer `cadena` is reported under
- * "widestr (ZETOSTR.DLL)" without the caller's location ("size >= len")
- * and comes back unpadded. */
+ * does (null: `size` spaces, made by widestr_nousar_creacadena_con_caracter).
+ * A longer `cadena` is reported on the own wide path ("size >= len") and
+ * comes back as an unpadded copy. */
 ZT_EXPORT zt_wchar *widestr_nousar_pad_cadena_centrada(const zt_wchar *cadena, size_t size,
                                                        zt_bool rellenar_derecha,
                                                        const char *modulo_origen,
@@ -603,8 +625,10 @@ ZT_EXPORT zt_wchar *widestr_fun_pad_cadena_centrada(const zt_wchar *cadena, size
                                                     zt_bool rellenar_derecha);
 /* A new string: `cad_a_abreviar`, or its first tamMaxCad_destino - 4 units
  * and "..." when it is longer than tamMaxCad_destino; padded to exactly
- * tamMaxCad_destino units with `rellenar`. Reports and results as
- * cad_abrevia_cadena_con_puntos. */
+ * tamMaxCad_destino units with `rellenar`. Reports L"cad_a_abreviar" for a
+ * null text (result null) and L"tamMaxCad_destino >= 4" for a narrower
+ * width: a text that fits is still copied (and padded), a longer one gives
+ * null. */
 ZT_EXPORT zt_wchar *widestr_nousar_abrevia_cadena_con_puntos(const zt_wchar *cad_a_abreviar,
                                                              uint16_t tamMaxCad_destino,
                                                              zt_bool rellenar,
@@ -613,8 +637,10 @@ ZT_EXPORT zt_wchar *widestr_nousar_abrevia_cadena_con_puntos(const zt_wchar *cad
 ZT_EXPORT zt_wchar *widestr_fun_abrevia_cadena_con_puntos(const zt_wchar *cad_a_abreviar,
                                                           uint16_t tamMaxCad_destino,
                                                           zt_bool rellenar);
-/* A new string as long as `org`: U+0097 under the text from its first to
- * its last non-space unit, spaces under its leading and trailing spaces. */
+/* A new string as long as `org`: U+0097 (the code unit 0x97, not the em
+ * dash U+2014) from the first to the last non-space unit of `org`, and
+ * spaces under its leading and trailing spaces. Reports L"(org) != NULL"
+ * and gives null. */
 ZT_EXPORT zt_wchar *widestr_nousar_genera_subrayado(const zt_wchar *org, const char *modulo_origen,
                                                     int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_genera_subrayado(const zt_wchar *org);

@@ -346,16 +346,20 @@ ZT_EXPORT char *cad_suprime_subcadena(const char *cad_origen, const char *cad_a_
 
 /* ---- Replacement ---- */
 
+/* The entries of this section change the caller's string itself and
+ * return no new string. Matching is exact (strstr, byte equality). */
+
 /* Replaces the num_caracteres characters of the caller's string *org that
- * start at `comienzo` by the whole of `sustituto`, resizing the block in
+ * start at `comienzo` by the whole of `sustituto`. The block is resized in
  * place to exactly the new length + 1 (it grows before the tail moves and
- * shrinks after; with equal lengths it is not reallocated). *org receives
- * the block, which may have moved: pointers into the old one are stale.
- * `comienzo` equal to the length with a count of 0 appends. `sustituto`
- * may be a piece of *org itself. Reports "org != NULL" and "*org != NULL"
- * with `sustituto` as the message, "sustituto != NULL", and a range past
- * the end, "comienzo + num_caracteres <= len1" (no 32-bit wrap passes);
- * each leaves the string as it was. */
+ * shrinks after it; with equal lengths it is not reallocated), and *org
+ * receives it: it may have moved, so pointers into the old block are
+ * stale. `comienzo` equal to the length with a count of 0 appends;
+ * `sustituto` may be a piece of *org itself. Reports "org != NULL" and
+ * "*org != NULL" with `sustituto` as message, "sustituto != NULL", and a
+ * range past the end, "comienzo + num_caracteres <= len1" (summed in full
+ * width: a sum that wraps in 32 bits is refused too); each leaves the
+ * string as it was. */
 ZT_EXPORT void cad_sustituye_subcadena(char **org, uint32_t comienzo, uint32_t num_caracteres,
                                        const char *sustituto);
 /* Replaces the first occurrence of `subcadena_a_buscar` found from
@@ -364,84 +368,100 @@ ZT_EXPORT void cad_sustituye_subcadena(char **org, uint32_t comienzo, uint32_t n
  * cad_sustituye_subcadena does. Returns a pointer into the updated
  * *texto_completo at the first character of the inserted text, or null
  * when there is no occurrence (the string and its block are untouched and
- * nothing is reported). An empty search text inserts at `inicio`. A null
- * argument is reported and gives null. */
+ * nothing is reported). An empty search text inserts at `inicio`. Reports
+ * "(texto_completo) != NULL", "(*texto_completo) != NULL",
+ * "(subcadena_a_buscar) != NULL" and "(subcadena_a_reemplazar) != NULL",
+ * and returns null; an `inicio` that is not into the string gives a
+ * position the range check refuses. */
 ZT_EXPORT char *cad_reemplaza_texto(char **texto_completo, const char *subcadena_a_buscar,
                                     const char *subcadena_a_reemplazar, const char *inicio);
 /* Replaces every occurrence of `subcadena_a_buscar` in *cadena by
- * `subcadena_a_reemplazar`, left to right; each search goes on right behind
- * the text just inserted, which is never searched again ("a" by "aa" in
- * "banana" gives "baanaanaa"). One pass: the block is resized once, to
- * exactly the final length + 1, and not at all when nothing is found or the
- * two texts have the same length. Either text may be a piece of *cadena. A
- * null argument is reported ("(texto) != NULL" for a null *cadena), and so
- * is an empty search text ("*subcadena_a_buscar != '\0'"); the string is
- * then left as it was. */
+ * `subcadena_a_reemplazar`, left to right; each search goes on right
+ * behind the text just inserted, which is never searched again ("a" by
+ * "aa" in "banana" gives "baanaanaa"; "ab" by "a" in "abb" gives "ab").
+ * Linear: the block is resized once, to exactly the final length + 1, and
+ * not at all when nothing is found or the two texts have the same length;
+ * *cadena receives it. Either text may be a piece of *cadena and counts as
+ * it was on entry; a replacement of any length (also past 65,535 bytes) is
+ * skipped as a whole. Reports "(cadena) != NULL", "(texto) != NULL" for a
+ * null *cadena, "(subcadena_a_buscar) != NULL",
+ * "(subcadena_a_reemplazar) != NULL", and an empty search text, which
+ * would match without end, "*subcadena_a_buscar != '\0'"; each leaves the
+ * string as it was. */
 ZT_EXPORT void cad_reemplaza_todas_cadenas(char **cadena, const char *subcadena_a_buscar,
                                            const char *subcadena_a_reemplazar);
 /* Turns every line feed and carriage return of `cadena` into a space, in
- * place: "\r\n" becomes two spaces. Any writable buffer; never
- * reallocates. */
+ * place ("\r\n" becomes two spaces); the length stays. Any writable
+ * buffer: nothing is allocated. Reports "(cadena) != NULL". */
 ZT_EXPORT void cad_reemplaza_saltos_linea_por_espacios(char *cadena);
 /* Overwrites every `caracter_buscado` of `cadena_existente` with
  * `caracter_nuevo`, in place, up to the terminator it had on entry: with a
- * zero `caracter_nuevo` the string ends at the first of them. A zero
- * `caracter_buscado` matches nothing. */
+ * zero `caracter_nuevo` every occurrence becomes a terminator and the
+ * string ends at the first of them. A zero `caracter_buscado` matches
+ * nothing. Any writable buffer. Reports "(cadena_existente) != NULL". */
 ZT_EXPORT void zetostr_sustituye_caracter(char *cadena_existente, char caracter_buscado,
                                           char caracter_nuevo);
 /* Removes every `caracter` from `cadena_existente`, in place, keeping the
- * order of the rest. A zero `caracter` removes nothing. */
+ * order of the rest; a zero `caracter` removes nothing. Any writable
+ * buffer. Reports "(cadena_existente) != NULL". */
 ZT_EXPORT void zetostr_elimina_caracter(char *cadena_existente, char caracter);
 
-/* ---- Trimming, padding and layout ----
- * Blank here is the space alone, except where a comment says otherwise.
- * The in-place entries work on any writable buffer and never reallocate;
- * the others return a new string that the caller releases with
- * zetostr_destruye. Widths are counted in bytes. */
+/* ---- Trimming, padding and layout ---- */
 
-/* Removes the trailing spaces of `linea` in place (each becomes a
- * terminator); tabs and line breaks stay. Reports "linea != NULL". */
+/* Blank here is the space alone, except for the squeeze. The in-place
+ * entries work on any writable buffer and never allocate; the others
+ * return a new string, owned by the caller (zetostr_destruye). Lengths and
+ * widths are counted in characters (bytes). */
+
+/* Removes the trailing spaces of `linea` in place: each becomes a
+ * terminator, back to the first other character. Tabs and line breaks
+ * stay. Reports "linea != NULL". */
 ZT_EXPORT void RTrim(char *linea);
-/* Removes the leading spaces of `cad` in place by moving the rest to the
- * front; a tab stops it. */
+/* Removes the leading spaces of `cad` in place, moving the rest to the
+ * front; a tab stops it. Reports "(cad) != NULL". */
 ZT_EXPORT void cad_LTrim(char *cad);
 /* A new copy of `cadena` without its trailing spaces, in a block of exactly
- * its new length + 1; `cadena` is not changed. A null `cadena` is reported
- * by the copy ("cadena != NULL") and gives null. */
+ * its new length + 1 (the copy, then shrunk); `cadena` is not changed. No
+ * check of its own: a null `cadena` is reported by the copy
+ * ("cadena != NULL") and gives null. */
 ZT_EXPORT char *cad_RTrim_cadena(const char *cadena);
 /* Squeezes `cadena` in place: the spaces, tabs, line feeds and carriage
- * returns at both ends go, and each run of spaces inside becomes one space
- * (tabs and line breaks inside are kept as they are). White space alone
- * gives the empty string. */
+ * returns at both ends go, and each run of spaces inside becomes one space;
+ * tabs and line breaks inside are kept as they come. White space alone
+ * gives the empty string. Reports "(cadena) != NULL". */
 ZT_EXPORT void cad_elimina_espacios_no_necesarios(char *cadena);
-/* A new string: `cadena` followed by spaces up to `size` characters (a null
- * `cadena` is the empty string, no fault). A longer `cadena` is reported
- * ("size >= len") and comes back cut to its first `size` characters. A
- * `size` past what memory can hold is refused by the memory service. */
+/* A new string: `cadena` followed by spaces up to `size` characters, in
+ * the copy's block resized to size + 1. A null `cadena` counts as empty,
+ * with no report. A longer `cadena` is reported ("size >= len") and comes
+ * back cut to its first `size` characters. A `size` past what memory can
+ * hold is refused by the memory service itself, which ends the process. */
 ZT_EXPORT char *cad_pad_cadena(const char *cadena, size_t size);
-/* A new string: `cadena` right-aligned in `size` characters (null: `size`
- * spaces). A longer `cadena` is reported ("size >= len") and comes back as
- * an unpadded copy. */
+/* A new string of `size` characters: `cadena` behind spaces, right-aligned
+ * (a null `cadena`: `size` spaces). A longer `cadena` is reported
+ * ("size >= len") and comes back as an unpadded copy. */
 ZT_EXPORT char *cad_pad_cadena_izq(const char *cadena, size_t size);
 /* A new string: `cadena` centred in `size` characters, an odd spare space
- * going to the right ("ab" in 7: "  ab   "); without `rellenar_derecha`
- * the result ends right after the text ("  ab"). A null `cadena` gives
- * `size` spaces whatever the flag. A longer `cadena` is reported
- * ("size >= len") and comes back as an unpadded copy. */
+ * on the right ("ab" in 7: "  ab   "); with `rellenar_derecha` 0 the
+ * result ends right after the text ("  ab"). Blocks are exactly the
+ * result + 1. A null `cadena` gives `size` spaces whatever the flag. A
+ * longer `cadena` is reported ("size >= len") and comes back as an
+ * unpadded copy. */
 ZT_EXPORT char *cad_pad_cadena_centrada(const char *cadena, size_t size, zt_bool rellenar_derecha);
 /* A new string: a copy of `cad_a_abreviar` or, when it is longer than
  * tamMaxCad_destino, its first tamMaxCad_destino - 4 characters followed by
- * "..." (so tamMaxCad_destino - 1 characters: "abcdefghij" to 8 gives
+ * "..." (tamMaxCad_destino - 1 characters: "abcdefghij" to 8 gives
  * "abcd..."). With `rellenar` the result is padded with spaces to exactly
- * tamMaxCad_destino characters. Reports "cad_a_abreviar" for null (gives
- * null) and "tamMaxCad_destino >= 4": a text that fits is still copied, a
- * longer one gives null. */
+ * tamMaxCad_destino characters ("abcd... "). Reports "cad_a_abreviar" for a
+ * null text (result null) and "tamMaxCad_destino >= 4" for a narrower
+ * width: a text that fits is still copied (and padded), a longer one has
+ * no room for the dots and gives null. */
 ZT_EXPORT char *cad_abrevia_cadena_con_puntos(const char *cad_a_abreviar,
                                               uint16_t tamMaxCad_destino, zt_bool rellenar);
 /* A new string as long as `org`: the underline character 0x97 (the em dash
- * of code page 1252) under the text from its first to its last non-space
- * character, spaces under its leading and trailing spaces. Reports
- * "org != NULL" and gives null. */
+ * of code page 1252) from the first to the last non-space character of
+ * `org`, spaces inside included, and spaces under its leading and trailing
+ * spaces (a text of spaces gives spaces). Reports "org != NULL" and gives
+ * null. */
 ZT_EXPORT char *cad_genera_subrayado(const char *org);
 
 ZT_EXTERN_C_END

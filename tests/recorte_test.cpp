@@ -45,7 +45,7 @@ struct Width<char> {
 
 template <>
 struct Width<zt_wchar> {
-  static std::u16string text(const std::string &s) { return wide(s); }
+  static WideString text(const std::string &s) { return wide(s); }
   static void destroy(zt_wchar **s) { widestr_fun_destruye(s); }
   static void rtrim(zt_wchar *s) { widestr_fun_RTrim(s); }
   static void ltrim(zt_wchar *s) { widestr_fun_LTrim(s); }
@@ -158,16 +158,16 @@ TEST_F(Recorte, CopyWithoutTrailingSpaces) {
     zetostr_destruye(&r);
   }
   {
-    const zt_wchar texto[] = u"abc  ";
+    const zt_wchar texto[] = ZT_W("abc  ");
     MemoryLog log;
     zt_wchar *r = widestr_fun_RTrim_cadena(texto);
     EXPECT_EQ(log.ops, (Ops{{ZETOMEM_CALLOC, 12}}));
     EXPECT_EQ(text_of(r), "abc");
-    EXPECT_EQ(std::u16string(texto), u"abc  ");
+    EXPECT_EQ(WideString(texto), ZT_W("abc  "));
     widestr_fun_destruye(&r);
   }
   char *r = cad_RTrim_cadena("   ");
-  zt_wchar *w = widestr_fun_RTrim_cadena(u"\t ");
+  zt_wchar *w = widestr_fun_RTrim_cadena(ZT_W("\t "));
   EXPECT_STREQ(r, "");
   EXPECT_EQ(text_of(w), "\t");
   zetostr_destruye(&r);
@@ -223,7 +223,7 @@ TEST_F(Recorte, PadOnTheRight) {
   MemoryLog log;
   char *r = cad_pad_cadena("ab", 5);
   char *n = cad_pad_cadena(nullptr, 3);
-  zt_wchar *w = widestr_fun_pad_cadena(u"ab", 5);
+  zt_wchar *w = widestr_fun_pad_cadena(ZT_W("ab"), 5);
   EXPECT_EQ(log.ops, (Ops{{ZETOMEM_CALLOC, 3},
                           {ZETOMEM_REALLOC, 6},
                           {ZETOMEM_REALLOC, 4},
@@ -247,7 +247,7 @@ TEST_F(Recorte, PadOnTheLeft) {
                                       line_of(kWideSrc, "zt_wchar *widestr_fun_pad_cadena_izq("))));
   MemoryLog log;
   char *r = cad_pad_cadena_izq("ab", 5);
-  zt_wchar *w = widestr_fun_pad_cadena_izq(u"ab", 5);
+  zt_wchar *w = widestr_fun_pad_cadena_izq(ZT_W("ab"), 5);
   EXPECT_EQ(log.ops, (Ops{{ZETOMEM_CALLOC, 6}, {ZETOMEM_CALLOC, 12}}));
   zetostr_destruye(&r);
   widestr_fun_destruye(&w);
@@ -270,7 +270,7 @@ TEST_F(Recorte, Centre) {
     const std::string texto = k.texto ? k.texto : "";
     char *r =
         cad_pad_cadena_centrada(k.texto ? texto.c_str() : nullptr, k.size, k.rellenar_derecha);
-    const std::u16string wtexto = wide(texto);
+    const WideString wtexto = wide(texto);
     zt_wchar *w = widestr_fun_pad_cadena_centrada(k.texto ? wtexto.c_str() : nullptr, k.size,
                                                   k.rellenar_derecha);
     EXPECT_EQ(text_of(r), k.resultado) << texto << " in " << k.size;
@@ -283,7 +283,7 @@ TEST_F(Recorte, Centre) {
   // Too long: reported, the wide entry under its own tag without the
   // caller's location; an unpadded copy comes back.
   char *r = cad_pad_cadena_centrada("abc", 2, 1);
-  zt_wchar *w = widestr_nousar_pad_cadena_centrada(u"abc", 2, 1, "T", 9);
+  zt_wchar *w = widestr_nousar_pad_cadena_centrada(ZT_W("abc"), 2, 1, "T", 9);
   EXPECT_STREQ(r, "abc");
   EXPECT_EQ(text_of(w), "abc");
   expect_reports({byte_report("size >= len", kZetostr, kShared),
@@ -388,9 +388,9 @@ TEST_F(Recorte, Underline) {
     char *r = cad_genera_subrayado(k.texto);
     zt_wchar *w = widestr_fun_genera_subrayado(wide(k.texto).c_str());
     EXPECT_EQ(text_of(r), k.resultado) << "«" << k.texto << "»";
-    std::u16string esperado;
-    for (char c : k.resultado) esperado += c == '\x97' ? u'\u0097' : char16_t(c);
-    EXPECT_EQ(std::u16string(w), esperado) << "«" << k.texto << "»";
+    WideString esperado;
+    for (char c : k.resultado) esperado += c == '\x97' ? ZT_W('\u0097') : zt_wchar(c);
+    EXPECT_EQ(WideString(w), esperado) << "«" << k.texto << "»";
     zetostr_destruye(&r);
     widestr_fun_destruye(&w);
   }
@@ -412,9 +412,9 @@ TEST_F(RecorteDeathTest, WidthsPastTheAddressSpaceAreRefused) {
   EXPECT_DEATH(cad_pad_cadena_izq(nullptr, SIZE_MAX), refused);
   EXPECT_DEATH(cad_pad_cadena_centrada(nullptr, SIZE_MAX, 1), refused);
   EXPECT_DEATH(cad_pad_cadena_centrada("a", SIZE_MAX, 1), refused);
-  EXPECT_DEATH(widestr_fun_pad_cadena(u"ab", SIZE_MAX / 2), refused);
-  EXPECT_DEATH(widestr_fun_pad_cadena_izq(u"ab", SIZE_MAX / 2 + 1), refused);
-  EXPECT_DEATH(widestr_fun_pad_cadena_centrada(u"ab", SIZE_MAX, 0), refused);
+  EXPECT_DEATH(widestr_fun_pad_cadena(ZT_W("ab"), SIZE_MAX / 2), refused);
+  EXPECT_DEATH(widestr_fun_pad_cadena_izq(ZT_W("ab"), SIZE_MAX / 2 + 1), refused);
+  EXPECT_DEATH(widestr_fun_pad_cadena_centrada(ZT_W("ab"), SIZE_MAX, 0), refused);
 }
 
 }  // namespace

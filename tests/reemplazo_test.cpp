@@ -31,7 +31,7 @@ struct Width<char> {
 
 template <>
 struct Width<zt_wchar> {
-  static std::u16string text(const std::string &s) { return wide(s); }
+  static WideString text(const std::string &s) { return wide(s); }
   static zt_wchar *copy(const std::string &s) { return widestr_fun_copia(wide(s).c_str()); }
   static void destroy(zt_wchar **s) { widestr_fun_destruye(s); }
 };
@@ -136,13 +136,13 @@ TEST_F(Reemplazo, RangeReplacementChecks) {
   const struct {
     uint32_t comienzo, num;
   } fuera[] = {{4, 0}, {3, 1}, {0, 4}, {UINT32_MAX, 2}, {2, UINT32_MAX}, {UINT32_MAX, UINT32_MAX}};
-  zt_wchar *w = widestr_fun_copia(u"abc");
+  zt_wchar *w = widestr_fun_copia(ZT_W("abc"));
   const char *antes = s;
   const zt_wchar *wantes = w;
   for (const auto &f : fuera) {
     cad_sustituye_subcadena(&s, f.comienzo, f.num, "X");
     expect_reports({byte_report("comienzo + num_caracteres <= len1", kZetostr, kShared)});
-    widestr_nousar_sustituye_subcadena(&w, f.comienzo, f.num, u"X", "T", 7);
+    widestr_nousar_sustituye_subcadena(&w, f.comienzo, f.num, ZT_W("X"), "T", 7);
     expect_reports({caller_report("comienzo + num_caracteres <= len1", kShared, "T", 7)});
   }
   EXPECT_EQ(s, antes);
@@ -151,8 +151,8 @@ TEST_F(Reemplazo, RangeReplacementChecks) {
   EXPECT_EQ(text_of(w), "abc");
 
   zt_wchar *wnulo = nullptr;
-  widestr_nousar_sustituye_subcadena(nullptr, 0, 0, u"x", "T", 1);
-  widestr_nousar_sustituye_subcadena(&wnulo, 0, 0, u"x", "T", 2);
+  widestr_nousar_sustituye_subcadena(nullptr, 0, 0, ZT_W("x"), "T", 1);
+  widestr_nousar_sustituye_subcadena(&wnulo, 0, 0, ZT_W("x"), "T", 2);
   widestr_nousar_sustituye_subcadena(&w, 0, 0, nullptr, "T", 3);
   widestr_fun_sustituye_subcadena(&w, 0, 0, nullptr);
   expect_reports({caller_report("(org) != NULL", kWideSrc, "T", 1),
@@ -245,12 +245,13 @@ TEST_F(Reemplazo, ReplaceFirstChecks) {
                   byte_report("(*texto_completo) != NULL", kZetostr, kByteSrc),
                   byte_report("(subcadena_a_buscar) != NULL", kZetostr, kByteSrc),
                   byte_report("(subcadena_a_reemplazar) != NULL", kZetostr, kByteSrc)});
-  zt_wchar *w = widestr_fun_copia(u"abc");
+  zt_wchar *w = widestr_fun_copia(ZT_W("abc"));
   zt_wchar *wnulo = nullptr;
-  EXPECT_EQ(widestr_nousar_reemplaza_texto(nullptr, u"a", u"b", nullptr, "T", 1), nullptr);
-  EXPECT_EQ(widestr_nousar_reemplaza_texto(&wnulo, u"a", u"b", nullptr, "T", 2), nullptr);
-  EXPECT_EQ(widestr_nousar_reemplaza_texto(&w, nullptr, u"b", nullptr, "T", 3), nullptr);
-  EXPECT_EQ(widestr_nousar_reemplaza_texto(&w, u"a", nullptr, nullptr, "T", 4), nullptr);
+  EXPECT_EQ(widestr_nousar_reemplaza_texto(nullptr, ZT_W("a"), ZT_W("b"), nullptr, "T", 1),
+            nullptr);
+  EXPECT_EQ(widestr_nousar_reemplaza_texto(&wnulo, ZT_W("a"), ZT_W("b"), nullptr, "T", 2), nullptr);
+  EXPECT_EQ(widestr_nousar_reemplaza_texto(&w, nullptr, ZT_W("b"), nullptr, "T", 3), nullptr);
+  EXPECT_EQ(widestr_nousar_reemplaza_texto(&w, ZT_W("a"), nullptr, nullptr, "T", 4), nullptr);
   expect_reports({caller_report("(texto_completo) != NULL", kWideSrc, "T", 1),
                   caller_report("(*texto_completo) != NULL", kWideSrc, "T", 2),
                   caller_report("(subcadena_a_buscar) != NULL", kWideSrc, "T", 3),
@@ -388,14 +389,14 @@ TEST_F(Reemplazo, ReplaceEveryOccurrenceChecks) {
                   byte_report("*subcadena_a_buscar != '\\0'", kZetostr, kByteSrc)});
   EXPECT_STREQ(s, "abc");
 
-  zt_wchar *w = widestr_fun_copia(u"abc");
+  zt_wchar *w = widestr_fun_copia(ZT_W("abc"));
   zt_wchar *wnulo = nullptr;
-  widestr_nousar_reemplaza_todas_cadenas(nullptr, u"a", u"b", "T", 1);
-  widestr_nousar_reemplaza_todas_cadenas(&wnulo, u"a", u"b", "T", 2);
-  widestr_nousar_reemplaza_todas_cadenas(&w, nullptr, u"b", "T", 3);
-  widestr_nousar_reemplaza_todas_cadenas(&w, u"a", nullptr, "T", 4);
-  widestr_nousar_reemplaza_todas_cadenas(&w, u"", u"b", "T", 5);
-  widestr_fun_reemplaza_todas_cadenas(&w, u"", u"");
+  widestr_nousar_reemplaza_todas_cadenas(nullptr, ZT_W("a"), ZT_W("b"), "T", 1);
+  widestr_nousar_reemplaza_todas_cadenas(&wnulo, ZT_W("a"), ZT_W("b"), "T", 2);
+  widestr_nousar_reemplaza_todas_cadenas(&w, nullptr, ZT_W("b"), "T", 3);
+  widestr_nousar_reemplaza_todas_cadenas(&w, ZT_W("a"), nullptr, "T", 4);
+  widestr_nousar_reemplaza_todas_cadenas(&w, ZT_W(""), ZT_W("b"), "T", 5);
+  widestr_fun_reemplaza_todas_cadenas(&w, ZT_W(""), ZT_W(""));
   expect_reports({caller_report("(cadena) != NULL", kWideSrc, "T", 1),
                   caller_report("(*cadena) != NULL", kWideSrc, "T", 2),
                   caller_report("(subcadena_a_buscar) != NULL", kWideSrc, "T", 3),
@@ -496,9 +497,9 @@ TEST_F(Reemplazo, CharacterRewriteChecks) {
                   byte_report("(cadena_existente) != NULL", kZetostr, kByteSrc),
                   byte_report("(cadena_existente) != NULL", kZetostr, kByteSrc)});
   widestr_nousar_reemplaza_saltos_linea_por_espacios(nullptr, "T", 1);
-  widestr_nousar_sustituye_caracter(nullptr, u'a', u'b', "T", 2);
-  widestr_nousar_elimina_caracter(nullptr, u'a', "T", 3);
-  widestr_fun_elimina_caracter(nullptr, u'a');
+  widestr_nousar_sustituye_caracter(nullptr, ZT_W('a'), ZT_W('b'), "T", 2);
+  widestr_nousar_elimina_caracter(nullptr, ZT_W('a'), "T", 3);
+  widestr_fun_elimina_caracter(nullptr, ZT_W('a'));
   expect_reports({caller_report("(cadena) != NULL", kWideSrc, "T", 1),
                   caller_report("(cadena_existente) != NULL", kWideSrc, "T", 2),
                   caller_report("(cadena_existente) != NULL", kWideSrc, "T", 3),
