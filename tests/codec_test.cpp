@@ -4,6 +4,7 @@
 // so that under AddressSanitizer a load or store past either end fails.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,7 +23,9 @@ struct Exact {
   explicit Exact(size_t n, uint8_t fill = 0) : n(n), p(new uint8_t[n]) {
     std::fill(p.get(), p.get() + n, fill);
   }
-  Exact(const std::string &s) : Exact(s.size()) { std::copy(s.begin(), s.end(), p.get()); }
+  explicit Exact(const std::string &s) : Exact(s.size()) {
+    if (n) std::memcpy(p.get(), s.data(), n);
+  }
   uint8_t *bytes() { return p.get(); }
   char *chars() { return reinterpret_cast<char *>(p.get()); }
   std::string str() const { return std::string(reinterpret_cast<const char *>(p.get()), n); }

@@ -1,8 +1,10 @@
 // Hexadecimal and Base64 entries: RFC 4648's vectors both ways, every byte
 // value, the lenient Base64 decoder, block sizes, and the reports of every
 // refused argument.
+#if !defined(_WIN32)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <cstring>
@@ -443,6 +445,7 @@ TEST_F(Zetostrhex, EncodersRefuseBuffersOfTwoToTheThirtyBytes) {
   EXPECT_EQ(log.callocs(), 0);
 }
 
+#if !defined(_WIN32)
 // A text of 2^30 'A' characters that costs a few pages: one small file
 // mapped over and over, then a page of zeros for the terminator.
 class HugeText {
@@ -491,6 +494,7 @@ TEST_F(Zetostrhex, DecodersRefuseTextsOfTwoToTheThirtyCharacters) {
   expect_reports({byte_report("longitud_cadena_hexadecimal < ZETOSTRHEX_MAX_BYTES", kHex, kHexSrc),
                   byte_report("longitud_cadena_base64 < ZETOSTRHEX_MAX_BYTES", kHex, kB64Src)});
 }
+#endif
 
 }  // namespace
 }  // namespace zt::test
