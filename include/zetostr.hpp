@@ -18,11 +18,11 @@
 // borrow the block and are valid while the owner holds it unchanged.
 //
 // The functions of this header are thin: each calls one C entry (the
-// widestr_fun_ twin for wide strings) with the same arguments and returns
-// its result in an owner. No entry behaves differently through them:
-// a null argument is passed on, reported by the entry as the C header says,
-// and answered with the entry's neutral result (an empty owner for a null
-// string). Byte strings are in the ANSI code page (Windows-1252), not UTF-8.
+// widestr_fun_ twin for wide strings, where there is one) with the same
+// arguments and returns its result in an owner. No entry behaves
+// differently through them: a null argument is passed on, reported by the
+// entry as the C header says, and answered with the entry's neutral result
+// (an empty owner for a null string). Byte strings are in the ANSI code page (Windows-1252), not UTF-8.
 //
 //   zetostr::String saludo = zetostr::copy("hola");
 //   zetostr::append(saludo, " mundo");
