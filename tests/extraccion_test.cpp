@@ -1,8 +1,14 @@
 // Substring extraction, both widths: initial and final pieces, the text
 // before and after a separator (exact and ignoring case), fields by index.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "fixture.h"
 #include "widestr.h"
@@ -114,6 +120,67 @@ TEST_F(Extraccion, InitialPieceReadsNoFurtherThanOnePastItsCount) {
   EXPECT_EQ(taken(widestr_fun_subcadena_inicial(units, 3)), "abc");
   expect_no_reports();
 }
+
+TEST_F(Extraccion, InitialPieceMeasuresAcrossEveryAlignment) {
+  // Texts at every offset within an aligned block, of lengths on both sides
+  // of the 16- and 64-byte steps of the measure, cut at counts around their
+  // end, in both widths.
+  alignas(64) char bytes[512];
+  alignas(64) zt_wchar units[512];
+  for (size_t inicio = 0; inicio < 16; ++inicio) {
+    for (size_t largo = 0; largo <= 300; largo += largo < 40 ? 3 : 29) {
+      for (size_t i = 0; i < 512; ++i) {
+        bytes[i] = i < inicio + largo ? 'x' : '\0';
+        units[i] = i < inicio + largo ? u'x' : u'\0';
+      }
+      for (size_t num :
+           {size_t{0}, largo / 2, largo > 0 ? largo - 1 : 0, largo, largo + 1, largo + 70}) {
+        SCOPED_TRACE(std::to_string(inicio) + "+" + std::to_string(largo) + " / " +
+                     std::to_string(num));
+        const std::string piece(std::min(num, largo), 'x');
+        EXPECT_EQ(taken(cad_subcadena_inicial_size_t(bytes + inicio, num)), piece);
+        EXPECT_EQ(taken(widestr_nousar_subcadena_inicial(units + inicio, static_cast<uint32_t>(num),
+                                                         "ejemplo", 120)),
+                  piece);
+        std::vector<Expected> reports;
+        if (largo == 0) reports.push_back(byte_report("longitud > 0", kZetostr, kShared));
+        if (num > largo)
+          reports.push_back(byte_report("num_caracteres < longitud", kZetostr, kByteSrc));
+        if (largo == 0) reports.push_back(byte_report("longitud > 0", kWidestr, kShared));
+        if (num > largo)
+          reports.push_back(byte_report("num_caracteres < longitud", kWidestr, kWideSrc));
+        expect_reports(reports);
+      }
+    }
+  }
+}
+
+#if defined(__linux__)
+TEST_F(Extraccion, TheMeasureNeverReadsIntoTheNextPageOfAText) {
+  // Texts whose terminator is the last character of a page followed by one
+  // that cannot be read.
+  const size_t pagina = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  char *zona = static_cast<char *>(
+      mmap(nullptr, 2 * pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(zona, MAP_FAILED);
+  ASSERT_EQ(mprotect(zona + pagina, pagina, PROT_NONE), 0);
+  for (size_t largo : {size_t{0}, size_t{1}, size_t{15}, size_t{63}, size_t{64}, size_t{200}}) {
+    SCOPED_TRACE(largo);
+    char *texto = zona + pagina - 1 - largo;
+    std::memset(texto, 'x', largo);
+    texto[largo] = '\0';
+    EXPECT_EQ(taken(cad_subcadena_inicial_size_t(texto, largo + 100)), std::string(largo, 'x'));
+    zt_wchar *wtexto = reinterpret_cast<zt_wchar *>(zona + pagina) - 1 - largo;
+    for (size_t i = 0; i < largo; ++i) wtexto[i] = u'x';
+    wtexto[largo] = 0;
+    EXPECT_EQ(taken(widestr_nousar_subcadena_inicial(wtexto, static_cast<uint32_t>(largo + 100),
+                                                     "ejemplo", 120)),
+              std::string(largo, 'x'));
+    take_reports();  // the count and emptiness reports, as in the test above
+  }
+  munmap(zona, 2 * pagina);
+}
+#endif
 
 struct FinalCase {
   const char *org;

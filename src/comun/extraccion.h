@@ -19,15 +19,6 @@
 
 namespace zt {
 
-// Characters of `s` before its terminator, counting no further than
-// `limite`.
-template <class Ch>
-size_t length_up_to(const Ch *s, size_t limite) {
-  size_t n = 0;
-  while (n < limite && s[n]) ++n;
-  return n;
-}
-
 // How many characters of `org` (already checked) the initial piece of
 // `num_caracteres` finds: `longitud`, counted no further than one past the
 // count. An empty `org` is reported and the piece goes on.

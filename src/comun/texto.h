@@ -41,6 +41,12 @@ struct Text<zt_wchar> {
   }
 };
 
+// Characters of `s` before its terminator, counting no further than
+// `limite`: only as much of the text is read as that takes
+// (src/comun/medida.cpp).
+size_t length_up_to(const char *s, size_t limite);
+size_t length_up_to(const zt_wchar *s, size_t limite);
+
 // n + 1 for a run of n characters and its terminator. The largest n
 // saturates, so the memory service sees a request it cannot meet rather
 // than a wrapped, tiny one.
