@@ -117,6 +117,21 @@ TEST_F(Propietarios, AListGoesBackEntriesFirstWithItsCount) {
   EXPECT_EQ(releases(log), (std::vector<size_t>{1, 1, 1, 8, 2, 2, 2, 8}));
   EXPECT_EQ(live_blocks(), 0);
 
+  // A null entry is an empty view, and the list destroy passes over it.
+  zetostr::List con_nulo;
+  cad_anade_linea_sin_interpretar(con_nulo.array(), nullptr, con_nulo.count());
+  ASSERT_EQ(con_nulo.size(), 1u);
+  EXPECT_TRUE(con_nulo[0].empty());
+  // Assigning over a held list releases it whole first.
+  log.ops.clear();
+  zetostr::List otra;
+  zetostr::add_line(otra, "y");
+  con_nulo = std::move(otra);
+  EXPECT_EQ(releases(log), (std::vector<size_t>{8}));
+  EXPECT_EQ(con_nulo[0], "y");
+  con_nulo.reset();
+  EXPECT_EQ(live_blocks(), 0);
+
   zetostr::List l;
   zetostr::add_line(l, "x");
   uint32_t n = 7;
