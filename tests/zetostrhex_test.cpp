@@ -290,7 +290,7 @@ TEST_F(Zetostrhex, HexEntriesReportNullArguments) {
 
 // ---- Base64 ----
 
-// RFC 4648, section 10, and the Part's own samples.
+// RFC 4648, section 10, and the classic «Man» samples.
 const struct {
   const char *bytes, *text;
 } kBase64Vectors[] = {

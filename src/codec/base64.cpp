@@ -221,57 +221,19 @@ ZT_TARGET_AVX2 inline __m256i pack_groups(__m256i values) {
 
 ZT_TARGET_AVX2 void base64_encode_avx2(const uint8_t *in, size_t n, char *out) {
   size_t i = 0;
-  // Streaming stores need the output aligned to 32: whole groups go first,
-  // one at a time, until it is (never, when it is not aligned to 4).
-  size_t head = 0;
-  while (head < 8 && (reinterpret_cast<uintptr_t>(out) + 4 * head) % 32 != 0) ++head;
-  const bool stream = n / 3 * 4 >= kStreamingBytes && head < 8;
-  if (stream) {
-    base64_encode_scalar(in, 3 * head, out);
-    i = 3 * head;
-    out += 4 * head;
-  }
   // A step reads 12 bytes into each lane from two loads of 16 (bytes
   // i..i+27) and uses 24.
   for (; i + 28 <= n; i += 24, out += 32) {
     const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
     const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 12));
     const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
-    const __m256i characters = to_characters(spread_fields(v));
-    if (stream)
-      _mm256_stream_si256(reinterpret_cast<__m256i *>(out), characters);
-    else
-      _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), characters);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), to_characters(spread_fields(v)));
   }
-  if (stream) _mm_sfence();
   base64_encode_ssse3(in + i, n - i, out);
 }
 
 ZT_TARGET_AVX2 void base64_decode_avx2(const char *in, size_t groups, uint8_t *out) {
   size_t g = 0;
-  if (3 * groups >= kStreamingBytes) {
-    // Groups one at a time until the output is aligned to 16; then two
-    // steps at once, whose 48 bytes are three aligned streaming stores.
-    size_t head = 0;
-    while ((reinterpret_cast<uintptr_t>(out) + 3 * head) % 16 != 0) ++head;
-    base64_decode_scalar(in, head, out);
-    g = head;
-    in += 4 * head;
-    out += 3 * head;
-    for (; g + 16 <= groups; g += 16, in += 64, out += 48) {
-      const __m256i a =
-          pack_groups(to_values(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(in))));
-      const __m256i b =
-          pack_groups(to_values(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 32))));
-      const __m128i b_low = _mm256_castsi256_si128(b);
-      _mm_stream_si128(reinterpret_cast<__m128i *>(out), _mm256_castsi256_si128(a));
-      _mm_stream_si128(reinterpret_cast<__m128i *>(out + 16),
-                       _mm_unpacklo_epi64(_mm256_extracti128_si256(a, 1), b_low));
-      _mm_stream_si128(reinterpret_cast<__m128i *>(out + 32),
-                       _mm_alignr_epi8(_mm256_extracti128_si256(b, 1), b_low, 8));
-    }
-    _mm_sfence();
-  }
   for (; g + 8 <= groups; g += 8, in += 32, out += 24) {
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in));
     const __m256i bytes = pack_groups(to_values(c));

@@ -132,26 +132,9 @@ ZT_TARGET_AVX2 inline __m256i join_pairs(__m256i values) {
 
 }  // namespace
 
-// A streaming store where the output is large, a plain one elsewhere.
-ZT_TARGET_AVX2 inline void store_32(char *out, __m256i v, bool stream) {
-  if (stream)
-    _mm256_stream_si256(reinterpret_cast<__m256i *>(out), v);
-  else
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), v);
-}
-
 ZT_TARGET_AVX2 void hex_encode_avx2(const uint8_t *in, size_t n, char *out) {
   const __m256i low4 = _mm256_set1_epi8(0x0F);
   size_t i = 0;
-  // Streaming stores need the output aligned to 32: bytes go first, one at
-  // a time, until it is (never, when it is odd).
-  size_t head = 0;
-  while (head < 16 && (reinterpret_cast<uintptr_t>(out) + 2 * head) % 32 != 0) ++head;
-  const bool stream = 2 * n >= kStreamingBytes && head < 16;
-  if (stream) {
-    hex_encode_scalar(in, head, out);
-    i = head;
-  }
   for (; i + 32 <= n; i += 32) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i));
     const __m256i high = digits_of(_mm256_and_si256(_mm256_srli_epi16(v, 4), low4));
@@ -160,38 +143,29 @@ ZT_TARGET_AVX2 void hex_encode_avx2(const uint8_t *in, size_t n, char *out) {
     // 8-15 | 24-31; the lanes are then put back in order.
     const __m256i first = _mm256_unpacklo_epi8(high, low);
     const __m256i second = _mm256_unpackhi_epi8(high, low);
-    store_32(out + 2 * i, _mm256_permute2x128_si256(first, second, 0x20), stream);
-    store_32(out + 2 * i + 32, _mm256_permute2x128_si256(first, second, 0x31), stream);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 2 * i),
+                        _mm256_permute2x128_si256(first, second, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 2 * i + 32),
+                        _mm256_permute2x128_si256(first, second, 0x31));
   }
-  if (stream) _mm_sfence();
   hex_encode_scalar(in + i, n - i, out + 2 * i);
 }
 
 ZT_TARGET_AVX2 bool hex_decode_avx2(const char *in, size_t n, uint8_t *out) {
   size_t i = 0;
-  const bool stream = n >= kStreamingBytes;
-  if (stream) {
-    while ((reinterpret_cast<uintptr_t>(out) + i) % 32 != 0) ++i;
-    if (!hex_decode_scalar(in, i, out)) return false;
-  }
-  bool valid = true;
   for (; i + 32 <= n; i += 32) {
     __m256i valid_a, valid_b;
     const __m256i a =
         values_of(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 2 * i)), valid_a);
     const __m256i b =
         values_of(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 2 * i + 32)), valid_b);
-    if (_mm256_movemask_epi8(_mm256_and_si256(valid_a, valid_b)) != -1) {
-      valid = false;
-      break;
-    }
+    if (_mm256_movemask_epi8(_mm256_and_si256(valid_a, valid_b)) != -1) return false;
     // Packing works within lanes too: a0 b0 | a1 b1, reordered to a0 a1 b0 b1.
     const __m256i packed = _mm256_packus_epi16(join_pairs(a), join_pairs(b));
-    store_32(reinterpret_cast<char *>(out + i),
-             _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)), stream);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                        _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
   }
-  if (stream) _mm_sfence();
-  return valid && hex_decode_ssse3(in + 2 * i, n - i, out + i);
+  return hex_decode_ssse3(in + 2 * i, n - i, out + i);
 }
 
 }  // namespace zt::codec

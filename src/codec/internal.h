@@ -13,11 +13,6 @@
 
 namespace zt::codec {
 
-// Outputs of this size or more leave the cache before anyone reads them:
-// the AVX2 kernels write them with streaming stores, which skip reading
-// each line in before overwriting it.
-inline constexpr size_t kStreamingBytes = size_t{8} << 20;
-
 void hex_encode_scalar(const uint8_t *in, size_t n, char *out);
 void hex_encode_ssse3(const uint8_t *in, size_t n, char *out);
 void hex_encode_avx2(const uint8_t *in, size_t n, char *out);

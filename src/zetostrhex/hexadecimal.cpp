@@ -12,6 +12,12 @@ namespace {
 
 constexpr ByteVia kVia = kZetostrhexVia;
 
+// A wide character's digit value, or -1. Codes above 255 are no digits:
+// they must not alias the digit of their low byte.
+int digit_value(zt_wchar c) {
+  return c > 0xFF ? -1 : codec::hex_value(static_cast<unsigned char>(c));
+}
+
 // The digits of a buffer and their terminator, once the caller's buffer is
 // known to hold them.
 void write_hex(const void *buffer, uint32_t num_bytes_buffer, char *texto) {
@@ -55,10 +61,8 @@ zt_bool zetostrhex_codifica_caracter_u(zt_wchar caracter, zt_wchar *caracter_hig
 zt_bool zetostrhex_decodifica_caracter_u(zt_wchar caracter_high, zt_wchar caracter_low,
                                          zt_wchar *caracter_out) {
   if (!ZT_GIVEN(kVia, caracter_out)) return 0;
-  // Codes above 255 are no digits: they must not alias a byte's digit.
-  const auto value = [](zt_wchar c) { return c > 0xFF ? -1 : codec::hex_value(c & 0xFF); };
-  const int high = value(caracter_high);
-  const int low = high < 0 ? -1 : value(caracter_low);
+  const int high = digit_value(caracter_high);
+  const int low = high < 0 ? -1 : digit_value(caracter_low);
   if (low < 0) {
     *caracter_out = 0;
     return 0;
