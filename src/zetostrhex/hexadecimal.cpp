@@ -33,7 +33,7 @@ bool may_write_hex(const void *buffer, uint32_t num_bytes_buffer,
   const bool have_bytes = ZT_GIVEN(kVia, buffer) || num_bytes_buffer == 0;
   if (!have_bytes) return false;
   if (!ZT_GIVEN(kVia, buffer_cadena_en_hexadecimal)) return false;
-  // In 64 bits: a count of 2^31 or more must not wrap into a small need.
+  // In 64 bits, so that no count can wrap into a small need.
   const bool fits = uint64_t{num_bytes_buffer} * 2 + 1 <= num_bytes_buffer_cadena_en_hexadecimal;
   ZT_CHECK_AS(kVia, "(num_bytes_buffer*2) + 1 <= num_bytes_buffer_cadena_en_hexadecimal", fits);
   return fits;
