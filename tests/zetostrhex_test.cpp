@@ -401,6 +401,24 @@ TEST_F(Zetostrhex, Base64PadThatClosesNoGroupReadsNothingPastTheText) {
   expect_no_reports();
 }
 
+TEST_F(Zetostrhex, Base64DecoderSizesAnyTextFromItsDataAlone) {
+  // Random texts of pad, line breaks, high bytes and letters: the size is
+  // three quarters of the characters before the pad, ten zero bytes follow,
+  // and (under AddressSanitizer) nothing past the terminator is read.
+  std::mt19937 rng(8);
+  const char pieces[] = {'=', '=', '\n', '\x80', 'A', 'z', '/', '9'};
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(2 + rng() % 40, 'A');
+    for (char &c : text) c = pieces[rng() % sizeof pieces];
+    SCOPED_TRACE(text);
+    const size_t pad = (text.back() == '=') + (text[text.size() - 2] == '=');
+    uint32_t n = 0;
+    decode_base64(text, &n);
+    ASSERT_EQ(n, (text.size() - pad) * 3 / 4);
+  }
+  expect_no_reports();
+}
+
 TEST_F(Zetostrhex, Base64EncoderWithoutBytes) {
   EXPECT_EQ(take(zetostrhex_nousar_buffer_a_cadena_Base64(nullptr, 0)), "");
   {
