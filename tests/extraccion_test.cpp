@@ -55,7 +55,7 @@ TEST_F(Extraccion, InitialPieceInBothWidthsAndItsBlock) {
   for (const InitialCase &k : kInitialCases) {
     SCOPED_TRACE(std::string(k.org) + " / " + std::to_string(k.num));
     const std::string org = ansi(k.org);
-    const std::u16string w = wide(k.org);
+    const WideString w = wide(k.org);
     const size_t block = k.num == org.size() ? org.size() + 1 : k.num + 1;
     {
       MemoryLog log;
@@ -94,7 +94,8 @@ TEST_F(Extraccion, InitialPieceCountsWhoseBlockWouldWrapGetTheTextsBlock) {
   {
     MemoryLog log;
     EXPECT_EQ(taken(cad_subcadena_inicial_size_t("abc", SIZE_MAX)), "abc");
-    EXPECT_EQ(taken(widestr_nousar_subcadena_inicial(u"abc", UINT32_MAX, "ejemplo", 120)), "abc");
+    EXPECT_EQ(taken(widestr_nousar_subcadena_inicial(ZT_W("abc"), UINT32_MAX, "ejemplo", 120)),
+              "abc");
     EXPECT_EQ(log.calloc_bytes(), (std::vector<size_t>{4, 8}));
   }
   // The 16-bit count's largest value and the first counts past 16 bits are
@@ -102,7 +103,7 @@ TEST_F(Extraccion, InitialPieceCountsWhoseBlockWouldWrapGetTheTextsBlock) {
   {
     MemoryLog log;
     EXPECT_EQ(taken(cad_subcadena_inicial_size_t("abc", 65536)), "abc");
-    EXPECT_EQ(taken(widestr_nousar_subcadena_inicial(u"abc", 65536, "ejemplo", 121)), "abc");
+    EXPECT_EQ(taken(widestr_nousar_subcadena_inicial(ZT_W("abc"), 65536, "ejemplo", 121)), "abc");
     EXPECT_EQ(log.calloc_bytes(), (std::vector<size_t>{65537, 2 * 65537}));
   }
   expect_reports({byte_report("num_caracteres < longitud", kZetostr, kByteSrc),
@@ -114,7 +115,7 @@ TEST_F(Extraccion, InitialPieceCountsWhoseBlockWouldWrapGetTheTextsBlock) {
 TEST_F(Extraccion, InitialPieceReadsNoFurtherThanOnePastItsCount) {
   // Only the characters the piece needs are there: no terminator follows.
   const char bytes[4] = {'a', 'b', 'c', 'd'};
-  const zt_wchar units[4] = {u'a', u'b', u'c', u'd'};
+  const zt_wchar units[4] = {ZT_W('a'), ZT_W('b'), ZT_W('c'), ZT_W('d')};
   EXPECT_EQ(taken(cad_subcadena_inicial(bytes, 2)), "ab");
   EXPECT_EQ(taken(cad_subcadena_inicial_size_t(bytes, 3)), "abc");
   EXPECT_EQ(taken(widestr_fun_subcadena_inicial(units, 3)), "abc");
@@ -131,7 +132,7 @@ TEST_F(Extraccion, InitialPieceMeasuresAcrossEveryAlignment) {
     for (size_t largo = 0; largo <= 300; largo += largo < 40 ? 3 : 29) {
       for (size_t i = 0; i < 512; ++i) {
         bytes[i] = i < inicio + largo ? 'x' : '\0';
-        units[i] = i < inicio + largo ? u'x' : u'\0';
+        units[i] = i < inicio + largo ? ZT_W('x') : ZT_W('\0');
       }
       for (size_t num :
            {size_t{0}, largo / 2, largo > 0 ? largo - 1 : 0, largo, largo + 1, largo + 70}) {
@@ -171,7 +172,7 @@ TEST_F(Extraccion, TheMeasureNeverReadsIntoTheNextPageOfAText) {
     texto[largo] = '\0';
     EXPECT_EQ(taken(cad_subcadena_inicial_size_t(texto, largo + 100)), std::string(largo, 'x'));
     zt_wchar *wtexto = reinterpret_cast<zt_wchar *>(zona + pagina) - 1 - largo;
-    for (size_t i = 0; i < largo; ++i) wtexto[i] = u'x';
+    for (size_t i = 0; i < largo; ++i) wtexto[i] = ZT_W('x');
     wtexto[largo] = 0;
     EXPECT_EQ(taken(widestr_nousar_subcadena_inicial(wtexto, static_cast<uint32_t>(largo + 100),
                                                      "ejemplo", 120)),
@@ -197,7 +198,7 @@ TEST_F(Extraccion, FinalPieceInBothWidths) {
   for (const FinalCase &k : kFinalCases) {
     SCOPED_TRACE(std::string(k.org) + " / " + std::to_string(k.num));
     const std::string org = ansi(k.org);
-    const std::u16string w = wide(k.org);
+    const WideString w = wide(k.org);
     const bool past = k.piece == std::string(kNull);
     {
       MemoryLog log;
@@ -213,7 +214,7 @@ TEST_F(Extraccion, FinalPieceInBothWidths) {
     else
       expect_no_reports();
   }
-  EXPECT_EQ(taken(widestr_fun_subcadena_final(u"abc", UINT32_MAX)), kNull);
+  EXPECT_EQ(taken(widestr_fun_subcadena_final(ZT_W("abc"), UINT32_MAX)), kNull);
   expect_reports({byte_report("num_caracteres <= longitud", kWidestr, kWideSrc)});
 }
 
@@ -260,8 +261,8 @@ TEST_F(Extraccion, BeforeAndAfterASeparatorInBothWidths) {
     if (is_null(k.after_ci)) byte.push_back(byte_report("(final) != NULL", kZetostr, kByteSrc));
     expect_reports(byte);
 
-    const std::u16string w = wide(k.str);
-    const std::u16string ws = wide(k.subc);
+    const WideString w = wide(k.str);
+    const WideString ws = wide(k.subc);
     EXPECT_EQ(taken(widestr_nousar_subcadena_anterior(w.c_str(), ws.c_str(), "ejemplo", 120)),
               k.before);
     EXPECT_EQ(taken(widestr_nousar_subcadena_posterior(w.c_str(), ws.c_str(), "ejemplo", 121)),
@@ -287,11 +288,12 @@ TEST_F(Extraccion, BeforeAndAfterASeparatorInBothWidths) {
 TEST_F(Extraccion, AnEmptyTextBeforeAnEmptySeparatorIsReportedByTheInitialPiece) {
   EXPECT_EQ(taken(cad_subcadena_anterior("", "")), "");
   EXPECT_EQ(taken(cad_subcadena_anterior_may_o_min("", "")), "");
-  EXPECT_EQ(taken(widestr_nousar_subcadena_anterior(u"", u"", "ejemplo", 120)), "");
-  EXPECT_EQ(taken(widestr_nousar_subcadena_anterior_may_o_min(u"", u"", "ejemplo", 121)), "");
+  EXPECT_EQ(taken(widestr_nousar_subcadena_anterior(ZT_W(""), ZT_W(""), "ejemplo", 120)), "");
+  EXPECT_EQ(taken(widestr_nousar_subcadena_anterior_may_o_min(ZT_W(""), ZT_W(""), "ejemplo", 121)),
+            "");
   // The text behind it is cut without an initial piece.
   EXPECT_EQ(taken(cad_subcadena_posterior("", "")), "");
-  EXPECT_EQ(taken(widestr_fun_subcadena_posterior_may_o_min(u"", u"")), "");
+  EXPECT_EQ(taken(widestr_fun_subcadena_posterior_may_o_min(ZT_W(""), ZT_W(""))), "");
   expect_reports({byte_report("longitud > 0", kZetostr, kShared),
                   byte_report("longitud > 0", kZetostr, kShared),
                   byte_report("longitud > 0", kWidestr, kShared),
@@ -304,8 +306,9 @@ TEST_F(Extraccion, IgnoringCaseTheWidthsFoldTheirOwnWayAndLeaveTheArgumentsAlone
   const std::string str = ansi("el SEÑOR mayor");
   const std::string subc = ansi("señor");
   EXPECT_EQ(taken(cad_subcadena_anterior_may_o_min(str.c_str(), subc.c_str())), kNull);
-  EXPECT_EQ(taken(widestr_fun_subcadena_anterior_may_o_min(u"el SEÑOR mayor", u"señor")), "el ");
-  EXPECT_EQ(taken(widestr_fun_subcadena_posterior_may_o_min(u"el SEÑOR mayor", u"señor")),
+  EXPECT_EQ(taken(widestr_fun_subcadena_anterior_may_o_min(ZT_W("el SEÑOR mayor"), ZT_W("señor"))),
+            "el ");
+  EXPECT_EQ(taken(widestr_fun_subcadena_posterior_may_o_min(ZT_W("el SEÑOR mayor"), ZT_W("señor"))),
             " mayor");
   EXPECT_EQ(str, ansi("el SEÑOR mayor"));
   EXPECT_EQ(subc, ansi("señor"));
@@ -321,9 +324,12 @@ TEST_F(Extraccion, TheLanguageServicesReportsReachTheCaller) {
   // Under an unknown language code nothing is lower-cased, so only an exact
   // occurrence is found; each conversion says so.
   msidioma_pon_idioma(42);
-  EXPECT_EQ(taken(widestr_nousar_subcadena_anterior_may_o_min(u"aXb", u"X", "ejemplo", 120)), "a");
-  EXPECT_EQ(taken(widestr_nousar_subcadena_posterior_may_o_min(u"aXb", u"x", "ejemplo", 121)),
-            kNull);
+  EXPECT_EQ(
+      taken(widestr_nousar_subcadena_anterior_may_o_min(ZT_W("aXb"), ZT_W("X"), "ejemplo", 120)),
+      "a");
+  EXPECT_EQ(
+      taken(widestr_nousar_subcadena_posterior_may_o_min(ZT_W("aXb"), ZT_W("x"), "ejemplo", 121)),
+      kNull);
   msidioma_pon_idioma(0);
   const Expected conversion =
       default_report("error_interno_default_error", kWidestr, "widestr/mayusculas.cpp");
@@ -360,7 +366,7 @@ const FieldCase kFieldCases[] = {
 TEST_F(Extraccion, FieldByIndexInBothWidths) {
   for (const FieldCase &k : kFieldCases) {
     SCOPED_TRACE(std::string(k.texto) + " / " + std::to_string(k.num));
-    const std::u16string w = wide(k.texto);
+    const WideString w = wide(k.texto);
     EXPECT_EQ(taken(cad_subcadena(k.texto, k.separador, k.num)), k.field);
     EXPECT_EQ(taken(widestr_nousar_subcadena(w.c_str(), static_cast<zt_wchar>(k.separador), k.num,
                                              "ejemplo", 120)),
@@ -376,7 +382,7 @@ TEST_F(Extraccion, FieldByIndexInBothWidths) {
 TEST_F(Extraccion, ByteTextsPastSixteenBitsAreCutExactly) {
   const std::string largo(70000, 'a');
   const std::string texto = largo + "=xyz;" + largo;
-  const std::u16string w(texto.begin(), texto.end());
+  const WideString w(texto.begin(), texto.end());
   EXPECT_EQ(taken(cad_subcadena_anterior(texto.c_str(), "=")), largo);
   EXPECT_EQ(taken(cad_subcadena_anterior_may_o_min(texto.c_str(), "=X")), largo);
   EXPECT_EQ(taken(cad_subcadena_posterior(texto.c_str(), ";")), largo);
@@ -385,9 +391,9 @@ TEST_F(Extraccion, ByteTextsPastSixteenBitsAreCutExactly) {
   EXPECT_EQ(taken(cad_subcadena(texto.c_str(), '=', 1)), "xyz;" + largo);
   EXPECT_EQ(taken(cad_subcadena_inicial(texto.c_str(), 65535)), std::string(65535, 'a'));
   EXPECT_EQ(taken(cad_subcadena_final(texto.c_str(), 65535)), std::string(65535, 'a'));
-  EXPECT_EQ(taken(widestr_fun_subcadena_anterior(w.c_str(), u"=")), largo);
-  EXPECT_EQ(taken(widestr_fun_subcadena_posterior_may_o_min(w.c_str(), u"Z;")), largo);
-  EXPECT_EQ(taken(widestr_fun_subcadena(w.c_str(), u';', 1)), largo);
+  EXPECT_EQ(taken(widestr_fun_subcadena_anterior(w.c_str(), ZT_W("="))), largo);
+  EXPECT_EQ(taken(widestr_fun_subcadena_posterior_may_o_min(w.c_str(), ZT_W("Z;"))), largo);
+  EXPECT_EQ(taken(widestr_fun_subcadena(w.c_str(), ZT_W(';'), 1)), largo);
   EXPECT_EQ(taken(widestr_fun_subcadena_final(w.c_str(), 70001)), ";" + largo);
   expect_no_reports();
 }
@@ -423,14 +429,14 @@ TEST_F(Extraccion, NullArgumentsAreReportedOnEachEntrysPath) {
   for (WideSeparator entry :
        {widestr_nousar_subcadena_anterior, widestr_nousar_subcadena_anterior_may_o_min,
         widestr_nousar_subcadena_posterior, widestr_nousar_subcadena_posterior_may_o_min}) {
-    EXPECT_EQ(entry(nullptr, u"b", "ejemplo", 120), nullptr);
-    EXPECT_EQ(entry(u"a", nullptr, "ejemplo", 121), nullptr);
+    EXPECT_EQ(entry(nullptr, ZT_W("b"), "ejemplo", 120), nullptr);
+    EXPECT_EQ(entry(ZT_W("a"), nullptr, "ejemplo", 121), nullptr);
     expect_reports({caller_report("(str) != NULL", kWideSrc, "ejemplo", 120),
                     caller_report("(subc) != NULL", kWideSrc, "ejemplo", 121)});
   }
   EXPECT_EQ(widestr_nousar_subcadena_inicial(nullptr, 1, "ejemplo", 122), nullptr);
   EXPECT_EQ(widestr_nousar_subcadena_final(nullptr, 1, "ejemplo", 123), nullptr);
-  EXPECT_EQ(widestr_nousar_subcadena(nullptr, u';', 0, "ejemplo", 124), nullptr);
+  EXPECT_EQ(widestr_nousar_subcadena(nullptr, ZT_W(';'), 0, "ejemplo", 124), nullptr);
   expect_reports({caller_report("(org) != NULL", kWideSrc, "ejemplo", 122),
                   caller_report("(org) != NULL", kWideSrc, "ejemplo", 123),
                   caller_report("(texto) != NULL", kShared, "ejemplo", 124)});
@@ -439,11 +445,11 @@ TEST_F(Extraccion, NullArgumentsAreReportedOnEachEntrysPath) {
 TEST_F(Extraccion, ForwardersNameThemselvesAsTheCaller) {
   EXPECT_EQ(widestr_fun_subcadena_inicial(nullptr, 0), nullptr);
   EXPECT_EQ(widestr_fun_subcadena_final(nullptr, 0), nullptr);
-  EXPECT_EQ(widestr_fun_subcadena_anterior(u"a", u"b"), nullptr);
-  EXPECT_EQ(widestr_fun_subcadena_anterior_may_o_min(u"a", u"b"), nullptr);
-  EXPECT_EQ(widestr_fun_subcadena_posterior(u"a", u"b"), nullptr);
-  EXPECT_EQ(widestr_fun_subcadena_posterior_may_o_min(u"a", u"b"), nullptr);
-  EXPECT_EQ(taken(widestr_fun_subcadena(u"a", u';', 1)), "a");
+  EXPECT_EQ(widestr_fun_subcadena_anterior(ZT_W("a"), ZT_W("b")), nullptr);
+  EXPECT_EQ(widestr_fun_subcadena_anterior_may_o_min(ZT_W("a"), ZT_W("b")), nullptr);
+  EXPECT_EQ(widestr_fun_subcadena_posterior(ZT_W("a"), ZT_W("b")), nullptr);
+  EXPECT_EQ(widestr_fun_subcadena_posterior_may_o_min(ZT_W("a"), ZT_W("b")), nullptr);
+  EXPECT_EQ(taken(widestr_fun_subcadena(ZT_W("a"), ZT_W(';'), 1)), "a");
   auto at = [](const char *forwarder) {
     return line_of(kWideSrc, std::string(forwarder) + "(const");
   };

@@ -55,7 +55,7 @@ Outcome run_byte(const char *org, Remove remove) {
 }
 
 template <class Remove>
-Outcome run_wide(const std::u16string &org, Remove remove) {
+Outcome run_wide(const WideString &org, Remove remove) {
   zt_wchar *cadena = widestr_fun_copia(org.c_str());
   const zt_wchar *antes = cadena;
   Outcome outcome;
@@ -104,7 +104,7 @@ TEST_F(Supresion, PrefixRemovalAlwaysGivesANewBlock) {
   for (const AffixCase &k : kPrefixCases) {
     SCOPED_TRACE(std::string(k.org) + " / " + k.affix);
     const std::string inicial = ansi(k.affix);
-    const std::u16string winicial = wide(k.affix);
+    const WideString winicial = wide(k.affix);
     const bool shorter = std::string(k.org).size() < inicial.size();
     const std::vector<MemoryLog::Op> replaced = {{ZETOMEM_CALLOC, std::string(k.exact).size() + 1},
                                                  {ZETOMEM_FREE, 1}};
@@ -161,7 +161,7 @@ TEST_F(Supresion, SuffixRemovalShrinksTheBlockToTheNewLength) {
   for (const AffixCase &k : kSuffixCases) {
     SCOPED_TRACE(std::string(k.org) + " / " + k.affix);
     const std::string final = ansi(k.affix);
-    const std::u16string wfinal = wide(k.affix);
+    const WideString wfinal = wide(k.affix);
     const bool shorter = std::string(k.org).size() < final.size();
     const size_t resto = std::string(k.exact).size() + 1;
     const std::vector<MemoryLog::Op> shrunk = {{ZETOMEM_REALLOC, resto}};
@@ -205,7 +205,7 @@ TEST_F(Supresion, TheWideSuffixDetailIsCutTo999Characters) {
   const std::string org(2000, 'a');
   const std::string detalle = ("[" + org).substr(0, 999);
   const Outcome o = run_wide(wide(org), [](zt_wchar **s) {
-    widestr_nousar_suprime_subcadena_final(s, u"xyz", "ejemplo", 120);
+    widestr_nousar_suprime_subcadena_final(s, ZT_W("xyz"), "ejemplo", 120);
   });
   EXPECT_EQ(o.text, std::string(1997, 'a'));
   expect_reports({caller_report("es_subcadena_final", kWideSrc, "ejemplo", 120, detalle)});
@@ -223,7 +223,7 @@ TEST_F(Supresion, ThePrefixOrSuffixMayBeTheStringItselfOrItsTail) {
   EXPECT_STREQ(s, "");
   zetostr_destruye(&s);
 
-  zt_wchar *w = widestr_fun_copia(u"abcdef");
+  zt_wchar *w = widestr_fun_copia(ZT_W("abcdef"));
   widestr_fun_suprime_subcadena_final(&w, w + 4);
   EXPECT_EQ(utf8_of_wide(w), "abcd");
   widestr_fun_suprime_subcadena_inicial_may_o_min(&w, w);
@@ -260,8 +260,8 @@ TEST_F(Supresion, FirstOccurrenceInOneBlockOfItsFinalSize) {
     SCOPED_TRACE(std::string(k.origen) + " / " + k.suprimir);
     const std::string origen = ansi(k.origen);
     const std::string suprimir = ansi(k.suprimir);
-    const std::u16string w = wide(k.origen);
-    const std::u16string ws = wide(k.suprimir);
+    const WideString w = wide(k.origen);
+    const WideString ws = wide(k.suprimir);
     MemoryLog log;
     char *r = cad_suprime_subcadena(origen.c_str(), suprimir.c_str());
     zt_wchar *wr = widestr_nousar_suprime_subcadena(w.c_str(), ws.c_str(), "ejemplo", 120);
@@ -322,12 +322,12 @@ TEST_F(Supresion, NullArgumentsOfTheByteEntries) {
 }
 
 TEST_F(Supresion, NullArgumentsOfTheWideEntries) {
-  widestr_nousar_suprime_subcadena_inicial(nullptr, u"a", "ejemplo", 120);
-  widestr_nousar_suprime_subcadena_inicial_may_o_min(nullptr, u"a", "ejemplo", 121);
-  widestr_nousar_suprime_subcadena_final(nullptr, u"a", "ejemplo", 122);
-  widestr_nousar_suprime_subcadena_final_may_o_min(nullptr, u"a", "ejemplo", 123);
-  EXPECT_EQ(widestr_nousar_suprime_subcadena(nullptr, u"a", "ejemplo", 124), nullptr);
-  EXPECT_EQ(widestr_nousar_suprime_subcadena(u"a", nullptr, "ejemplo", 125), nullptr);
+  widestr_nousar_suprime_subcadena_inicial(nullptr, ZT_W("a"), "ejemplo", 120);
+  widestr_nousar_suprime_subcadena_inicial_may_o_min(nullptr, ZT_W("a"), "ejemplo", 121);
+  widestr_nousar_suprime_subcadena_final(nullptr, ZT_W("a"), "ejemplo", 122);
+  widestr_nousar_suprime_subcadena_final_may_o_min(nullptr, ZT_W("a"), "ejemplo", 123);
+  EXPECT_EQ(widestr_nousar_suprime_subcadena(nullptr, ZT_W("a"), "ejemplo", 124), nullptr);
+  EXPECT_EQ(widestr_nousar_suprime_subcadena(ZT_W("a"), nullptr, "ejemplo", 125), nullptr);
   expect_reports({caller_report("(org) != NULL", kWideSrc, "ejemplo", 120),
                   caller_report("(org) != NULL", kWideSrc, "ejemplo", 121),
                   caller_report("(org) != NULL", kWideSrc, "ejemplo", 122),
@@ -338,9 +338,9 @@ TEST_F(Supresion, NullArgumentsOfTheWideEntries) {
   // The suffix removal checks the string and the suffix again after its test.
   const std::string test = "widestr/busqueda.cpp";
   zt_wchar *nada = nullptr;
-  widestr_nousar_suprime_subcadena_final(&nada, u"x", "ejemplo", 126);
+  widestr_nousar_suprime_subcadena_final(&nada, ZT_W("x"), "ejemplo", 126);
   widestr_nousar_suprime_subcadena_final_may_o_min(&nada, nullptr, "ejemplo", 127);
-  widestr_nousar_suprime_subcadena_inicial(&nada, u"x", "ejemplo", 128);
+  widestr_nousar_suprime_subcadena_inicial(&nada, ZT_W("x"), "ejemplo", 128);
   EXPECT_EQ(nada, nullptr);
   expect_reports({caller_report("(org) != NULL", test, "ejemplo", 126),
                   caller_report("es_subcadena_final", kWideSrc, "ejemplo", 126, "[(null)], [x]"),
@@ -355,11 +355,11 @@ TEST_F(Supresion, NullArgumentsOfTheWideEntries) {
 }
 
 TEST_F(Supresion, ForwardersNameThemselvesAsTheCaller) {
-  widestr_fun_suprime_subcadena_inicial(nullptr, u"a");
-  widestr_fun_suprime_subcadena_inicial_may_o_min(nullptr, u"a");
-  widestr_fun_suprime_subcadena_final(nullptr, u"a");
-  widestr_fun_suprime_subcadena_final_may_o_min(nullptr, u"a");
-  EXPECT_EQ(widestr_fun_suprime_subcadena(nullptr, u"a"), nullptr);
+  widestr_fun_suprime_subcadena_inicial(nullptr, ZT_W("a"));
+  widestr_fun_suprime_subcadena_inicial_may_o_min(nullptr, ZT_W("a"));
+  widestr_fun_suprime_subcadena_final(nullptr, ZT_W("a"));
+  widestr_fun_suprime_subcadena_final_may_o_min(nullptr, ZT_W("a"));
+  EXPECT_EQ(widestr_fun_suprime_subcadena(nullptr, ZT_W("a")), nullptr);
   auto at = [](const char *forwarder) { return line_of(kWideSrc, std::string(forwarder) + "("); };
   expect_reports({
       caller_report("(org) != NULL", kWideSrc, kWidestr,

@@ -68,7 +68,7 @@ void widestr_nousar_suprime_subcadena_final(zt_wchar **org, const zt_wchar *fina
       widestr_nousar_es_subcadena_final(*org, final, modulo_origen, linea_modulo_origen) != 0;
   if (!es_subcadena_final) {
     zt_wchar detalle[kDetalle] = {};
-    svc::ztstdc__snwprintf(detalle, kDetalle - 1, u"[%s], [%s]", *org, final);
+    svc::ztstdc__snwprintf(detalle, kDetalle - 1, ZT_W("[%s], [%s]"), *org, final);
     ZT_CHECK(via.with(detalle), es_subcadena_final);
   }
   remove_checked_suffix(familia, org, final);
