@@ -191,7 +191,10 @@ TEST_F(Supresion, SuffixRemovalShrinksTheBlockToTheNewLength) {
     EXPECT_EQ(o.text, k.ci);
     std::vector<Expected> wide_reports;
     if (k.exact_fails) {
-      const std::string detalle = "[" + std::string(k.org) + "], [" + k.affix + "]";
+      // Appended piece by piece: mingw's GCC warns falsely of an overlap in
+      // a chain of + on strings.
+      std::string detalle = "[";
+      detalle.append(k.org).append("], [").append(k.affix).append("]");
       wide_reports.push_back(
           caller_report("es_subcadena_final", kWideSrc, "ejemplo", 120, detalle));
     }
