@@ -1,0 +1,229 @@
+// Trimming, squeezing and padding against plain loops doing the same work
+// on the same text. The in-place entries change their input, so each
+// iteration restores it first: with the timer running where the restore is
+// a few bytes (the trailing spaces), paused where it is the whole text.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bench.h"
+#include "zetostr.h"
+
+namespace {
+
+using zt::bench::kLongSizes;
+
+constexpr size_t kBlanks = 8;
+
+// n bytes: spaces, then words, then spaces.
+std::string framed(int64_t n) {
+  const size_t texto = static_cast<size_t>(n) > 2 * kBlanks ? n - 2 * kBlanks : 0;
+  return std::string(kBlanks, ' ') + zt::bench::ascii_text(texto) + std::string(kBlanks, ' ');
+}
+
+// n bytes of words with runs of spaces, tabs and line breaks among them,
+// and white space at both ends.
+std::string loose(int64_t n) {
+  std::string s = zt::bench::ascii_text(static_cast<size_t>(n));
+  for (size_t at = 0; at < s.size(); at += 13) s[at] = ' ';
+  for (size_t at = 1; at < s.size(); at += 29) s[at] = ' ';
+  for (size_t at = 7; at < s.size(); at += 97) s[at] = '\t';
+  for (size_t at = 11; at < s.size(); at += 211) s[at] = '\n';
+  if (!s.empty()) s.front() = s.back() = ' ';
+  return s;
+}
+
+size_t trim_right_loop(char *s) {
+  size_t n = std::strlen(s);
+  while (n > 0 && s[n - 1] == ' ') s[--n] = '\0';
+  return n;
+}
+
+void squeeze_loop(char *s) {
+  const size_t len = std::strlen(s);
+  const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  size_t lee = 0, escribe = 0;
+  while (lee < len && white(s[lee])) ++lee;
+  while (lee < len) {
+    const char c = s[lee++];
+    s[escribe++] = c;
+    if (c == ' ')
+      while (lee < len && s[lee] == ' ') ++lee;
+  }
+  while (escribe > 0 && white(s[escribe - 1])) --escribe;
+  s[escribe] = '\0';
+}
+
+char *checked(void *p) {
+  if (!p) std::abort();
+  return static_cast<char *>(p);
+}
+
+// RTrim: the trailing spaces come back with the timer running, in both.
+ZT_CASE(
+    "RTrim", kLongSizes,
+    [](benchmark::State &state) {
+      std::string s = framed(state.range(0));
+      for (auto _ : state) {
+        std::memset(&s[s.size() - kBlanks], ' ', kBlanks);
+        RTrim(s.data());
+        zt::bench::keep(s.data());
+      }
+    },
+    [](benchmark::State &state) {
+      std::string s = framed(state.range(0));
+      for (auto _ : state) {
+        std::memset(&s[s.size() - kBlanks], ' ', kBlanks);
+        zt::bench::keep(trim_right_loop(s.data()));
+      }
+    });
+
+ZT_CASE(
+    "cad_LTrim", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = framed(state.range(0));
+      std::string s = texto;
+      for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(s.data(), texto.data(), texto.size());
+        state.ResumeTiming();
+        cad_LTrim(s.data());
+        zt::bench::keep(s.data());
+      }
+    },
+    [](benchmark::State &state) {
+      const std::string texto = framed(state.range(0));
+      std::string s = texto;
+      for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(s.data(), texto.data(), texto.size());
+        state.ResumeTiming();
+        size_t n = 0;
+        while (s[n] == ' ') ++n;
+        std::memmove(s.data(), s.data() + n, std::strlen(s.data() + n) + 1);
+        zt::bench::keep(s.data());
+      }
+    });
+
+ZT_CASE(
+    "cad_RTrim_cadena", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = framed(state.range(0));
+      for (auto _ : state) {
+        char *r = cad_RTrim_cadena(texto.c_str());
+        zt::bench::keep(r);
+        zetostr_destruye(&r);
+      }
+    },
+    [](benchmark::State &state) {
+      const std::string texto = framed(state.range(0));
+      for (auto _ : state) {
+        const size_t n = texto.size();
+        char *r = checked(std::malloc(n + 1));
+        std::memcpy(r, texto.c_str(), n + 1);
+        r = checked(std::realloc(r, trim_right_loop(r) + 1));
+        zt::bench::keep(r);
+        std::free(r);
+      }
+    });
+
+ZT_CASE(
+    "cad_elimina_espacios_no_necesarios", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = loose(state.range(0));
+      std::string s = texto;
+      for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(s.data(), texto.data(), texto.size());
+        state.ResumeTiming();
+        cad_elimina_espacios_no_necesarios(s.data());
+        zt::bench::keep(s.data());
+      }
+    },
+    [](benchmark::State &state) {
+      const std::string texto = loose(state.range(0));
+      std::string s = texto;
+      for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(s.data(), texto.data(), texto.size());
+        state.ResumeTiming();
+        squeeze_loop(s.data());
+        zt::bench::keep(s.data());
+      }
+    });
+
+// Padding to one sixteenth more than the text.
+size_t padded(size_t n) { return n + n / 16; }
+
+ZT_CASE(
+    "cad_pad_cadena", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(static_cast<size_t>(state.range(0)));
+      for (auto _ : state) {
+        char *r = cad_pad_cadena(texto.c_str(), padded(texto.size()));
+        zt::bench::keep(r);
+        zetostr_destruye(&r);
+      }
+    },
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(static_cast<size_t>(state.range(0)));
+      for (auto _ : state) {
+        const size_t n = std::strlen(texto.c_str()), size = padded(texto.size());
+        char *r = checked(std::malloc(size + 1));
+        std::memcpy(r, texto.c_str(), n);
+        std::memset(r + n, ' ', size - n);
+        r[size] = '\0';
+        zt::bench::keep(r);
+        std::free(r);
+      }
+    });
+
+ZT_CASE(
+    "cad_pad_cadena_izq", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(static_cast<size_t>(state.range(0)));
+      for (auto _ : state) {
+        char *r = cad_pad_cadena_izq(texto.c_str(), padded(texto.size()));
+        zt::bench::keep(r);
+        zetostr_destruye(&r);
+      }
+    },
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(static_cast<size_t>(state.range(0)));
+      for (auto _ : state) {
+        const size_t n = std::strlen(texto.c_str()), size = padded(texto.size());
+        char *r = checked(std::malloc(size + 1));
+        std::memset(r, ' ', size - n);
+        std::memcpy(r + (size - n), texto.c_str(), n);
+        r[size] = '\0';
+        zt::bench::keep(r);
+        std::free(r);
+      }
+    });
+
+ZT_CASE(
+    "cad_pad_cadena_centrada", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(static_cast<size_t>(state.range(0)));
+      for (auto _ : state) {
+        char *r = cad_pad_cadena_centrada(texto.c_str(), padded(texto.size()), 1);
+        zt::bench::keep(r);
+        zetostr_destruye(&r);
+      }
+    },
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(static_cast<size_t>(state.range(0)));
+      for (auto _ : state) {
+        const size_t n = std::strlen(texto.c_str()), size = padded(texto.size());
+        const size_t izquierda = (size - n) / 2;
+        char *r = checked(std::malloc(size + 1));
+        std::memset(r, ' ', izquierda);
+        std::memcpy(r + izquierda, texto.c_str(), n);
+        std::memset(r + izquierda + n, ' ', size - n - izquierda);
+        r[size] = '\0';
+        zt::bench::keep(r);
+        std::free(r);
+      }
+    });
+
+}  // namespace
