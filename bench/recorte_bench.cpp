@@ -118,7 +118,7 @@ ZT_CASE(
     [](benchmark::State &state) {
       const std::string texto = framed(state.range(0));
       for (auto _ : state) {
-        const size_t n = texto.size();
+        const size_t n = std::strlen(texto.c_str());
         char *r = checked(std::malloc(n + 1));
         std::memcpy(r, texto.c_str(), n + 1);
         r = checked(std::realloc(r, trim_right_loop(r) + 1));
