@@ -12,6 +12,22 @@
 
 #include "codec.h"
 
+namespace zt::codec {
+// Test names and failure messages name the instruction set.
+inline const char *name_of(Isa isa) {
+  switch (isa) {
+    case Isa::kScalar:
+      return "Scalar";
+    case Isa::kSsse3:
+      return "Ssse3";
+    case Isa::kAvx2:
+      return "Avx2";
+  }
+  return "?";
+}
+inline void PrintTo(Isa isa, std::ostream *os) { *os << name_of(isa); }
+}  // namespace zt::codec
+
 namespace zt::test {
 namespace {
 
@@ -201,15 +217,7 @@ TEST_P(Kernel, LongRunsAgreeWithScalarAtUnalignedStarts) {
 }
 
 std::string isa_name(const ::testing::TestParamInfo<Isa> &info) {
-  switch (info.param) {
-    case Isa::kScalar:
-      return "Scalar";
-    case Isa::kSsse3:
-      return "Ssse3";
-    case Isa::kAvx2:
-      return "Avx2";
-  }
-  return "";
+  return codec::name_of(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectores, Kernel, ::testing::Values(Isa::kSsse3, Isa::kAvx2), isa_name);
