@@ -2,10 +2,12 @@
 // and the character rewrites, both widths.
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fixture.h"
+#include "llamada.h"
 #include "widestr.h"
 #include "zetostr.h"
 
@@ -505,6 +507,39 @@ TEST_F(Reemplazo, CharacterRewriteChecks) {
                   caller_report("(cadena_existente) != NULL", kWideSrc, "T", 3),
                   caller_report("(cadena_existente) != NULL", kWideSrc, kWidestr,
                                 line_of(kWideSrc, "void widestr_fun_elimina_caracter("))});
+}
+
+std::string front_end(const std::string &name, const std::vector<std::string> &args) {
+  const cli::Entry *entry = cli::find_entry(name);
+  EXPECT_NE(entry, nullptr) << name;
+  if (!entry) return "";
+  std::ostringstream out;
+  cli::Call call(*entry, args, out);
+  if (!call.ok()) return "error: " + call.error();
+  call.run();
+  return out.str();
+}
+
+// The start point of the text replacement is an index into the caller-held
+// text: negative for none, and one past the end stops at the terminator.
+TEST_F(Reemplazo, FrontEndRows) {
+  struct Case {
+    const char *entry;
+    std::vector<std::string> args;
+    const char *printed;
+  };
+  const Case cases[] = {
+      {"cad_reemplaza_texto", {"uno y uno", "uno", "dos", "-1"}, "dos y uno\ndos y uno\n"},
+      {"cad_reemplaza_texto", {"uno y uno", "uno", "dos", "1"}, "dos\nuno y dos\n"},
+      {"widestr_fun_reemplaza_texto", {"uno", "", "+", "99"}, "+\nuno+\n"},
+      {"cad_reemplaza_todas_cadenas", {"banana", "a", "aa"}, "baanaanaa\n"},
+      {"widestr_fun_reemplaza_todas_cadenas", {"a\xC3\xB1o", "\xC3\xB1", "nn"}, "anno\n"},
+      {"cad_sustituye_subcadena", {"abcdef", "2", "2", "XYZ"}, "abXYZef\n"},
+      {"zetostr_elimina_caracter", {"--a-b--", "-"}, "ab\n"},
+      {"widestr_fun_sustituye_caracter", {"1.234.5", ".", ","}, "1,234,5\n"},
+  };
+  for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.entry;
+  expect_no_reports();
 }
 
 }  // namespace
