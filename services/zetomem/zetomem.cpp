@@ -1,28 +1,110 @@
 #include "zetomem.h"
 
+#include <pthread.h>
+
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <unordered_map>
 
 namespace {
 
-struct Estado {
-  std::mutex mutex;
-  // Keyed by address: a released or moved block is never touched again.
-  std::unordered_map<uintptr_t, size_t> vivos;  // block -> bytes
-  size_t bytes = 0;
-  zetomem_observador observador = nullptr;
-  void *contexto = nullptr;
+// Each block handed out is preceded by a header of its own: the size asked
+// for and a seal that ties the header to the block's address. A block is
+// recognised as ours by its seal, so the accounting takes no lock and no
+// lookup; a released block's seal is cleared, so releasing it again is
+// refused as well. The header keeps the block aligned as malloc aligns.
+struct alignas(16) Cabecera {
+  size_t bytes;
+  uintptr_t sello;
+};
+static_assert(sizeof(Cabecera) == 16);
+
+constexpr uintptr_t kSello = 0x7a65746f6d656d31u;  // "zetomem1"
+
+uintptr_t sello_de(const void *bloque) { return kSello ^ reinterpret_cast<uintptr_t>(bloque); }
+
+Cabecera *cabecera_de(void *bloque) { return static_cast<Cabecera *>(bloque) - 1; }
+
+void *bloque_de(Cabecera *c) { return c + 1; }
+
+// The account is kept per thread, so that an operation changes counters no
+// other thread writes, with plain loads and stores: a locked add on a
+// shared counter would cost more than the rest of a small block's life.
+// The counts are signed changes: a block taken in one thread may be
+// released in another. A thread's counter outlives it (it is never freed)
+// and is handed to the next thread that starts, so the sum over all
+// counters is always the account.
+struct Cuenta {
+  std::atomic<int64_t> bloques{0};
+  std::atomic<int64_t> bytes{0};
+  bool libre = false;  // under mutex_cuentas
+  Cuenta *siguiente = nullptr;
 };
 
-// Never destroyed: blocks may still be released during the process's exit.
-Estado &estado() {
-  static Estado *e = new Estado;
-  return *e;
+std::mutex mutex_cuentas;
+Cuenta *cuentas = nullptr;
+
+// The initial-exec model keeps the access to a load from the thread pointer
+// even when the service is opened with dlopen.
+__attribute__((tls_model("initial-exec"))) thread_local Cuenta *cuenta_propia = nullptr;
+
+// At a thread's end its counter is freed for the next thread. Should the
+// thread still take or release a block after this, it gets a counter anew.
+void baja(void *cuenta) {
+  cuenta_propia = nullptr;
+  std::lock_guard<std::mutex> lock(mutex_cuentas);
+  static_cast<Cuenta *>(cuenta)->libre = true;
 }
+
+[[gnu::noinline]] Cuenta &alta() {
+  static const pthread_key_t clave = [] {
+    pthread_key_t k;
+    if (pthread_key_create(&k, baja) != 0) std::abort();
+    return k;
+  }();
+  Cuenta *c;
+  {
+    std::lock_guard<std::mutex> lock(mutex_cuentas);
+    c = cuentas;
+    while (c && !c->libre) c = c->siguiente;
+    if (c) {
+      c->libre = false;
+    } else {
+      c = new Cuenta;
+      c->siguiente = cuentas;
+      cuentas = c;
+    }
+  }
+  cuenta_propia = c;
+  pthread_setspecific(clave, c);
+  return *c;
+}
+
+Cuenta &cuenta() {
+  Cuenta *c = cuenta_propia;
+  return __builtin_expect(c != nullptr, 1) ? *c : alta();
+}
+
+// Only this thread writes its counter; readers load it whole.
+void suma(std::atomic<int64_t> &contador, int64_t cambio) {
+  contador.store(contador.load(std::memory_order_relaxed) + cambio, std::memory_order_relaxed);
+}
+
+void anota(int64_t bloques, int64_t bytes) {
+  Cuenta &c = cuenta();
+  if (bloques) suma(c.bloques, bloques);
+  suma(c.bytes, bytes);
+}
+
+// The observer and its context change together under the mutex; an
+// operation reads the observer without it and takes it only when there is
+// one to call.
+std::mutex mutex_observador;
+std::atomic<zetomem_observador> observador{nullptr};
+void *contexto_observador = nullptr;
 
 [[noreturn]] void agotada(const char *entrada, size_t n, size_t tam) {
   std::fprintf(stderr, "zetomem: %s(%zu, %zu): out of memory\n", entrada, n, tam);
@@ -34,17 +116,27 @@ Estado &estado() {
   std::abort();
 }
 
-uintptr_t clave(const void *bloque) { return reinterpret_cast<uintptr_t>(bloque); }
+// The header of a live block of ours; aborts for any other pointer.
+Cabecera *vivo(const char *entrada, void *bloque) {
+  Cabecera *c = cabecera_de(bloque);
+  if (c->sello != sello_de(bloque)) ajeno(entrada, bloque);
+  return c;
+}
 
-void observa(Estado &e, zetomem_operacion op, uintptr_t bloque, size_t tam) {
-  zetomem_observador observador;
+[[gnu::noinline, gnu::cold]] void avisa(zetomem_operacion op, const void *bloque, size_t tam) {
+  zetomem_observador quien;
   void *contexto;
   {
-    std::lock_guard<std::mutex> lock(e.mutex);
-    observador = e.observador;
-    contexto = e.contexto;
+    std::lock_guard<std::mutex> lock(mutex_observador);
+    quien = observador.load(std::memory_order_relaxed);
+    contexto = contexto_observador;
   }
-  if (observador) observador(op, reinterpret_cast<const void *>(bloque), tam, contexto);
+  if (quien) quien(op, bloque, tam, contexto);
+}
+
+void observa(zetomem_operacion op, const void *bloque, size_t tam) {
+  if (__builtin_expect(observador.load(std::memory_order_acquire) != nullptr, 0))
+    avisa(op, bloque, tam);
 }
 
 }  // namespace
@@ -52,43 +144,52 @@ void observa(Estado &e, zetomem_operacion op, uintptr_t bloque, size_t tam) {
 extern "C" {
 
 void *zetospy_nousar_calloc(size_t n, size_t tam) {
-  size_t bytes;
-  if (__builtin_mul_overflow(n, tam, &bytes)) agotada("zetospy_nousar_calloc", n, tam);
-  // A zero-byte request still yields a real block, so that it can be told
-  // apart from every other and released.
-  void *bloque = std::calloc(bytes ? bytes : 1, 1);
-  if (!bloque) agotada("zetospy_nousar_calloc", n, tam);
-  Estado &e = estado();
-  {
-    std::lock_guard<std::mutex> lock(e.mutex);
-    e.vivos.emplace(clave(bloque), bytes);
-    e.bytes += bytes;
-  }
-  observa(e, ZETOMEM_CALLOC, clave(bloque), bytes);
+  size_t bytes, cuerpo;
+  if (__builtin_mul_overflow(n, tam, &bytes) || __builtin_add_overflow(bytes, 15, &cuerpo) ||
+      cuerpo > SIZE_MAX - sizeof(Cabecera))
+    agotada("zetospy_nousar_calloc", n, tam);
+  // The body is taken in whole 16-byte units, at least 32 bytes, and up to
+  // 64 bytes it is zero-filled by a few fixed stores rather than a call. A
+  // zero-byte request still yields a real block, distinct from every other
+  // and releasable.
+  cuerpo = bytes <= 32 ? 32 : (bytes <= 64 ? 64 : cuerpo & ~size_t{15});
+  auto *c = static_cast<Cabecera *>(std::malloc(sizeof(Cabecera) + cuerpo));
+  if (!c) agotada("zetospy_nousar_calloc", n, tam);
+  void *bloque = bloque_de(c);
+  if (cuerpo == 32)
+    std::memset(bloque, 0, 32);
+  else if (cuerpo == 64)
+    std::memset(bloque, 0, 64);
+  else
+    std::memset(bloque, 0, bytes);
+  c->bytes = bytes;
+  c->sello = sello_de(bloque);
+  anota(1, static_cast<int64_t>(bytes));
+  observa(ZETOMEM_CALLOC, bloque, bytes);
   return bloque;
 }
 
 void *zetospy_nousar_realloc(void *bloque, size_t tam) {
-  Estado &e = estado();
-  const uintptr_t viejo = clave(bloque);
+  size_t total;
+  if (__builtin_add_overflow(tam, sizeof(Cabecera), &total))
+    agotada("zetospy_nousar_realloc", 1, tam);
+  Cabecera *viejo = nullptr;
   size_t antes = 0;
   if (bloque) {
-    std::lock_guard<std::mutex> lock(e.mutex);
-    auto it = e.vivos.find(viejo);
-    if (it == e.vivos.end()) ajeno("zetospy_nousar_realloc", bloque);
-    antes = it->second;
+    viejo = vivo("zetospy_nousar_realloc", bloque);
+    antes = viejo->bytes;
+    // Unsealed while the system may move it: the old address is no block
+    // of ours once realloc returns.
+    viejo->sello = 0;
   }
-  void *nuevo = std::realloc(bloque, tam ? tam : 1);
-  if (!nuevo) agotada("zetospy_nousar_realloc", 1, tam);
+  auto *c = static_cast<Cabecera *>(std::realloc(viejo, total));
+  if (!c) agotada("zetospy_nousar_realloc", 1, tam);
+  void *nuevo = bloque_de(c);
   if (tam > antes) std::memset(static_cast<char *>(nuevo) + antes, 0, tam - antes);
-  {
-    std::lock_guard<std::mutex> lock(e.mutex);
-    if (viejo) e.vivos.erase(viejo);
-    e.vivos.emplace(clave(nuevo), tam);
-    e.bytes += tam;
-    e.bytes -= antes;
-  }
-  observa(e, ZETOMEM_REALLOC, clave(nuevo), tam);
+  c->bytes = tam;
+  c->sello = sello_de(nuevo);
+  anota(bloque ? 0 : 1, static_cast<int64_t>(tam) - static_cast<int64_t>(antes));
+  observa(ZETOMEM_REALLOC, nuevo, tam);
   return nuevo;
 }
 
@@ -97,33 +198,30 @@ void zetospy_nousar_free_pp(void *pp, size_t tam) {
   void *&variable = *static_cast<void **>(pp);
   void *bloque = variable;
   if (!bloque) return;
-  const uintptr_t direccion = clave(bloque);
-  Estado &e = estado();
-  {
-    std::lock_guard<std::mutex> lock(e.mutex);
-    auto it = e.vivos.find(direccion);
-    if (it == e.vivos.end()) ajeno("zetospy_nousar_free_pp", bloque);
-    e.bytes -= it->second;
-    e.vivos.erase(it);
-  }
+  Cabecera *c = vivo("zetospy_nousar_free_pp", bloque);
+  c->sello = 0;
+  anota(-1, -static_cast<int64_t>(c->bytes));
   variable = nullptr;
   // Out of the account already; the observer sees it before the system
   // takes it back.
-  observa(e, ZETOMEM_FREE, direccion, tam);
-  std::free(bloque);
+  observa(ZETOMEM_FREE, bloque, tam);
+  std::free(c);
 }
 
 zetomem_cuenta zetomem_dame_cuenta(void) {
-  Estado &e = estado();
-  std::lock_guard<std::mutex> lock(e.mutex);
-  return {e.vivos.size(), e.bytes};
+  int64_t bloques = 0, bytes = 0;
+  std::lock_guard<std::mutex> lock(mutex_cuentas);
+  for (const Cuenta *c = cuentas; c; c = c->siguiente) {
+    bloques += c->bloques.load(std::memory_order_relaxed);
+    bytes += c->bytes.load(std::memory_order_relaxed);
+  }
+  return {static_cast<size_t>(bloques), static_cast<size_t>(bytes)};
 }
 
-void zetomem_pon_observador(zetomem_observador observador, void *contexto) {
-  Estado &e = estado();
-  std::lock_guard<std::mutex> lock(e.mutex);
-  e.observador = observador;
-  e.contexto = contexto;
+void zetomem_pon_observador(zetomem_observador nuevo, void *contexto) {
+  std::lock_guard<std::mutex> lock(mutex_observador);
+  contexto_observador = contexto;
+  observador.store(nuevo, std::memory_order_release);
 }
 
 }  // extern "C"

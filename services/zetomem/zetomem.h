@@ -2,7 +2,9 @@
  * grows or releases goes through these entries. The service never hands out
  * a null block: when memory runs out it says what was asked and aborts. It
  * keeps account of the live blocks so that hosts and tests can check that
- * everything handed out came back. */
+ * everything handed out came back. Each block carries a small header of the
+ * service just before it, which is how the service tells its own live
+ * blocks from any other pointer; the accounting takes no lock. */
 #ifndef ZETOMEM_H
 #define ZETOMEM_H
 

@@ -20,9 +20,12 @@ char *creacadena_con_caracter(size_t n, char caracter) {
 
 char *cad_copia_cadena(const char *cadena) {
   if (!ZT_CHECK(kZetostrVia, cadena != NULL)) return nullptr;
-  char *nueva = creacadena(svc::ztstdc_strlen(cadena) + 1);
+  const size_t tamanyo = svc::ztstdc_strlen(cadena) + 1;
+  char *nueva = creacadena(tamanyo);
   if (!ZT_CHECK(kZetostrVia, nueva != NULL)) return nullptr;
-  svc::ztstdc_strcpy(nueva, cadena);
+  // The length is known: a copy of that many bytes, terminator included,
+  // rather than a second scan for it.
+  svc::ztstdc_memcpy(nueva, cadena, tamanyo);
   return nueva;
 }
 
