@@ -164,10 +164,4 @@ zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context) {
   return token;
 }
 
-size_t wcslen(const zt_wchar *s) {
-  const zt_wchar *p = s;
-  while (*p) ++p;
-  return static_cast<size_t>(p - s);
-}
-
 }  // namespace zt::crt

@@ -106,7 +106,18 @@ double wcstod(const zt_wchar *s, zt_wchar **end);
  * context is null, or when s and *context both are. */
 zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context);
 
+/* Scans of terminated text, by vectors where the processor has them. */
 size_t wcslen(const zt_wchar *s);
+/* The first occurrence of sub in s (s itself for an empty sub), or null;
+ * linear in the lengths of both whatever their contents. */
+zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub);
+/* Order of the texts with ASCII letters folded to lower case and every
+ * other unit as it is, compared unsigned: -1, 0 or 1. */
+int ascii_casecmp(const char *a, const char *b);
+int ascii_casecmp(const zt_wchar *a, const zt_wchar *b);
+/* ASCII letters of s changed in place to upper or lower case. */
+void ascii_upper(char *s);
+void ascii_lower(char *s);
 
 }  // namespace zt::crt
 

@@ -18,19 +18,32 @@ namespace {
 
 thread_local char *strtok_position = nullptr;
 
+// The case tables of the calling thread's current C locale, read once per
+// call rather than through a call per character. Indexed by a byte value
+// (or EOF), as tolower and toupper take them.
+#if defined(__GLIBC__)
+const int32_t *lower_table() { return *__ctype_tolower_loc(); }
+const int32_t *upper_table() { return *__ctype_toupper_loc(); }
+
+// Whether the current LC_CTYPE is the "C" one (of which "POSIX" is another
+// name): its tables are the C locale's own, which never move. Then only
+// ASCII letters fold, and the vector scans of the runtime apply.
+bool is_c_locale() {
+  static const int32_t *const c_lower = newlocale(LC_CTYPE_MASK, "C", nullptr)->__ctype_tolower;
+  return lower_table() == c_lower;
+}
+#else
 bool is_c_locale() {
   const char *name = std::setlocale(LC_CTYPE, nullptr);
   return !name || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
 }
+#endif
 
 int sign(int d) { return (d > 0) - (d < 0); }
 
-// Folds a wide unit as _wcsicmp does: only ASCII letters in the "C" locale,
-// the locale's towlower otherwise.
-zt_wchar fold_wide(zt_wchar c, bool c_locale) {
-  if (c_locale) return c >= 'A' && c <= 'Z' ? zt_wchar(c + ('a' - 'A')) : c;
-  return static_cast<zt_wchar>(std::towlower(c));
-}
+// Folds a wide unit as _wcsicmp does outside the "C" locale: by the
+// locale's towlower.
+zt_wchar fold_wide(zt_wchar c) { return static_cast<zt_wchar>(std::towlower(c)); }
 
 // _mbsupr / _mbslwr. A single-byte locale maps byte by byte; a multibyte one
 // maps whole characters and writes back only a mapping that keeps the byte
@@ -43,10 +56,19 @@ unsigned char *map_case(unsigned char *s, bool upper) {
   }
   char *p = reinterpret_cast<char *>(s);
   if (MB_CUR_MAX == 1) {
+    if (is_c_locale()) {
+      upper ? zt::crt::ascii_upper(p) : zt::crt::ascii_lower(p);
+      return s;
+    }
+#if defined(__GLIBC__)
+    const int32_t *table = upper ? upper_table() : lower_table();
+    for (; *p; ++p) *p = static_cast<char>(table[static_cast<unsigned char>(*p)]);
+#else
     for (; *p; ++p) {
       int c = static_cast<unsigned char>(*p);
       *p = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
     }
+#endif
     return s;
   }
   char *end = p + std::strlen(p);
@@ -82,12 +104,21 @@ int ztstdc_strcmp(const char *a, const char *b) { return std::strcmp(a, b); }
 // Both sides folded to lower case by the current locale, then compared as
 // unsigned bytes.
 int ztstdc__stricmp(const char *a, const char *b) {
+  if (is_c_locale()) return zt::crt::ascii_casecmp(a, b);
   const auto *x = reinterpret_cast<const unsigned char *>(a);
   const auto *y = reinterpret_cast<const unsigned char *>(b);
+#if defined(__GLIBC__)
+  const int32_t *table = lower_table();
+  for (;; ++x, ++y) {
+    const int cx = table[*x], cy = table[*y];
+    if (cx != cy || cx == 0) return sign(cx - cy);
+  }
+#else
   for (;; ++x, ++y) {
     int cx = std::tolower(*x), cy = std::tolower(*y);
     if (cx != cy || cx == 0) return sign(cx - cy);
   }
+#endif
 }
 
 int ztstdc_strncmp(const char *a, const char *b, size_t n) { return std::strncmp(a, b, n); }
@@ -163,9 +194,10 @@ int ztstdc_wcscmp(const zt_wchar *a, const zt_wchar *b) {
 }
 
 int ztstdc__wcsicmp(const zt_wchar *a, const zt_wchar *b) {
-  bool c_locale = is_c_locale();
+  // In the "C" locale only ASCII letters fold.
+  if (is_c_locale()) return zt::crt::ascii_casecmp(a, b);
   for (;; ++a, ++b) {
-    int x = fold_wide(*a, c_locale), y = fold_wide(*b, c_locale);
+    int x = fold_wide(*a), y = fold_wide(*b);
     if (x != y || x == 0) return sign(x - y);
   }
 }
@@ -184,15 +216,7 @@ zt_wchar *ztstdc_wcschr(const zt_wchar *s, zt_wchar c) {
   }
 }
 
-zt_wchar *ztstdc_wcsstr(const zt_wchar *s, const zt_wchar *sub) {
-  if (!*sub) return const_cast<zt_wchar *>(s);
-  for (; *s; ++s) {
-    size_t i = 0;
-    while (sub[i] && s[i] == sub[i]) ++i;
-    if (!sub[i]) return const_cast<zt_wchar *>(s);
-  }
-  return nullptr;
-}
+zt_wchar *ztstdc_wcsstr(const zt_wchar *s, const zt_wchar *sub) { return zt::crt::wcsstr(s, sub); }
 
 size_t ztstdc_wcsspn(const zt_wchar *s, const zt_wchar *accept) {
   size_t n = 0;
@@ -204,10 +228,9 @@ size_t ztstdc_wcsspn(const zt_wchar *s, const zt_wchar *accept) {
   return n;
 }
 
+// The length first, then one block copy of the units and the terminator.
 zt_wchar *ztstdc_wcscpy(zt_wchar *dst, const zt_wchar *src) {
-  zt_wchar *d = dst;
-  while ((*d++ = *src++) != 0) {
-  }
+  std::memcpy(dst, src, (zt::crt::wcslen(src) + 1) * sizeof(zt_wchar));
   return dst;
 }
 

@@ -1,0 +1,577 @@
+// Scans of terminated text: the wide length, the ASCII case-folded
+// comparisons of both widths, the in-place ASCII case changes of byte text
+// and the wide substring search.
+//
+// The vector forms read whole 32-byte vectors, which may take in units past
+// a text's terminator. They never read into another page than the one
+// holding the units they need (aligned loads, or a check of the distance to
+// the page's end), so they cannot fault where a unit-by-unit scan would not;
+// they never write outside the text. The sanitizer is told not to count
+// those extra reads.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "ztcrt.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define ZT_CRT_AVX2 1
+#endif
+
+namespace zt::crt {
+
+namespace {
+
+constexpr uintptr_t kPage = 4096;
+
+inline uintptr_t address(const void *p) { return reinterpret_cast<uintptr_t>(p); }
+
+// Whether `bytes` bytes read from p could reach into the next page.
+inline bool near_page_end(const void *p, uintptr_t bytes) {
+  return (address(p) & (kPage - 1)) > kPage - bytes;
+}
+
+template <class Ch>
+inline unsigned unit(Ch c) {
+  return static_cast<std::make_unsigned_t<Ch>>(c);
+}
+
+// ASCII letters to lower case; every other unit is itself.
+inline unsigned fold(unsigned v) { return v - 'A' < 26 ? v + ('a' - 'A') : v; }
+
+inline int sign(int d) { return (d > 0) - (d < 0); }
+
+template <class Ch>
+int casecmp_scalar(const Ch *a, const Ch *b) {
+  for (;; ++a, ++b) {
+    const unsigned x = fold(unit(*a)), y = fold(unit(*b));
+    if (x != y || x == 0) return sign(static_cast<int>(x) - static_cast<int>(y));
+  }
+}
+
+size_t wcslen_scalar(const zt_wchar *s) {
+  const zt_wchar *p = s;
+  while (*p) ++p;
+  return static_cast<size_t>(p - s);
+}
+
+// Units of s before its terminator, at most n.
+size_t wcsnlen_scalar(const zt_wchar *s, size_t n) {
+  size_t i = 0;
+  while (i < n && s[i]) ++i;
+  return i;
+}
+
+#if ZT_CRT_AVX2
+
+#define ZT_AVX2 __attribute__((target("avx2"), no_sanitize_address))
+
+bool has_avx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+
+template <class Ch>
+ZT_AVX2 inline __m256i load(const Ch *p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+
+// Lanes equal, as a mask of two bits per 16-bit unit or one per byte.
+template <class Ch>
+ZT_AVX2 inline __m256i same(__m256i x, __m256i y) {
+  if constexpr (sizeof(Ch) == 1)
+    return _mm256_cmpeq_epi8(x, y);
+  else
+    return _mm256_cmpeq_epi16(x, y);
+}
+
+template <class Ch>
+ZT_AVX2 inline __m256i broadcast(Ch c) {
+  if constexpr (sizeof(Ch) == 1)
+    return _mm256_set1_epi8(static_cast<char>(c));
+  else
+    return _mm256_set1_epi16(static_cast<short>(c));
+}
+
+// Lanes holding a letter from `first` to first + 25, by a signed compare
+// after the range is moved to the bottom of the signed lane.
+template <class Ch>
+ZT_AVX2 inline __m256i in_letter_range(__m256i x, char first) {
+  if constexpr (sizeof(Ch) == 1) {
+    const __m256i t = _mm256_sub_epi8(x, _mm256_set1_epi8(static_cast<char>(first - 128)));
+    return _mm256_cmpgt_epi8(_mm256_set1_epi8(-128 + 26), t);
+  } else {
+    const __m256i t = _mm256_sub_epi16(x, _mm256_set1_epi16(static_cast<short>(first - 32768)));
+    return _mm256_cmpgt_epi16(_mm256_set1_epi16(-32768 + 26), t);
+  }
+}
+
+template <class Ch>
+ZT_AVX2 inline __m256i fold_vector(__m256i x) {
+  const __m256i upper = in_letter_range<Ch>(x, 'A');
+  return _mm256_or_si256(x, _mm256_and_si256(upper, broadcast<Ch>(Ch(0x20))));
+}
+
+ZT_AVX2 inline uint32_t mask_of(__m256i m) {
+  return static_cast<uint32_t>(_mm256_movemask_epi8(m));
+}
+
+// Whether s holds no terminator from p to the end of p's page, read in
+// aligned vectors (which cannot leave the page). When it holds none, the
+// text goes on into the next page, so that page is there to be read.
+template <class Ch>
+ZT_AVX2 bool runs_to_page_end(const Ch *p) {
+  const __m256i zero = _mm256_setzero_si256();
+  const char *v = reinterpret_cast<const char *>(address(p) & ~uintptr_t{31});
+  uint32_t m = mask_of(same<Ch>(_mm256_load_si256(reinterpret_cast<const __m256i *>(v)), zero));
+  m &= ~0u << (address(p) & 31);
+  for (;;) {
+    if (m) return false;
+    v += 32;
+    if ((address(v) & (kPage - 1)) == 0) return true;
+    m = mask_of(same<Ch>(_mm256_load_si256(reinterpret_cast<const __m256i *>(v)), zero));
+  }
+}
+
+// Whether `bytes` bytes may be read from p: they stay within p's page, or
+// the text runs on past its end.
+template <class Ch>
+ZT_AVX2 bool may_read(const Ch *p, uintptr_t bytes) {
+  return !near_page_end(p, bytes) || runs_to_page_end(p);
+}
+
+// Case-folded comparison, two vectors (64 bytes) a step. Where either text
+// comes within a step of its page's end, the units up to that end are
+// compared one by one.
+template <class Ch>
+ZT_AVX2 int casecmp_avx2(const Ch *a, const Ch *b) {
+  constexpr size_t kStep = 64 / sizeof(Ch);
+  const __m256i zero = _mm256_setzero_si256();
+  for (;;) {
+    if (!may_read(a, 64) || !may_read(b, 64)) return casecmp_scalar(a, b);
+    const __m256i a0 = load(a), a1 = load(a + kStep / 2);
+    const __m256i b0 = load(b), b1 = load(b + kStep / 2);
+    const __m256i ok0 =
+        _mm256_andnot_si256(same<Ch>(a0, zero), same<Ch>(fold_vector<Ch>(a0), fold_vector<Ch>(b0)));
+    const __m256i ok1 =
+        _mm256_andnot_si256(same<Ch>(a1, zero), same<Ch>(fold_vector<Ch>(a1), fold_vector<Ch>(b1)));
+    if (mask_of(_mm256_and_si256(ok0, ok1)) != 0xFFFFFFFFu) {
+      uint32_t stop = ~mask_of(ok0);
+      size_t at = 0;
+      if (stop == 0) {
+        stop = ~mask_of(ok1);
+        at = kStep / 2;
+      }
+      at += static_cast<size_t>(__builtin_ctz(stop)) / sizeof(Ch);
+      const unsigned x = fold(unit(a[at])), y = fold(unit(b[at]));
+      return sign(static_cast<int>(x) - static_cast<int>(y));
+    }
+    a += kStep;
+    b += kStep;
+  }
+}
+
+// The same comparison with 64-byte vectors and lane masks, two vectors a
+// step, where the processor has AVX-512BW.
+#define ZT_AVX512 __attribute__((target("avx512f,avx512bw"), no_sanitize_address))
+
+bool has_avx512bw() {
+  static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return yes;
+}
+
+template <class Ch>
+ZT_AVX512 inline __m512i load512(const Ch *p) {
+  return _mm512_loadu_si512(reinterpret_cast<const void *>(p));
+}
+
+// Lanes where the folded units differ or `a` ends.
+template <class Ch>
+ZT_AVX512 inline uint64_t stops512(__m512i a, __m512i b) {
+  if constexpr (sizeof(Ch) == 1) {
+    const __m512i base = _mm512_set1_epi8('A'), span = _mm512_set1_epi8(26),
+                  bit = _mm512_set1_epi8(0x20);
+    const __m512i fa =
+        _mm512_mask_add_epi8(a, _mm512_cmplt_epu8_mask(_mm512_sub_epi8(a, base), span), a, bit);
+    const __m512i fb =
+        _mm512_mask_add_epi8(b, _mm512_cmplt_epu8_mask(_mm512_sub_epi8(b, base), span), b, bit);
+    return _mm512_cmpneq_epi8_mask(fa, fb) | _mm512_testn_epi8_mask(a, a);
+  } else {
+    const __m512i base = _mm512_set1_epi16('A'), span = _mm512_set1_epi16(26),
+                  bit = _mm512_set1_epi16(0x20);
+    const __m512i fa =
+        _mm512_mask_add_epi16(a, _mm512_cmplt_epu16_mask(_mm512_sub_epi16(a, base), span), a, bit);
+    const __m512i fb =
+        _mm512_mask_add_epi16(b, _mm512_cmplt_epu16_mask(_mm512_sub_epi16(b, base), span), b, bit);
+    return _mm512_cmpneq_epi16_mask(fa, fb) | _mm512_testn_epi16_mask(a, a);
+  }
+}
+
+template <class Ch>
+ZT_AVX512 int casecmp_avx512(const Ch *a, const Ch *b) {
+  constexpr size_t kLanes = 64 / sizeof(Ch);
+  for (;;) {
+    if (!may_read(a, 128) || !may_read(b, 128)) return casecmp_scalar(a, b);
+    const uint64_t s0 = stops512<Ch>(load512(a), load512(b));
+    const uint64_t s1 = stops512<Ch>(load512(a + kLanes), load512(b + kLanes));
+    if (s0 | s1) {
+      const size_t at = s0 ? static_cast<size_t>(__builtin_ctzll(s0))
+                           : kLanes + static_cast<size_t>(__builtin_ctzll(s1));
+      const unsigned x = fold(unit(a[at])), y = fold(unit(b[at]));
+      return sign(static_cast<int>(x) - static_cast<int>(y));
+    }
+    a += 2 * kLanes;
+    b += 2 * kLanes;
+  }
+}
+
+// Units before the terminator, at most n; aligned loads only.
+ZT_AVX2 size_t wcsnlen_avx2(const zt_wchar *s, size_t n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const char *p = reinterpret_cast<const char *>(address(s) & ~uintptr_t{31});
+  const char *limit = reinterpret_cast<const char *>(s + n);
+  uint32_t m =
+      mask_of(_mm256_cmpeq_epi16(_mm256_load_si256(reinterpret_cast<const __m256i *>(p)), zero));
+  m &= ~0u << (address(s) & 31);
+  while (m == 0) {
+    p += 32;
+    if (p >= limit) return n;
+    m = mask_of(_mm256_cmpeq_epi16(_mm256_load_si256(reinterpret_cast<const __m256i *>(p)), zero));
+  }
+  return std::min(
+      n, static_cast<size_t>(p + __builtin_ctz(m) - reinterpret_cast<const char *>(s)) / 2);
+}
+
+// Aligned loads only: each stays within one page.
+ZT_AVX2 size_t wcslen_avx2(const zt_wchar *s) {
+  const __m256i zero = _mm256_setzero_si256();
+  const char *p = reinterpret_cast<const char *>(address(s) & ~uintptr_t{31});
+  uint32_t m =
+      mask_of(_mm256_cmpeq_epi16(_mm256_load_si256(reinterpret_cast<const __m256i *>(p)), zero));
+  m &= ~0u << (address(s) & 31);
+  while (m == 0) {
+    p += 32;
+    m = mask_of(_mm256_cmpeq_epi16(_mm256_load_si256(reinterpret_cast<const __m256i *>(p)), zero));
+  }
+  return static_cast<size_t>(p + __builtin_ctz(m) - reinterpret_cast<const char *>(s)) / 2;
+}
+
+// In place, only whole aligned vectors before the terminator are written.
+ZT_AVX2 void ascii_case_avx2(char *s, bool upper) {
+  const char first = upper ? 'a' : 'A';
+  auto one = [upper](char &c) {
+    const unsigned v = unit(c);
+    if (upper ? v - 'a' < 26 : v - 'A' < 26) c = static_cast<char>(v ^ 0x20);
+  };
+  for (; address(s) & 31; ++s) {
+    if (!*s) return;
+    one(*s);
+  }
+  const __m256i zero = _mm256_setzero_si256(), bit = _mm256_set1_epi8(0x20);
+  for (;; s += 32) {
+    const __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i *>(s));
+    if (mask_of(_mm256_cmpeq_epi8(v, zero))) break;
+    const __m256i letters = in_letter_range<char>(v, first);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(s),
+                       _mm256_xor_si256(v, _mm256_and_si256(letters, bit)));
+  }
+  for (; *s; ++s) one(*s);
+}
+
+#else
+
+bool has_avx2() { return false; }
+
+#endif
+
+// Units of s before its terminator, at most n.
+size_t wcsnlen(const zt_wchar *s, size_t n) {
+#if ZT_CRT_AVX2
+  if (has_avx2() && (address(s) & 1) == 0) return wcsnlen_avx2(s, n);
+#endif
+  return wcsnlen_scalar(s, n);
+}
+
+void ascii_case_scalar(char *s, bool upper) {
+  for (; *s; ++s) {
+    const unsigned v = unit(*s);
+    if (upper ? v - 'a' < 26 : v - 'A' < 26) *s = static_cast<char>(v ^ 0x20);
+  }
+}
+
+// ---- Substring search ----
+//
+// The Two-Way search of Crochemore and Perrin: the pattern is cut at a
+// critical factorisation, its right part is matched left to right and its
+// left part right to left, and a mismatch moves the window by an amount
+// that never skips an occurrence. Each text unit is compared a bounded
+// number of times, so the search is linear in the text and the pattern
+// whatever their shape, with constant extra space. The text's length is
+// learnt as the search goes, a stretch at a time, so a match near its start
+// reads no further.
+
+// A text whose length is known up to where it has been read.
+struct Text {
+  const zt_wchar *s;
+  size_t known;  // s[0 .. known) holds no terminator
+  bool ended = false;
+
+  // Whether s[0 .. end) holds no terminator.
+  bool reaches(size_t end) {
+    while (known < end && !ended) {
+      const size_t ahead = std::max<size_t>(end - known, 4096);
+      const size_t n = wcsnlen(s + known, ahead);
+      known += n;
+      ended = n < ahead;
+    }
+    return known >= end;
+  }
+};
+
+// The start of the right part of a critical factorisation of x[0 .. m), and
+// in *period that part's period: the later of the maximal suffixes for the
+// order of the units and for its reverse.
+size_t critical_factorization(const zt_wchar *x, size_t m, size_t *period) {
+  size_t starts[2], periods[2];
+  for (int reverse = 0; reverse < 2; ++reverse) {
+    size_t best = SIZE_MAX;  // one before the suffix's first unit
+    size_t j = 0, k = 1, p = 1;
+    while (j + k < m) {
+      const zt_wchar a = x[j + k], b = x[best + k];
+      if (reverse ? b < a : a < b) {
+        j += k;
+        k = 1;
+        p = j - best;
+      } else if (a == b) {
+        if (k != p) {
+          ++k;
+        } else {
+          j += p;
+          k = 1;
+        }
+      } else {
+        best = j++;
+        k = p = 1;
+      }
+    }
+    starts[reverse] = best + 1;
+    periods[reverse] = p;
+  }
+  const int later = starts[1] > starts[0] ? 1 : 0;
+  *period = periods[later];
+  return starts[later];
+}
+
+bool same_units(const zt_wchar *a, const zt_wchar *b, size_t n) {
+  return std::memcmp(a, b, n * sizeof(zt_wchar)) == 0;
+}
+
+// The first occurrence of x[0 .. m) (m >= 1) in the text, or null.
+const zt_wchar *two_way(Text &text, const zt_wchar *x, size_t m) {
+  size_t period;
+  const size_t cut = critical_factorization(x, m, &period);
+  const zt_wchar *y = text.s;
+  if (cut < m && period <= m - cut && same_units(x, x + period, cut)) {
+    // A periodic pattern: after a full match of the right part, the window
+    // moves by the period and the units already known to match are not
+    // compared again.
+    size_t memory = 0;
+    for (size_t j = 0; text.reaches(j + m);) {
+      size_t i = std::max(cut, memory);
+      while (i < m && x[i] == y[i + j]) ++i;
+      if (i < m) {
+        j += i - cut + 1;
+        memory = 0;
+        continue;
+      }
+      i = cut;
+      while (i > memory && x[i - 1] == y[i - 1 + j]) --i;
+      if (i <= memory) return y + j;
+      j += period;
+      memory = m - period;
+    }
+  } else {
+    // The two parts differ: a mismatch moves the window past the cut.
+    period = std::max(cut, m - cut) + 1;
+    for (size_t j = 0; text.reaches(j + m);) {
+      size_t i = cut;
+      while (i < m && x[i] == y[i + j]) ++i;
+      if (i < m) {
+        j += i - cut + 1;
+        continue;
+      }
+      i = cut;
+      while (i > 0 && x[i - 1] == y[i - 1 + j]) --i;
+      if (i == 0) return y + j;
+      j += period;
+    }
+  }
+  return nullptr;
+}
+
+// The windows from i on, one at a time: the text's end is near.
+const zt_wchar *scalar_search(const zt_wchar *s, const zt_wchar *x, size_t m, size_t i,
+                              size_t compared) {
+  for (;; ++i) {
+    if (compared > 4 * i + 4 * m + 1024) {
+      Text rest{s + i, m - 1};
+      return two_way(rest, x, m);
+    }
+    if (s[i + m - 1] == 0) return nullptr;
+    if (s[i] == x[0] && s[i + m - 1] == x[m - 1]) {
+      compared += m;
+      if (same_units(s + i + 1, x + 1, m - 2)) return s + i;
+    }
+  }
+}
+
+#if ZT_CRT_AVX2
+
+// The search with a vector filter in front: sixteen windows at a time are
+// kept only where their first and last units are the pattern's, and only
+// those are compared whole. Should the comparisons outgrow a fixed multiple
+// of the text passed, the rest is left to the Two-Way search, which keeps
+// the whole linear. The text is known to hold no terminator in
+// s[0 .. m - 1); the window at i needs s[i + m - 1], which the filter reads
+// first and so finds the text's end.
+// The search with a vector filter in front: many windows at a time are
+// kept only where their first and last units are the pattern's, and only
+// those are compared whole. Should the comparisons outgrow a fixed multiple
+// of the text passed, the rest is left to the Two-Way search, which keeps
+// the whole linear. The text is known to hold no terminator in
+// s[0 .. m - 1); the window at i needs s[i + m - 1], which the filter reads
+// first and so finds the text's end. The windows' first units lie behind
+// their last ones, within text already read: only the reads of the last
+// units are checked against the page's end.
+//
+// The filter loops call nothing, so that their vectors stay in registers.
+
+enum class Stop { kCandidate, kEnded, kPageEnd };
+
+struct Found {
+  size_t at;
+  Stop why;
+};
+
+ZT_AVX2 Found next_window_avx2(const zt_wchar *s, size_t i, size_t m, zt_wchar f, zt_wchar l) {
+  const __m256i first = broadcast(f), last = broadcast(l), zero = _mm256_setzero_si256();
+  for (;; i += 16) {
+    const zt_wchar *end = s + i + m - 1;
+    if (!may_read(end, 32)) return {i, Stop::kPageEnd};
+    const __m256i tail = load(end);
+    const uint32_t ends = mask_of(_mm256_cmpeq_epi16(tail, zero));
+    uint32_t hits = mask_of(
+        _mm256_and_si256(_mm256_cmpeq_epi16(load(s + i), first), _mm256_cmpeq_epi16(tail, last)));
+    // Windows whose last unit would lie at or past the terminator are none.
+    if (ends) hits &= (ends & (0u - ends)) - 1;
+    if (hits) return {i + static_cast<size_t>(__builtin_ctz(hits)) / 2, Stop::kCandidate};
+    if (ends) return {i, Stop::kEnded};
+  }
+}
+
+// Four vectors a step; the step's windows are looked at one vector at a
+// time only when one of them is kept or the text ends among them.
+ZT_AVX512 Found next_window_avx512(const zt_wchar *s, size_t i, size_t m, zt_wchar f, zt_wchar l) {
+  const __m512i first = _mm512_set1_epi16(static_cast<short>(f));
+  const __m512i last = _mm512_set1_epi16(static_cast<short>(l));
+  for (;; i += 128) {
+    const zt_wchar *end = s + i + m - 1;
+    if (!may_read(end, 256)) return {i, Stop::kPageEnd};
+    uint32_t ends[4], hits[4];
+    for (int v = 0; v < 4; ++v) {
+      const __m512i tail = load512(end + 32 * v);
+      ends[v] = _mm512_testn_epi16_mask(tail, tail);
+      hits[v] = _mm512_mask_cmpeq_epi16_mask(_mm512_cmpeq_epi16_mask(tail, last),
+                                             load512(s + i + 32 * v), first);
+    }
+    if (((ends[0] | ends[1] | ends[2] | ends[3]) | (hits[0] | hits[1] | hits[2] | hits[3])) == 0)
+      continue;
+    for (int v = 0; v < 4; ++v) {
+      // Windows whose last unit would lie at or past the terminator are none.
+      if (ends[v]) hits[v] &= (ends[v] & (0u - ends[v])) - 1;
+      if (hits[v])
+        return {i + 32 * v + static_cast<size_t>(__builtin_ctz(hits[v])), Stop::kCandidate};
+      if (ends[v]) return {i, Stop::kEnded};
+    }
+  }
+}
+
+const zt_wchar *filtered_search(const zt_wchar *s, const zt_wchar *x, size_t m) {
+  const bool wide_vectors = has_avx512bw();
+  size_t compared = 0;
+  for (size_t i = 0;;) {
+    if (compared > 4 * i + 4 * m + 1024) {
+      Text rest{s + i, m - 1};
+      return two_way(rest, x, m);
+    }
+    const Found w = wide_vectors ? next_window_avx512(s, i, m, x[0], x[m - 1])
+                                 : next_window_avx2(s, i, m, x[0], x[m - 1]);
+    if (w.why == Stop::kEnded) return nullptr;
+    if (w.why == Stop::kPageEnd) return scalar_search(s, x, m, w.at, compared);
+    compared += m;
+    if (same_units(s + w.at + 1, x + 1, m - 2)) return s + w.at;
+    i = w.at + 1;
+  }
+}
+
+#endif
+
+}  // namespace
+
+size_t wcslen(const zt_wchar *s) {
+#if ZT_CRT_AVX2
+  // A text at an odd address has its units across the vectors' lanes.
+  if (has_avx2() && (address(s) & 1) == 0) return wcslen_avx2(s);
+#endif
+  return wcslen_scalar(s);
+}
+
+int ascii_casecmp(const char *a, const char *b) {
+#if ZT_CRT_AVX2
+  if (has_avx512bw()) return casecmp_avx512(a, b);
+  if (has_avx2()) return casecmp_avx2(a, b);
+#endif
+  return casecmp_scalar(a, b);
+}
+
+int ascii_casecmp(const zt_wchar *a, const zt_wchar *b) {
+#if ZT_CRT_AVX2
+  if (((address(a) | address(b)) & 1) == 0) {
+    if (has_avx512bw()) return casecmp_avx512(a, b);
+    if (has_avx2()) return casecmp_avx2(a, b);
+  }
+#endif
+  return casecmp_scalar(a, b);
+}
+
+void ascii_upper(char *s) {
+#if ZT_CRT_AVX2
+  if (has_avx2()) return ascii_case_avx2(s, true);
+#endif
+  ascii_case_scalar(s, true);
+}
+
+void ascii_lower(char *s) {
+#if ZT_CRT_AVX2
+  if (has_avx2()) return ascii_case_avx2(s, false);
+#endif
+  ascii_case_scalar(s, false);
+}
+
+zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
+  if (!sub[0]) return const_cast<zt_wchar *>(s);
+  const size_t m = wcslen(sub);
+  Text text{s, 0};
+  // A text shorter than the pattern holds no occurrence.
+  if (!text.reaches(m - 1)) return nullptr;
+#if ZT_CRT_AVX2
+  if (m >= 2 && (address(s) & 1) == 0) {
+    if (has_avx2()) return const_cast<zt_wchar *>(filtered_search(s, sub, m));
+  }
+#endif
+  return const_cast<zt_wchar *>(two_way(text, sub, m));
+}
+
+}  // namespace zt::crt

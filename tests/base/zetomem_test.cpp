@@ -1,0 +1,101 @@
+// The memory service on its own: its account across threads, the zero fill
+// of new and grown blocks, the observer, and the refusal of blocks it never
+// handed out.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "zetomem.h"
+
+namespace {
+
+struct Seen {
+  std::vector<zetomem_operacion> operaciones;
+  std::vector<size_t> tamanos;
+  static void observe(zetomem_operacion op, const void *, size_t tam, void *contexto) {
+    auto *s = static_cast<Seen *>(contexto);
+    s->operaciones.push_back(op);
+    s->tamanos.push_back(tam);
+  }
+};
+
+bool all_zero(const void *bloque, size_t n) {
+  const auto *p = static_cast<const unsigned char *>(bloque);
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != 0) return false;
+  return true;
+}
+
+TEST(Zetomem, BlocksAreZeroFilledAndGrowthToo) {
+  for (size_t n : {0u, 1u, 17u, 32u, 33u, 64u, 65u, 1000u}) {
+    void *b = zetospy_nousar_calloc(n, 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(all_zero(b, n)) << n;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 16, 0u);
+    std::memset(b, 0x5A, n);
+    b = zetospy_nousar_realloc(b, n + 40);
+    EXPECT_TRUE(all_zero(static_cast<char *>(b) + n, 40)) << n;
+    zetospy_nousar_free_pp(&b, 1);
+    EXPECT_EQ(b, nullptr);
+  }
+}
+
+TEST(Zetomem, AccountFollowsEveryOperationInAnyThread) {
+  const zetomem_cuenta antes = zetomem_dame_cuenta();
+  void *a = zetospy_nousar_calloc(3, 8);
+  void *b = zetospy_nousar_realloc(nullptr, 10);
+  EXPECT_EQ(zetomem_dame_cuenta().bloques, antes.bloques + 2);
+  EXPECT_EQ(zetomem_dame_cuenta().bytes, antes.bytes + 34);
+  b = zetospy_nousar_realloc(b, 4);  // a shrink gives bytes back
+  EXPECT_EQ(zetomem_dame_cuenta().bytes, antes.bytes + 28);
+  // Taken in one thread, released in another; the threads' ends keep what
+  // they counted.
+  void *c = nullptr;
+  std::thread([&c] { c = zetospy_nousar_calloc(100, 1); }).join();
+  EXPECT_EQ(zetomem_dame_cuenta().bloques, antes.bloques + 3);
+  std::thread([&a, &b] {
+    zetospy_nousar_free_pp(&a, 8);
+    zetospy_nousar_free_pp(&b, 1);
+  }).join();
+  EXPECT_EQ(zetomem_dame_cuenta().bloques, antes.bloques + 1);
+  EXPECT_EQ(zetomem_dame_cuenta().bytes, antes.bytes + 100);
+  std::vector<std::thread> hilos;
+  for (int t = 0; t < 8; ++t)
+    hilos.emplace_back([] {
+      for (int i = 0; i < 1000; ++i) {
+        void *p = zetospy_nousar_calloc(static_cast<size_t>(i % 50), 2);
+        p = zetospy_nousar_realloc(p, static_cast<size_t>(i % 70));
+        zetospy_nousar_free_pp(&p, 1);
+      }
+    });
+  for (auto &h : hilos) h.join();
+  zetospy_nousar_free_pp(&c, 1);
+  EXPECT_EQ(zetomem_dame_cuenta().bloques, antes.bloques);
+  EXPECT_EQ(zetomem_dame_cuenta().bytes, antes.bytes);
+}
+
+TEST(Zetomem, ObserverSeesEachOperationUntilRemoved) {
+  Seen seen;
+  zetomem_pon_observador(&Seen::observe, &seen);
+  void *b = zetospy_nousar_calloc(2, 3);
+  b = zetospy_nousar_realloc(b, 9);
+  zetospy_nousar_free_pp(&b, 2);
+  zetomem_pon_observador(nullptr, nullptr);
+  void *d = zetospy_nousar_calloc(1, 1);
+  zetospy_nousar_free_pp(&d, 1);
+  EXPECT_EQ(seen.operaciones,
+            (std::vector<zetomem_operacion>{ZETOMEM_CALLOC, ZETOMEM_REALLOC, ZETOMEM_FREE}));
+  EXPECT_EQ(seen.tamanos, (std::vector<size_t>{6, 9, 2}));
+}
+
+TEST(ZetomemDeathTest, RefusesBlocksItNeverGave) {
+  alignas(16) static unsigned char zona[64] = {};
+  void *ajeno = zona + 16;
+  EXPECT_DEATH(zetospy_nousar_free_pp(&ajeno, 1), "is not a live block of this service");
+  EXPECT_DEATH(zetospy_nousar_realloc(ajeno, 8), "is not a live block of this service");
+}
+
+}  // namespace
