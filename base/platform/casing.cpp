@@ -1,5 +1,6 @@
-// Case mapping: CharUpperBuffW and CharLowerBuffW by ICU's simple mappings,
-// LCMapStringEx's linguistic casing by ICU's full, locale-aware mappings.
+// Case mapping: CharUpperBuffW and CharLowerBuffW by a table of the simple
+// mappings that round-trip, built from ICU's; LCMapStringEx's linguistic
+// casing by ICU's full, locale-aware mappings.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -20,19 +21,46 @@ namespace {
 
 using detail::fail;
 
+// The simple case mapping of every BMP code unit, as the system's default
+// mapping gives it: a unit maps to its one-unit simple mapping only when
+// that mapping comes back (the upper case of c lower-cases to c, and the
+// reverse). So µ, ſ, ς, ı, the title-case digraphs such as ǅ, the Greek
+// symbol forms such as ϐ and ϑ, U+0345, U+1E9B, U+1FBE and the Cyrillic
+// variants U+1C80..U+1C88 keep their case, and İ, ϴ, ẞ and the Kelvin, Ohm
+// and Ångström signs do not lower-case. Surrogates map to themselves.
+struct CaseTables {
+  zt_wchar upper[0x10000];
+  zt_wchar lower[0x10000];
+};
+
+zt_wchar round_trip(UChar32 c, UChar32 mapped, UChar32 (*back)(UChar32)) {
+  if (mapped == c || mapped > 0xFFFF || U_IS_SURROGATE(mapped) || back(mapped) != c) {
+    return static_cast<zt_wchar>(c);
+  }
+  return static_cast<zt_wchar>(mapped);
+}
+
+// Built from ICU's mappings on first use, then only read.
+const CaseTables &case_tables() {
+  static const CaseTables *const tables = [] {
+    auto *t = new CaseTables;
+    for (UChar32 c = 0; c <= 0xFFFF; ++c) {
+      const bool own = U_IS_SURROGATE(c);
+      t->upper[c] = own ? static_cast<zt_wchar>(c) : round_trip(c, u_toupper(c), u_tolower);
+      t->lower[c] = own ? static_cast<zt_wchar>(c) : round_trip(c, u_tolower(c), u_toupper);
+    }
+    return t;
+  }();
+  return *tables;
+}
+
 uint32_t map_simple(zt_wchar *s, uint32_t n, bool upper) {
   if (s == nullptr) {
     return 0;
   }
+  const zt_wchar *table = upper ? case_tables().upper : case_tables().lower;
   for (uint32_t i = 0; i < n; ++i) {
-    if (U16_IS_SURROGATE(s[i])) {
-      continue;
-    }
-    const UChar32 mapped = upper ? u_toupper(s[i]) : u_tolower(s[i]);
-    // One code unit must stay one code unit.
-    if (mapped <= 0xFFFF && !U_IS_SURROGATE(mapped)) {
-      s[i] = static_cast<zt_wchar>(mapped);
-    }
+    s[i] = table[s[i]];
   }
   return n;
 }

@@ -33,20 +33,31 @@ constexpr bool byte_map_leaves(unsigned v) { return v == 0xDD || v == 0xFD || v 
 
 }  // namespace accent_detail
 
-// Wide accent map: the base letter of an accented Latin-1 code unit, or the
-// code unit itself.
-constexpr zt_wchar accent_base(zt_wchar c) {
-  if (c < 0xC0 || c > 0xFF) return c;
-  const char base = accent_detail::kWideBase[c - 0xC0];
-  return base ? static_cast<zt_wchar>(base) : c;
+// Both maps as tables of the 256 values a byte or a unit below 0x100 can
+// take, so that a whole text is mapped by one lookup per character.
+struct AccentTables {
+  char byte[256];
+  zt_wchar wide[256];
+};
+
+constexpr AccentTables make_accent_tables() {
+  AccentTables t{};
+  for (unsigned v = 0; v < 256; ++v) {
+    const char base = v >= 0xC0 ? accent_detail::kWideBase[v - 0xC0] : 0;
+    t.wide[v] = base ? static_cast<zt_wchar>(base) : static_cast<zt_wchar>(v);
+    t.byte[v] = base && !accent_detail::byte_map_leaves(v) ? base : static_cast<char>(v);
+  }
+  return t;
 }
 
+inline constexpr AccentTables kAccentTables = make_accent_tables();
+
+// Wide accent map: the base letter of an accented Latin-1 code unit, or the
+// code unit itself.
+constexpr zt_wchar accent_base(zt_wchar c) { return c < 0x100 ? kAccentTables.wide[c] : c; }
+
 // Byte accent map: the base letter of an accented byte, or the byte itself.
-constexpr char accent_base(char c) {
-  const unsigned v = static_cast<unsigned char>(c);
-  if (accent_detail::byte_map_leaves(v)) return c;
-  return static_cast<char>(accent_base(static_cast<zt_wchar>(v)));
-}
+constexpr char accent_base(char c) { return kAccentTables.byte[static_cast<unsigned char>(c)]; }
 
 }  // namespace zt
 

@@ -1,6 +1,8 @@
 // The platform layer: code pages against the Windows system's answers, the
 // length and last-error contract, and case mapping.
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 #include <string>
 #include <thread>
@@ -194,8 +196,9 @@ TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
       {ZT_W("\u00FF\u0178"), ZT_W("\u0178\u0178"), ZT_W("\u00FF\u00FF")},
       {ZT_W("\u00DF\u0149"), ZT_W("\u00DF\u0149"),
        ZT_W("\u00DF\u0149")},  // ß, ŉ: no one-unit mapping
-      {ZT_W("\u03C3\u03C2\u03A3"), ZT_W("\u03A3\u03A3\u03A3"), ZT_W("\u03C3\u03C2\u03C3")},
-      {ZT_W("\u0130i"), ZT_W("\u0130I"), ZT_W("ii")},
+      // ς and İ keep their case: their mappings do not come back
+      {ZT_W("\u03C3\u03C2\u03A3"), ZT_W("\u03A3\u03C2\u03A3"), ZT_W("\u03C3\u03C2\u03C3")},
+      {ZT_W("\u0130i"), ZT_W("\u0130I"), ZT_W("\u0130i")},
       // surrogates stay as they are, paired or not
       {kSurrogates, kSurrogates, kSurrogates},
   };
@@ -212,6 +215,49 @@ TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
   EXPECT_EQ(p::CharLowerBuffW(part.data(), 0), 0u);
   EXPECT_EQ(part, ZT_W("ABc"));
   EXPECT_EQ(p::CharUpperBuffW(nullptr, 3), 0u);
+}
+
+// The simple mapping agrees with ICU's one-unit simple mapping on every BMP
+// unit but the 33 whose mapping does not come back; those keep their case
+// in the direction that does not round-trip (and, for the title-case
+// digraphs, in both).
+TEST(Platform, CharUpperLowerBuffKeepOnlyMappingsThatRoundTrip) {
+  struct Exception {
+    zt_wchar unit;
+    bool keeps_upper, keeps_lower;
+  };
+  const Exception kExceptions[] = {
+      {0x00B5, true, false}, {0x0130, false, true}, {0x0131, true, false}, {0x017F, true, false},
+      {0x01C5, true, true},  {0x01C8, true, true},  {0x01CB, true, true},  {0x01F2, true, true},
+      {0x0345, true, false}, {0x03C2, true, false}, {0x03D0, true, false}, {0x03D1, true, false},
+      {0x03D5, true, false}, {0x03D6, true, false}, {0x03F0, true, false}, {0x03F1, true, false},
+      {0x03F4, false, true}, {0x03F5, true, false}, {0x1C80, true, false}, {0x1C81, true, false},
+      {0x1C82, true, false}, {0x1C83, true, false}, {0x1C84, true, false}, {0x1C85, true, false},
+      {0x1C86, true, false}, {0x1C87, true, false}, {0x1C88, true, false}, {0x1E9B, true, false},
+      {0x1E9E, false, true}, {0x1FBE, true, false}, {0x2126, false, true}, {0x212A, false, true},
+      {0x212B, false, true},
+  };
+  std::u16string all(0x10000, u'\0'), upper, lower;
+  for (uint32_t c = 0; c <= 0xFFFF; ++c) all[c] = static_cast<zt_wchar>(c);
+  upper = lower = all;
+  ASSERT_EQ(p::CharUpperBuffW(upper.data(), 0x10000), 0x10000u);
+  ASSERT_EQ(p::CharLowerBuffW(lower.data(), 0x10000), 0x10000u);
+  auto one_unit = [](UChar32 c, UChar32 mapped) {
+    return mapped <= 0xFFFF && !U_IS_SURROGATE(mapped) && !U_IS_SURROGATE(c) ? mapped : c;
+  };
+  size_t next = 0;
+  for (UChar32 c = 0; c <= 0xFFFF; ++c) {
+    zt_wchar want_upper = static_cast<zt_wchar>(one_unit(c, u_toupper(c)));
+    zt_wchar want_lower = static_cast<zt_wchar>(one_unit(c, u_tolower(c)));
+    if (next < std::size(kExceptions) && kExceptions[next].unit == c) {
+      EXPECT_TRUE(want_upper != c || want_lower != c) << std::hex << c;
+      if (kExceptions[next].keeps_upper) want_upper = static_cast<zt_wchar>(c);
+      if (kExceptions[next].keeps_lower) want_lower = static_cast<zt_wchar>(c);
+      ++next;
+    }
+    ASSERT_EQ(upper[c], want_upper) << std::hex << c;
+    ASSERT_EQ(lower[c], want_lower) << std::hex << c;
+  }
 }
 
 constexpr uint32_t kUpper = p::LCMAP_LINGUISTIC_CASING | p::LCMAP_UPPERCASE;
