@@ -12,6 +12,7 @@ import json
 import sys
 
 MIB = 1 << 20
+REFERENCE = 'memoria_referencia'  # the memory hierarchy's own figures
 
 
 def read_goals(path):
@@ -64,7 +65,18 @@ def main():
     sizes_of = {}
     for case, size in order:
         sizes_of.setdefault(case, []).append(size)
+    # The memory hierarchy's own growth from 1 to 16 MiB (and 2 to 32 MiB,
+    # for two-byte units): reading and copying, the larger of them.
+    memory_lin = 0.0
+    for side in ('ours', 'peer'):
+        for small, big in ((MIB, 16 * MIB), (2 * MIB, 32 * MIB)):
+            a = times.get((REFERENCE, side, small))
+            b = times.get((REFERENCE, side, big))
+            if a and b:
+                memory_lin = max(memory_lin, b / a)
     for case, size in order:
+        if case == REFERENCE:
+            continue
         ours = times.get((case, 'ours', size))
         peer = times.get((case, 'peer', size))
         if ours is None or peer is None:
@@ -84,10 +96,12 @@ def main():
             lin = ours / base
             peer_lin = peer / peer_base
             # 16 MiB leaves the caches that 1 MiB fits in: a figure above the
-            # goal still passes when the peer, doing the same reads, grows as
-            # much.
-            ok = goal is None or goal[2] is None or lin <= goal[2] or lin <= 1.1 * peer_lin
-            bound = f' (<= {goal[2]:g}, peer {peer_lin:.1f})' if goal and goal[2] else ''
+            # goal still passes when it is within the growth of the peer, or
+            # of a plain read or copy of memory, on this machine.
+            bound = max(peer_lin, memory_lin)
+            ok = goal is None or goal[2] is None or lin <= goal[2] or lin <= 1.1 * bound
+            bound = (f' (<= {goal[2]:g}; peer {peer_lin:.1f}, memory {memory_lin:.1f})'
+                     if goal and goal[2] else '')
             linearity = f'{lin:.1f}{bound} {"ok" if ok else "MISS"}'
             missed += not ok
         rows.append((case, size_text(size), time_text(ours), time_text(peer), f'{ratio:.2f}',
@@ -95,6 +109,9 @@ def main():
     widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
     for r in rows:
         print('  '.join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+    if memory_lin:
+        print(f'\nmemory read/copy growth on this machine, 1 -> 16 MiB and 2 -> 32 MiB: '
+              f'up to {memory_lin:.1f}')
     print(f'\n{missed} judged figure(s) off goal' if missed else '\nevery judged figure at goal')
     return 1 if missed else 0
 

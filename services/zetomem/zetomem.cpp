@@ -47,9 +47,14 @@ struct Cuenta {
 std::mutex mutex_cuentas;
 Cuenta *cuentas = nullptr;
 
-// The initial-exec model keeps the access to a load from the thread pointer
-// even when the service is opened with dlopen.
-__attribute__((tls_model("initial-exec"))) thread_local Cuenta *cuenta_propia = nullptr;
+// On ELF systems the initial-exec model keeps the access to a load from the
+// thread pointer even when the service is opened with dlopen.
+#if defined(__ELF__)
+#define ZT_TLS_PROPIA __attribute__((tls_model("initial-exec")))
+#else
+#define ZT_TLS_PROPIA
+#endif
+ZT_TLS_PROPIA thread_local Cuenta *cuenta_propia = nullptr;
 
 // At a thread's end its counter is freed for the next thread. Should the
 // thread still take or release a block after this, it gets a counter anew.

@@ -237,7 +237,7 @@ TEST(Platform, CharUpperLowerBuffKeepOnlyMappingsThatRoundTrip) {
       {0x1E9E, false, true}, {0x1FBE, true, false}, {0x2126, false, true}, {0x212A, false, true},
       {0x212B, false, true},
   };
-  std::u16string all(0x10000, u'\0'), upper, lower;
+  WideString all(0x10000, 0), upper, lower;
   for (uint32_t c = 0; c <= 0xFFFF; ++c) all[c] = static_cast<zt_wchar>(c);
   upper = lower = all;
   ASSERT_EQ(p::CharUpperBuffW(upper.data(), 0x10000), 0x10000u);

@@ -4,24 +4,42 @@
 // before an unreadable page (where a scan that reads too far would fault)
 // and on the shapes that make a naive search slow.
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
 
+#include "wide.h"
 #include "ztcrt.h"
 
 namespace {
 
 namespace crt = zt::crt;
+using zt::WideString;
+using zt::WideView;
 
 // Two pages, the second unreadable: texts placed to end at the first
 // page's last byte.
 class GuardedPage {
  public:
+#if defined(_WIN32)
+  GuardedPage() : page_(4096) {
+    base_ = static_cast<char *>(
+        VirtualAlloc(nullptr, 2 * page_, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    EXPECT_NE(base_, nullptr);
+    DWORD antes;
+    EXPECT_TRUE(VirtualProtect(base_ + page_, page_, PAGE_NOACCESS, &antes));
+  }
+  ~GuardedPage() { VirtualFree(base_, 0, MEM_RELEASE); }
+#else
   GuardedPage() {
     page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     base_ = static_cast<char *>(
@@ -30,6 +48,7 @@ class GuardedPage {
     EXPECT_EQ(mprotect(base_ + page_, page_, PROT_NONE), 0);
   }
   ~GuardedPage() { munmap(base_, 2 * page_); }
+#endif
 
   // A copy of `text` with its terminator, ending at the page's end.
   template <class Ch>
@@ -57,10 +76,10 @@ int reference_casecmp(const Ch *a, const Ch *b) {
   }
 }
 
-const char16_t *reference_find(const char16_t *s, const char16_t *sub) {
-  const std::u16string_view text(s), pattern(sub);
+const zt_wchar *reference_find(const zt_wchar *s, const zt_wchar *sub) {
+  const WideView text(s), pattern(sub);
   const size_t at = text.find(pattern);
-  return at == std::u16string_view::npos ? nullptr : s + at;
+  return at == WideView::npos ? nullptr : s + at;
 }
 
 std::string letters(std::mt19937 &r, size_t n, const char *alphabet) {
@@ -70,16 +89,20 @@ std::string letters(std::mt19937 &r, size_t n, const char *alphabet) {
   return s;
 }
 
-std::u16string widen(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+WideString widen(const std::string &s) {
+  WideString w(s.size(), 0);
+  for (size_t i = 0; i < s.size(); ++i) w[i] = static_cast<unsigned char>(s[i]);
+  return w;
+}
 
 TEST(Scan, WideLengthAtEveryOffsetAndBeforeAGuardPage) {
   GuardedPage guard;
   for (size_t n = 0; n < 200; ++n) {
-    const std::u16string text(n, u'x');
+    const WideString text(n, ZT_W('x'));
     EXPECT_EQ(crt::wcslen(text.c_str()), n);
     EXPECT_EQ(crt::wcslen(guard.at_end(text)), n);
   }
-  const std::u16string with_high = u"\u00E9\uFFFF\u0100a";  // no 0 byte makes a 0 unit
+  const WideString with_high = ZT_W("\u00E9\uFFFF\u0100a");  // no 0 byte makes a 0 unit
   EXPECT_EQ(crt::wcslen(with_high.c_str()), 4u);
 }
 
@@ -98,13 +121,13 @@ TEST(Scan, CaseFoldedComparisonMatchesTheReference) {
     const int expected = reference_casecmp(a.c_str(), b.c_str());
     ASSERT_EQ(crt::ascii_casecmp(a.c_str(), b.c_str()), expected) << a << " / " << b;
     ASSERT_EQ(crt::ascii_casecmp(guard.at_end(a), b.c_str()), expected);
-    const std::u16string wa = widen(a) + u"\u0100", wb = widen(b) + u"\u0100";
+    const WideString wa = widen(a) + ZT_W("\u0100"), wb = widen(b) + ZT_W("\u0100");
     const int wide_expected = reference_casecmp(wa.c_str(), wb.c_str());
     ASSERT_EQ(crt::ascii_casecmp(wa.c_str(), wb.c_str()), wide_expected);
     ASSERT_EQ(crt::ascii_casecmp(wa.c_str(), guard.at_end(wb)), wide_expected);
   }
   // Only ASCII letters fold: U+0141 and U+0161 are not 'A' + 0x100.
-  EXPECT_EQ(crt::ascii_casecmp(u"\u0141", u"\u0161"), -1);
+  EXPECT_EQ(crt::ascii_casecmp(ZT_W("\u0141"), ZT_W("\u0161")), -1);
   EXPECT_EQ(crt::ascii_casecmp("_", "A"), -1);  // 'a' > '_'
   EXPECT_EQ(crt::ascii_casecmp("\xC1", "\xE1"), -1);
 }
@@ -133,47 +156,47 @@ TEST(Scan, WideSearchMatchesTheReference) {
   std::mt19937 r(3);
   for (int round = 0; round < 4000; ++round) {
     const char *alphabet = round % 2 ? "ab" : "abc";
-    const std::u16string text = widen(letters(r, r() % 400, alphabet));
-    std::u16string pattern = widen(letters(r, 1 + r() % 12, alphabet));
+    const WideString text = widen(letters(r, r() % 400, alphabet));
+    WideString pattern = widen(letters(r, 1 + r() % 12, alphabet));
     if (round % 3 == 0 && text.size() > 4) {
       // A piece of the text, so that there is an occurrence to find.
       const size_t at = r() % (text.size() - 1);
       pattern = text.substr(at, 1 + r() % std::min<size_t>(40, text.size() - at));
     }
-    const char16_t *expected = reference_find(text.c_str(), pattern.c_str());
+    const zt_wchar *expected = reference_find(text.c_str(), pattern.c_str());
     ASSERT_EQ(crt::wcsstr(text.c_str(), pattern.c_str()), expected);
-    const char16_t *g = guard.at_end(text);
-    const char16_t *found = crt::wcsstr(g, pattern.c_str());
+    const zt_wchar *g = guard.at_end(text);
+    const zt_wchar *found = crt::wcsstr(g, pattern.c_str());
     ASSERT_EQ(found ? found - g : -1, expected ? expected - text.c_str() : -1);
   }
-  const char16_t *abc = u"abc";
-  EXPECT_EQ(crt::wcsstr(abc, u""), abc);
-  EXPECT_EQ(crt::wcsstr(u"", u"a"), nullptr);
-  EXPECT_EQ(crt::wcsstr(u"ab", u"abc"), nullptr);  // the text ends before the pattern
+  const zt_wchar *abc = ZT_W("abc");
+  EXPECT_EQ(crt::wcsstr(abc, ZT_W("")), abc);
+  EXPECT_EQ(crt::wcsstr(ZT_W(""), ZT_W("a")), nullptr);
+  EXPECT_EQ(crt::wcsstr(ZT_W("ab"), ZT_W("abc")), nullptr);  // the text ends before the pattern
 }
 
 // Shapes where a window-by-window comparison does work proportional to the
 // pattern at each position (a naive search would take minutes here).
 TEST(Scan, WideSearchOnAlmostMatchingShapes) {
-  const std::u16string as(100000, u'a');
-  const std::u16string a1000(1000, u'a'), a20000(20000, u'a');
+  const WideString as(100000, ZT_W('a'));
+  const WideString a1000(1000, ZT_W('a')), a20000(20000, ZT_W('a'));
   struct Shape {
-    std::u16string text, pattern;
+    WideString text, pattern;
     long at;  // -1: not found
   };
   const Shape shapes[] = {
-      {as, std::u16string(2000, u'a') + u"b", -1},
-      {as, u"b" + std::u16string(2000, u'a'), -1},
-      {as, a1000 + u"b" + a1000, -1},
-      {as + u"b", std::u16string(3000, u'a') + u"b", 97000},
-      {as, std::u16string(99999, u'a'), 0},
-      {as, std::u16string(100001, u'a'), -1},
-      {std::u16string(50000, u'a') + u"ba" + std::u16string(50000, u'a'), a20000 + u"ba" + a20000,
-       30000},
-      {as + u"ab" + as, a1000 + u"ab" + a1000, 99000},
+      {as, WideString(2000, ZT_W('a')) + ZT_W("b"), -1},
+      {as, ZT_W("b") + WideString(2000, ZT_W('a')), -1},
+      {as, a1000 + ZT_W("b") + a1000, -1},
+      {as + ZT_W("b"), WideString(3000, ZT_W('a')) + ZT_W("b"), 97000},
+      {as, WideString(99999, ZT_W('a')), 0},
+      {as, WideString(100001, ZT_W('a')), -1},
+      {WideString(50000, ZT_W('a')) + ZT_W("ba") + WideString(50000, ZT_W('a')),
+       a20000 + ZT_W("ba") + a20000, 30000},
+      {as + ZT_W("ab") + as, a1000 + ZT_W("ab") + a1000, 99000},
   };
   for (const Shape &s : shapes) {
-    const char16_t *found = crt::wcsstr(s.text.c_str(), s.pattern.c_str());
+    const zt_wchar *found = crt::wcsstr(s.text.c_str(), s.pattern.c_str());
     EXPECT_EQ(found ? found - s.text.c_str() : -1, s.at);
   }
 }
