@@ -2,7 +2,9 @@
 // checks; the steps below cut the pieces, find the occurrences and walk the
 // fields, calling the width's copy, fold and pieces through its family.
 //
-// Every step reads its text once and copies the piece once. The initial
+// The exact steps read their text once and copy the piece once; the
+// case-ignoring ones add the two copies they fold, as the entries' callers
+// expect (the conversions' reports reach them). The initial
 // piece measures `org` only as far as one past the count it cuts: whether
 // the text is empty, shorter than, as long as or longer than the count is
 // all its checks and its result depend on, and a caller cutting field after
@@ -86,7 +88,9 @@ struct FoldedMatch {
 // The first occurrence of `subc` in `str`, looked for in copies of both
 // folded by the width's case (the copies report a null argument). The
 // copies are released before the caller cuts its piece from `str` itself,
-// which keeps its case.
+// which keeps its case. A fold that changed a copy's length could leave the
+// position or count off in `str`, never past it: the pieces measure `str`
+// and check the count against it.
 template <class F, class Ch = typename F::Char>
 FoldedMatch find_folded(const F &familia, const Ch *str, const Ch *subc) {
   Ch *texto = familia.copy(str);
