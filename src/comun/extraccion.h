@@ -23,10 +23,14 @@ namespace zt {
 
 // How many characters of `org` (already checked) the initial piece of
 // `num_caracteres` finds: `longitud`, counted no further than one past the
-// count. An empty `org` is reported and the piece goes on.
+// count. The first `conocidos` are known to be there (a position found in
+// `org`) and are not read again. An empty `org` is reported and the piece
+// goes on.
 template <class F, class Ch = typename F::Char>
-size_t initial_length(const F &familia, const Ch *org, size_t num_caracteres) {
-  const size_t longitud = length_up_to(org, with_terminator(num_caracteres));
+size_t initial_length(const F &familia, const Ch *org, size_t num_caracteres,
+                      size_t conocidos = 0) {
+  const size_t longitud =
+      conocidos + length_up_to(org + conocidos, with_terminator(num_caracteres) - conocidos);
   ZT_CHECK(familia.own_via(), longitud > 0);
   return longitud;
 }
@@ -56,6 +60,17 @@ Ch *new_piece(const F &familia, const Ch *inicio, size_t n, size_t bloque) {
 template <class F, class Count, class Ch = typename F::Char>
 Ch *initial_piece(const F &familia, const Ch *org, Count num_caracteres, size_t longitud) {
   return new_piece(familia, org, longitud, piece_block(num_caracteres, longitud));
+}
+
+// The initial piece of `org` up to `posicion`, a position found in `org`
+// itself: what the width's initial piece gives, with its reports, without
+// measuring again what the search has read. Its count check holds by
+// construction.
+template <class F, class Ch = typename F::Char>
+Ch *piece_before(const F &familia, const Ch *org, size_t posicion) {
+  const size_t longitud = initial_length(familia, org, posicion, posicion);
+  if (posicion == longitud) return familia.copy(org);
+  return initial_piece(familia, org, posicion, longitud);
 }
 
 // The last `num_caracteres` characters of the `longitud` of `org`, after the
@@ -111,8 +126,8 @@ FoldedMatch find_folded(const F &familia, const Ch *str, const Ch *subc) {
 }
 
 // Field number `num` of `texto`, counted from 0, fields separated by
-// `separador`: the field without its separator, cut by the width's initial
-// piece, or a copy of the last field. Asking for a field past the last one
+// `separador`: the field without its separator, cut as the width's initial
+// piece cuts it, or a copy of the last field. Asking for a field past the last one
 // is reported and gives the last field. A zero separator would be found at
 // the terminator: such a text has no separator, and the scan never passes
 // its end.
@@ -124,7 +139,7 @@ Ch *field(const F &familia, const Ch *texto, Ch separador, uint32_t num) {
   if (separador != 0) {
     for (const Ch *fin = Text<Ch>::find(campo, separador); fin;
          fin = Text<Ch>::find(campo, separador)) {
-      if (num == 0) return familia.initial_piece(campo, static_cast<size_t>(fin - campo));
+      if (num == 0) return piece_before(familia, campo, static_cast<size_t>(fin - campo));
       --num;
       campo = fin + 1;
     }

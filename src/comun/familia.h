@@ -89,8 +89,8 @@ struct Familia<char> {
   // A zero-filled block of n characters: byte blocks come through the byte
   // creation entry.
   char *new_string(size_t n) const { return creacadena(n); }
-  // The pieces the other steps cut go through the size_t form: the 16-bit
-  // counts of the other byte entries could not hold their positions.
+  // The pieces the case-ignoring steps cut go through the size_t form: the
+  // 16-bit counts of the other byte entries could not hold their counts.
   char *initial_piece(const char *org, size_t n) const {
     return cad_subcadena_inicial_size_t(org, n);
   }

@@ -49,7 +49,7 @@ zt_wchar *widestr_nousar_subcadena_anterior(const zt_wchar *str, const zt_wchar 
   if (!separator_given(familia.via(), str, subc)) return nullptr;
   const zt_wchar *final = svc::ztstdc_wcsstr(str, subc);
   if (!ZT_CHECK(familia.via(), final)) return nullptr;
-  return familia.initial_piece(str, static_cast<size_t>(final - str));
+  return piece_before(familia, str, static_cast<size_t>(final - str));
 }
 
 zt_wchar *widestr_nousar_subcadena_anterior_may_o_min(const zt_wchar *str, const zt_wchar *subc,

@@ -66,7 +66,7 @@ char *cad_subcadena_anterior(const char *str, const char *subc) {
   if (!separator_given(str, subc)) return nullptr;
   const char *final = svc::ztstdc_strstr(str, subc);
   if (!ZT_CHECK(kZetostrVia.with(subc), final)) return nullptr;
-  return ByteFamily{}.initial_piece(str, static_cast<size_t>(final - str));
+  return piece_before(ByteFamily{}, str, static_cast<size_t>(final - str));
 }
 
 // A null argument is left to the copies, which report it.
