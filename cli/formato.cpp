@@ -92,19 +92,23 @@ std::vector<Wanted> scan(const std::string &f, bool wide_format) {
   for (size_t i = 0; i < f.size();) {
     if (f[i++] != '%') continue;
     while (i < f.size() && std::string("-+ #0").find(f[i]) != std::string::npos) ++i;
+    // A * or digits, as the runtime reads them: digits after a * are no
+    // part of the width.
     if (i < f.size() && f[i] == '*') {
       wanted.push_back({Kind::Int, false, false});
       ++i;
+    } else {
+      while (i < f.size() && is_digit(f[i])) ++i;
+      if (i < f.size() && f[i] == '$') return wanted;
     }
-    while (i < f.size() && is_digit(f[i])) ++i;
-    if (i < f.size() && f[i] == '$') return wanted;
     if (i < f.size() && f[i] == '.') {
       ++i;
       if (i < f.size() && f[i] == '*') {
         wanted.push_back({Kind::Int, false, false});
         ++i;
+      } else {
+        while (i < f.size() && is_digit(f[i])) ++i;
       }
-      while (i < f.size() && is_digit(f[i])) ++i;
     }
     const Size size = read_size(f, i);
     if (i >= f.size()) return wanted;

@@ -29,12 +29,6 @@ namespace zt::cli {
 //   f  byte format and the arguments it takes: the rest of the command line
 //      (so the last letter of a signature)
 //   F  wide format and its arguments; %s and %c take wide texts
-// A format's arguments are typed by its conversions: an integer for
-// d i u o x X (int; long long with ll I64 I z t j) and for each * width or
-// precision, a number for e f g a (double; long double with L), an address
-// for p, a text for s S and a single character for c C, of the width the
-// conversion reads. %% takes none, and the arguments end at a conversion the
-// runtime refuses (%n among them).
 //   K  wide character variable (zt_wchar *): as B and U, starting at the
 //      argument's character (the empty argument is the zero character)
 //   x  byte buffer and its 32-bit count, given in hexadecimal ("00abff";
@@ -44,6 +38,12 @@ namespace zt::cli {
 //   Y  byte buffer variable (char **) that the entry fills: takes no
 //      argument, starts null, prints after the call in hexadecimal (as many
 //      bytes as the U before it says) and is released
+// A format's arguments are typed by its conversions: an integer for
+// d i u o x X (int; long long with ll I64 I z t j) and for each * width or
+// precision, a number for e f g a (double; long double with L), an address
+// for p, a text for s S and a single character for c C, of the width the
+// conversion reads. %% takes none, and the arguments end at a conversion the
+// runtime refuses (%n among them).
 // Letters s w S W l L m f F B U K x o Y are pointers: a null-argument run
 // replaces each in turn by a null pointer (for S W l L B U K Y, a null
 // address; for x, a null buffer with the count it was given).
