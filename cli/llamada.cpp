@@ -205,6 +205,8 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         if (good) p.out.reset(new char[p.count]());
         break;
       case 'Y':
+      case 'r':
+      case 'R':
         break;
       case 'f':
       case 'F':
@@ -315,6 +317,14 @@ char **Call::buffer_var(int i) {
   Param &p = param(i, 'Y');
   return p.null ? nullptr : &p.var;
 }
+char ***Call::made_list(int i) {
+  Param &p = param(i, 'r');
+  return p.null ? nullptr : &p.list;
+}
+zt_wchar ***Call::made_wlist(int i) {
+  Param &p = param(i, 'R');
+  return p.null ? nullptr : &p.wlist;
+}
 char Call::chr(int i) {
   Param &p = param(i, 'c');
   return p.ansi.empty() ? '\0' : p.ansi[0];
@@ -357,6 +367,10 @@ void Call::put_double(double d) {
   out_.precision(std::numeric_limits<double>::max_digits10);
   out_ << d << '\n';
 }
+void Call::put_list_count(int i, uint32_t n) {
+  params_.at(static_cast<size_t>(i)).count = n;
+  put_unsigned(n);
+}
 void Call::put_owned_list(char **lista, uint32_t n) {
   for (uint32_t i = 0; lista && i < n; ++i) put_view(lista[i]);
   if (lista) zetostr_destruyeListaCadenas(n, &lista);
@@ -384,9 +398,11 @@ void Call::print_after() {
         put_view(p.wvar);
         break;
       case 'l':
+      case 'r':
         for (uint32_t i = 0; p.list && i < p.count; ++i) put_view(p.list[i]);
         break;
       case 'L':
+      case 'R':
         for (uint32_t i = 0; p.wlist && i < p.count; ++i) put_view(p.wlist[i]);
         break;
       case 'B':

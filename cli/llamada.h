@@ -38,20 +38,27 @@ namespace zt::cli {
 //   Y  byte buffer variable (char **) that the entry fills: takes no
 //      argument, starts null, prints after the call in hexadecimal (as many
 //      bytes as the U before it says) and is released
+//   r  byte string list that the entry makes (char ***, its count the
+//      entry's result): takes no argument, starts null; the entry's count
+//      prints as its result, the list one entry a line after the call, and
+//      the list is released with that count
+//   R  wide string list that the entry makes (zt_wchar ***), as r
 // A format's arguments are typed by its conversions: an integer for
 // d i u o x X (int; long long with ll I64 I z t j) and for each * width or
 // precision, a number for e f g a (double; long double with L), an address
 // for p, a text for s S and a single character for c C, of the width the
 // conversion reads. %% takes none, and the arguments end at a conversion the
 // runtime refuses (%n among them).
-// Letters s w S W l L m f F B U K x o Y are pointers: a null-argument run
-// replaces each in turn by a null pointer (for S W l L B U K Y, a null
-// address; for x, a null buffer with the count it was given).
-inline constexpr const char kPointerKinds[] = "swSWlLmfFBUKxoY";
+// Letters s w S W l L m f F B U K x o Y r R are pointers: a null-argument
+// run replaces each in turn by a null pointer (for S W l L B U K Y r R, a
+// null address; for x, a null buffer with the count it was given).
+inline constexpr const char kPointerKinds[] = "swSWlLmfFBUKxoYrR";
 
 // How many command-line arguments a parameter of `kind` takes (a format
 // takes the rest).
-inline constexpr size_t arguments_of(char kind) { return kind == 'm' ? 2 : kind == 'Y' ? 0 : 1; }
+inline constexpr size_t arguments_of(char kind) {
+  return kind == 'm' ? 2 : kind == 'Y' || kind == 'r' || kind == 'R' ? 0 : 1;
+}
 
 class Call;
 using Invoker = void (*)(Call &);
@@ -101,9 +108,11 @@ class Call {
   zt_bool *boolean_var(int i);
   uint32_t *u32_var(int i);
   zt_wchar *wchr_var(int i);
-  const void *bytes(int i);  // x; its count is count(i)
-  char *out_buffer(int i);   // o; its size is count(i)
-  char **buffer_var(int i);  // Y
+  const void *bytes(int i);       // x; its count is count(i)
+  char *out_buffer(int i);        // o; its size is count(i)
+  char **buffer_var(int i);       // Y
+  char ***made_list(int i);       // r
+  zt_wchar ***made_wlist(int i);  // R
   char chr(int i);
   zt_wchar wchr(int i);
   // Calls `entrada` with the format of parameter i and its arguments.
@@ -120,6 +129,9 @@ class Call {
   void put_double(double d);
   // An owned byte buffer of `n` data bytes, printed in hexadecimal.
   void put_owned_buffer(char *buffer, uint32_t n);
+  // The count of the list an entry made in parameter i (r or R), printed
+  // as the entry's result.
+  void put_list_count(int i, uint32_t n);
   // An owned list that the entry returns through its result.
   void put_owned_list(char **lista, uint32_t n);
   void put_owned_list(zt_wchar **lista, uint32_t n);

@@ -44,7 +44,9 @@ void usage(std::ostream &out) {
          "  B U K boolean, 32-bit count, wide character output variable\n"
          "  f F   byte, wide format and its arguments (the rest of the line)\n"
          "  x     byte buffer in hexadecimal    o     output buffer of that size\n"
-         "  Y     byte buffer output (takes no argument; printed in hexadecimal)\n";
+         "  Y     byte buffer output (takes no argument; printed in hexadecimal)\n"
+         "  r R   byte, wide string list the entry makes (no argument; its count\n"
+         "        prints as the result, then its entries one a line)\n";
 }
 
 int usage_error(const std::string &message) {

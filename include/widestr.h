@@ -644,6 +644,87 @@ ZT_EXPORT zt_wchar *widestr_fun_abrevia_cadena_con_puntos(const zt_wchar *cad_a_
 ZT_EXPORT zt_wchar *widestr_nousar_genera_subrayado(const zt_wchar *org, const char *modulo_origen,
                                                     int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_genera_subrayado(const zt_wchar *org);
+/* ---- Splitting into string lists ---- */
+
+/* Each split stores a new list in *lista and returns its count; the caller
+ * owns the list and releases it with widestr_fun_destruyeListaCadenas (or
+ * its widestr_nousar_ twin), giving it the returned count. *lista is set to
+ * null first (its old value is overwritten, not released), so after a
+ * failed check the caller holds the empty list. The array is exactly
+ * count * 8 bytes and every entry a string in a block of its length + 1.
+ * `texto` and `txt` are never changed. Blank means the space alone. */
+
+/* The pieces of `texto` between the occurrences of `cad_separador` (exact
+ * units, left to right, without overlapping), after the spaces at the end
+ * of the text are removed, empty pieces kept, pieces untrimmed; an empty
+ * separator never occurs. At least one entry. Reports, each giving 0:
+ * L"(lista) != NULL", L"(texto) != NULL", L"(cad_separador) != NULL". */
+ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas(const zt_wchar *texto,
+                                                      const zt_wchar *cad_separador,
+                                                      zt_wchar ***lista, const char *modulo_origen,
+                                                      int32_t linea_modulo_origen);
+ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas(const zt_wchar *texto,
+                                                   const zt_wchar *cad_separador,
+                                                   zt_wchar ***lista);
+/* As widestr_nousar_lista_de_subcadenas, the trailing spaces kept. */
+ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_sin_eliminar_blancos(
+    const zt_wchar *texto, const zt_wchar *cad_separador, zt_wchar ***lista,
+    const char *modulo_origen, int32_t linea_modulo_origen);
+ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_sin_eliminar_blancos(
+    const zt_wchar *texto, const zt_wchar *cad_separador, zt_wchar ***lista);
+/* widestr_nousar_lista_de_subcadenas at the one-unit separator `separador`
+ * (a zero one is the empty separator), trailing spaces removed. */
+ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_un_separador(const zt_wchar *texto,
+                                                                   zt_wchar separador,
+                                                                   zt_wchar ***lista,
+                                                                   const char *modulo_origen,
+                                                                   int32_t linea_modulo_origen);
+ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_un_separador(const zt_wchar *texto,
+                                                                zt_wchar separador,
+                                                                zt_wchar ***lista);
+/* The argument list of `texto`: the pieces between the occurrences of
+ * `separador`, untrimmed, empty ones kept but for an empty last piece, and
+ * a null entry at the end that the count includes. The wide list destroy
+ * reports that entry (L"(*cadena) != NULL") when it releases the list, as
+ * it reports every null entry. Reports: L"(lista) != NULL" and a null
+ * `texto` (the copy's L"(cadena) != NULL"), each giving 0; a zero
+ * `separador` (L"separador != 0"), which then separates nothing. */
+ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_para_parametros(
+    const zt_wchar *texto, zt_wchar separador, zt_wchar ***lista, const char *modulo_origen,
+    int32_t linea_modulo_origen);
+ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_para_parametros(const zt_wchar *texto,
+                                                                   zt_wchar separador,
+                                                                   zt_wchar ***lista);
+/* The words of `txt`, maximal runs of units other than the space. Reports:
+ * L"txt && lista" (0); a blank text, L"len > 0", which gives one empty
+ * string; a text of 1,000 units or more after trimming, L"len < 1000",
+ * still split in full. */
+ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_separadas_por_n_espacios(
+    const zt_wchar *txt, zt_wchar ***lista, const char *modulo_origen,
+    int32_t linea_modulo_origen);
+ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_separadas_por_n_espacios(const zt_wchar *txt,
+                                                                            zt_wchar ***lista);
+/* The number of non-null entries of the argument list of `txt` at
+ * `separador`. A null `txt` is reported (L"(txt) != NULL") and gives 0; a
+ * zero `separador` is reported (L"separador != 0") and separates nothing. */
+ZT_EXPORT uint32_t widestr_nousar_numero_de_subcadenas(const zt_wchar *txt, zt_wchar separador,
+                                                       const char *modulo_origen,
+                                                       int32_t linea_modulo_origen);
+ZT_EXPORT uint32_t widestr_fun_numero_de_subcadenas(const zt_wchar *txt, zt_wchar separador);
+
+/* ---- Token extraction ---- */
+
+/* A new copy of token number `numCampo` (from 1) of `CamposStr`, tokens
+ * being the maximal runs of units not in the set `seps` (the runtime's
+ * wcstok_s, with a scan context of the call's own); the caller owns it.
+ * Null, with no report, when there are fewer tokens. Reports:
+ * L"(CamposStr) != NULL", L"(seps) != NULL" (null result); a `numCampo` of
+ * 0, L"numCampo > 0", gives the first token. */
+ZT_EXPORT zt_wchar *widestr_nousar_extrae_token(uint16_t numCampo, const zt_wchar *CamposStr,
+                                                const zt_wchar *seps, const char *modulo_origen,
+                                                int32_t linea_modulo_origen);
+ZT_EXPORT zt_wchar *widestr_fun_extrae_token(uint16_t numCampo, const zt_wchar *CamposStr,
+                                             const zt_wchar *seps);
 
 ZT_EXTERN_C_END
 

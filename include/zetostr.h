@@ -463,6 +463,89 @@ ZT_EXPORT char *cad_abrevia_cadena_con_puntos(const char *cad_a_abreviar,
  * spaces (a text of spaces gives spaces). Reports "org != NULL" and gives
  * null. */
 ZT_EXPORT char *cad_genera_subrayado(const char *org);
+/* ---- Splitting into string lists ---- */
+
+/* Each split stores a new list in *lista and returns its count; the caller
+ * owns the list and releases it with zetostr_destruyeListaCadenas, giving it
+ * the returned count. *lista is set to null first (its old value is
+ * overwritten, not released), so after a failed check the caller holds the
+ * empty list, a null array with count 0. The list's array is exactly
+ * count * 8 bytes and every entry a string in a block of its length + 1.
+ * `texto` and `txt` are never changed. Blank means the space alone: tabs
+ * and line breaks are ordinary characters. Pieces of any length are given
+ * whole. */
+
+/* The pieces of `texto` between the occurrences of `cad_separador` (exact
+ * bytes, found left to right without overlapping; the separator belongs to
+ * no piece), after the spaces at the end of the text are removed: a
+ * separator has to occur within what is left ("a, " at ", " is the one
+ * piece "a,"). Empty pieces are kept, also at the start and the end; the
+ * pieces are not trimmed. An empty separator never occurs: the trimmed
+ * text is the only entry. The list has one entry more than the number of
+ * occurrences, so always at least one (an empty text gives one empty
+ * string). Reports, each giving 0: "(lista) != NULL", "(texto) != NULL",
+ * "(cad_separador) != NULL". */
+ZT_EXPORT uint32_t zetostr_lista_de_subcadenas(const char *texto, const char *cad_separador,
+                                               char ***lista);
+/* zetostr_lista_de_subcadenas at the one-character separator `separador`
+ * (a zero `separador` is the empty separator), with its reports. */
+ZT_EXPORT uint32_t cad_lista_de_subcadenas(const char *texto, char separador, char ***lista);
+/* The argument list of `texto`: the pieces between the occurrences of
+ * `separador`, untrimmed, empty ones kept but for an empty last piece, and
+ * a null entry at the end that the count includes ("a,,b" gives "a", "",
+ * "b", null: 4; an empty text gives null alone: 1). Reports: "(lista) !=
+ * NULL" and a null `texto` (the copy's "cadena != NULL"), each giving 0; a
+ * zero `separador` ("separador != 0"), which then separates nothing: the
+ * text, when not empty, and the null entry. */
+ZT_EXPORT uint32_t cad_lista_de_subcadenas_para_parametros(const char *texto, char separador,
+                                                           char ***lista);
+/* The words of `txt`, maximal runs of characters other than the space, in
+ * the order of the text ("  uno   dos\tx " gives "uno", "dos\tx"). A null
+ * `txt` or `lista` is reported ("txt && lista") and gives 0. A blank text is
+ * reported ("len > 0") and gives one empty string; a text of 1,000
+ * characters or more after trimming is reported ("len < 1000") and still
+ * split in full. */
+ZT_EXPORT uint32_t cad_lista_de_subcadenas_separadas_por_n_espacios(const char *txt,
+                                                                    char ***lista);
+/* The number of non-null entries the argument list of `txt` at `separador`
+ * has: the occurrences of `separador`, plus one when text follows the last
+ * ("a,b," is 2, "" is 0). A null `txt` is reported ("txt") and gives 0; a
+ * zero `separador` is reported ("separador != 0") and separates nothing (1
+ * for a text that is not empty, else 0). */
+ZT_EXPORT uint32_t cad_numero_de_subcadenas(const char *txt, char separador);
+
+/* ---- Token extraction and parameter substitution ---- */
+
+/* A new copy of token number `numCampo` (from 1) of `CamposStr`, tokens
+ * being the maximal runs of bytes not in the set `seps` (the C library's
+ * strtok, whose scan position is private to the calling thread; separators
+ * at the ends and in runs make no empty tokens); the caller owns it. Null,
+ * with no report, when the text has fewer tokens (an empty text, or one of
+ * separators alone, has none; an empty `seps` makes a non-empty text one
+ * token). Reports: "CamposStr != NULL"; "seps != NULL" with `CamposStr` as
+ * message; both give null. A `numCampo` of 0 is reported ("numCampo > 0",
+ * message `CamposStr`) and gives the first token. */
+ZT_EXPORT char *cad_extrae_token(uint16_t numCampo, const char *CamposStr, const char *seps);
+/* A new string: `cadena_con_porcentaje` with each placeholder "%1" to "%9"
+ * replaced by that word of `parametros` (its words as
+ * cad_lista_de_subcadenas_separadas_por_n_espacios finds them, with its
+ * reports: a blank `parametros` is one empty parameter); the caller owns
+ * it. "%12" is "%1" followed by "2"; there is no escape for "%". The walk
+ * goes on at the second character of each parameter put in, so a
+ * placeholder there is replaced in turn and one at its first character is
+ * left as text. A text without "%" is copied, `parametros` unread.
+ * Reports: "cadena_con_porcentaje", "parametros" (null arguments; null
+ * result). A faulty placeholder ends the walk and gives the text as far as
+ * it got, the rest as it was: "%" at the end ("car_param != '\0'"), not
+ * followed by a digit ("ztstdc_isdigit(car_param)!=0", and "car_param >=
+ * '0'" for a byte below '0'), "%0" ("parametro >=1"), a number past the
+ * parameters ("parametro < num_de_parametros", message `parametros`). The
+ * text stays shorter than 65,536 characters: one that is longer, or would
+ * grow to that (as a parameter that names itself from its second
+ * character on makes it), is reported ("longitud <= UINT16_MAX") and the
+ * walk ends there too. */
+ZT_EXPORT char *cad_sustituye_parametros(const char *cadena_con_porcentaje,
+                                         const char *parametros);
 
 ZT_EXTERN_C_END
 

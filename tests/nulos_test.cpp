@@ -34,6 +34,8 @@ std::vector<std::string> sample_arguments(const char *params) {
         args.push_back("16");
         break;
       case 'Y':
+      case 'r':
+      case 'R':
         break;
       case 'z':
       case 'u':

@@ -33,15 +33,22 @@ void insert_in_front(const F &familia, Ch **org, const Ch *texto) {
   *org = copia;
 }
 
-// Grows the list by exactly one 8-byte entry and stores a copy of `str` (or
-// null, for a null `str`) in it as entry number *numlineas, then counts it.
-// There is never spare room, so a list of n lines costs n reallocations.
+// Grows the array *texto of `numlineas` entries by exactly one 8-byte entry,
+// for entry number `numlineas`. There is never spare room, so a list of n
+// lines costs n reallocations.
+template <class Ch>
+void grow_by_one(Ch ***texto, uint32_t numlineas) {
+  // The size is counted in size_t so that the block always holds the entry
+  // written at index numlineas.
+  const size_t entradas = static_cast<size_t>(numlineas) + 1;
+  *texto = static_cast<Ch **>(svc::zetospy_nousar_realloc(*texto, entradas * sizeof(Ch *)));
+}
+
+// Grows the list by one entry and stores a copy of `str` (or null, for a
+// null `str`) in it as entry number *numlineas, then counts it.
 template <class F, class Ch = typename F::Char>
 void push_line(const F &familia, Ch ***texto, uint32_t *numlineas, const Ch *str) {
-  // The size is counted in size_t so that the block always holds the entry
-  // written at index *numlineas.
-  const size_t entradas = static_cast<size_t>(*numlineas) + 1;
-  *texto = static_cast<Ch **>(svc::zetospy_nousar_realloc(*texto, entradas * sizeof(Ch *)));
+  grow_by_one(texto, *numlineas);
   (*texto)[*numlineas] = familia.copy_optional(str);
   ++*numlineas;
 }

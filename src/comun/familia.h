@@ -108,6 +108,12 @@ struct Familia<char> {
   char *fit_trimmed_copy(char *copia, size_t longitud) const {
     return resize_block(copia, longitud);
   }
+
+  // ---- Splitting and tokens ----
+  // The C library's tokenizer through its wrapper, which keeps the scan
+  // position between calls for the calling thread alone: `contexto` is
+  // not used.
+  char *next_token(char *s, const char *seps, char **) const { return svc::ztstdc_strtok(s, seps); }
 };
 
 template <>
@@ -209,6 +215,13 @@ struct Familia<zt_wchar> {
   }
   // The wide copy without trailing spaces keeps the block of the full copy.
   zt_wchar *fit_trimmed_copy(zt_wchar *copia, size_t) const { return copia; }
+
+  // ---- Splitting and tokens ----
+  // The runtime's wcstok_s, straight, with the scan position in the
+  // entry's own `contexto`.
+  zt_wchar *next_token(zt_wchar *s, const zt_wchar *seps, zt_wchar **contexto) const {
+    return crt::wcstok_s(s, seps, contexto);
+  }
 };
 
 using ByteFamily = Familia<char>;
