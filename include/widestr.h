@@ -644,6 +644,7 @@ ZT_EXPORT zt_wchar *widestr_fun_abrevia_cadena_con_puntos(const zt_wchar *cad_a_
 ZT_EXPORT zt_wchar *widestr_nousar_genera_subrayado(const zt_wchar *org, const char *modulo_origen,
                                                     int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_genera_subrayado(const zt_wchar *org);
+
 /* ---- Splitting into string lists ---- */
 
 /* Each split stores a new list in *lista and returns its count; the caller

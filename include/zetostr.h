@@ -463,6 +463,7 @@ ZT_EXPORT char *cad_abrevia_cadena_con_puntos(const char *cad_a_abreviar,
  * spaces (a text of spaces gives spaces). Reports "org != NULL" and gives
  * null. */
 ZT_EXPORT char *cad_genera_subrayado(const char *org);
+
 /* ---- Splitting into string lists ---- */
 
 /* Each split stores a new list in *lista and returns its count; the caller
