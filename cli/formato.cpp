@@ -247,6 +247,10 @@ std::string type_format_args(const std::string &formato, bool wide_format,
   return "";
 }
 
+size_t format_argument_count(const std::string &formato, bool wide_format) {
+  return scan(formato, wide_format).size();
+}
+
 #if defined(_WIN32)
 
 // The Windows x64 convention gives every variadic argument one 8-byte slot:

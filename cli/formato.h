@@ -34,6 +34,9 @@ struct FormatArg {
 std::string type_format_args(const std::string &formato, bool wide_format,
                              const std::vector<std::string> &args, std::vector<FormatArg> &out);
 
+// How many arguments `formato` takes, as type_format_args counts them.
+size_t format_argument_count(const std::string &formato, bool wide_format);
+
 // entrada(formato, args...) for an entry declared as T *entrada(const C *, ...).
 void *call_formatted(void (*entrada)(), const void *formato, const std::vector<FormatArg> &args);
 

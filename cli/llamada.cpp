@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "formato.h"
 #include "utf8.h"
@@ -31,6 +32,8 @@ struct Call::Param {
   uint32_t u32_out = 0;
   zt_wchar wchar_out = 0;
   std::unique_ptr<char[]> out;
+  int same_as = -1;  // see RawArg
+  size_t from = 0;
 };
 
 namespace {
@@ -233,6 +236,110 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
   if (next != args.size()) error_ = "too many arguments";
 }
 
+Call::Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out)
+    : entry_(entry), out_(out) {
+  const size_t nparams = std::strlen(entry.params);
+  if (args.size() != nparams) {
+    error_ = "one argument per parameter";
+    return;
+  }
+  params_.reserve(nparams);
+  for (size_t i = 0; i < nparams; ++i) {
+    RawArg &a = args[i];
+    Param p;
+    p.kind = entry.params[i];
+    p.null = a.null;
+    p.number = static_cast<long long>(a.number);
+    p.unsigned_number = a.number;
+    const auto earlier = [&](const char *kinds) {
+      return a.same_as >= 0 && static_cast<size_t>(a.same_as) < i &&
+             std::strchr(kinds, params_[static_cast<size_t>(a.same_as)].kind);
+    };
+    switch (p.kind) {
+      case 's':
+      case 'w':
+        p.ansi = std::move(a.bytes);
+        p.wide = std::move(a.wide);
+        if (earlier(p.kind == 's' ? "sS" : "wW")) {
+          p.same_as = a.same_as;
+          p.from = a.from;
+        }
+        break;
+      case 'S':
+      case 'W':
+        if (earlier(p.kind == 'S' ? "S" : "W"))
+          p.same_as = a.same_as;
+        else if (a.holds_null)
+          ;
+        else if (p.kind == 'S')
+          p.var = cad_copia_cadena(a.bytes.c_str());
+        else
+          p.wvar = widestr_fun_copia(a.wide.c_str());
+        break;
+      case 'l':
+        for (const std::optional<std::string> &e : a.entries)
+          cad_anade_linea_sin_interpretar(&p.list, e ? e->c_str() : nullptr, &p.count);
+        break;
+      case 'L':
+        for (const WideString &e : a.wide_entries)
+          widestr_fun_anade_linea(&p.wlist, e.c_str(), &p.count);
+        break;
+      case 'm':
+        p.ansi = std::move(a.bytes);
+        p.number = static_cast<int32_t>(a.number);
+        break;
+      case 'c':
+      case 'x':
+        p.ansi = std::move(a.bytes);
+        p.count = static_cast<uint32_t>(p.ansi.size());
+        break;
+      case 'C':
+        p.wide = std::move(a.wide);
+        break;
+      case 'K':
+        p.wchar_out = a.wide.empty() ? ZT_W('\0') : a.wide[0];
+        break;
+      case 'B':
+        p.boolean_out = static_cast<zt_bool>(a.number);
+        break;
+      case 'U':
+        p.u32_out = static_cast<uint32_t>(a.number);
+        break;
+      case 'o':
+        p.count = static_cast<uint32_t>(a.number);
+        p.out.reset(new char[p.count]());
+        break;
+      case 'f':
+      case 'F': {
+        // The format as the entry reads it, up to its terminator; its
+        // conversions are ASCII, so the other units stand for themselves.
+        std::string formato;
+        if (p.kind == 'f') {
+          p.ansi = a.bytes.c_str();
+          formato = p.ansi;
+        } else {
+          p.wide = a.wide.c_str();
+          for (zt_wchar u : p.wide) formato += u < 0x80 ? static_cast<char>(u) : '\x7f';
+        }
+        error_ = type_format_args(formato, p.kind == 'F', a.format_args, p.format_args);
+        break;
+      }
+      case 'z':
+      case 'u':
+      case 'i':
+      case 'h':
+      case 'b':
+      case 'Y':
+        break;
+      default:
+        error_ = std::string("unknown parameter kind ") + p.kind;
+        break;
+    }
+    params_.push_back(std::move(p));
+    if (!error_.empty()) return;
+  }
+}
+
 Call::~Call() {
   for (Param &p : params_) {
     if (p.var) zetostr_destruye(&p.var);
@@ -254,21 +361,42 @@ Call::Param &Call::param(int i, char kind) {
   return p;
 }
 
+template <class Ch>
+const Ch *Call::aliased(const Param &p) {
+  const char kind = params_.at(static_cast<size_t>(p.same_as)).kind;
+  const Ch *texto;
+  if constexpr (std::is_same_v<Ch, char>) {
+    char **v = kind == 'S' ? var(p.same_as) : nullptr;
+    texto = kind == 'S' ? (v ? *v : nullptr) : str(p.same_as);
+  } else {
+    zt_wchar **v = kind == 'W' ? wvar(p.same_as) : nullptr;
+    texto = kind == 'W' ? (v ? *v : nullptr) : wstr(p.same_as);
+  }
+  if (!texto) return nullptr;
+  size_t n = 0;
+  while (n < p.from && texto[n]) ++n;
+  return texto + n;
+}
+
 const char *Call::str(int i) {
   Param &p = param(i, 's');
-  return p.null ? nullptr : p.ansi.c_str();
+  if (p.null) return nullptr;
+  return p.same_as >= 0 ? aliased<char>(p) : p.ansi.c_str();
 }
 const zt_wchar *Call::wstr(int i) {
   Param &p = param(i, 'w');
-  return p.null ? nullptr : p.wide.c_str();
+  if (p.null) return nullptr;
+  return p.same_as >= 0 ? aliased<zt_wchar>(p) : p.wide.c_str();
 }
 char **Call::var(int i) {
   Param &p = param(i, 'S');
-  return p.null ? nullptr : &p.var;
+  if (p.null) return nullptr;
+  return p.same_as >= 0 ? var(p.same_as) : &p.var;
 }
 zt_wchar **Call::wvar(int i) {
   Param &p = param(i, 'W');
-  return p.null ? nullptr : &p.wvar;
+  if (p.null) return nullptr;
+  return p.same_as >= 0 ? wvar(p.same_as) : &p.wvar;
 }
 char ***Call::list(int i) {
   Param &p = param(i, 'l');

@@ -4,10 +4,12 @@
 #define ZT_CLI_LLAMADA_H
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "wide.h"
 #include "zetostr_tipos.h"
 
 namespace zt::cli {
@@ -60,6 +62,29 @@ inline constexpr size_t arguments_of(char kind) {
   return kind == 'm' ? 2 : kind == 'Y' || kind == 'r' || kind == 'R' ? 0 : 1;
 }
 
+// One argument as the entry itself receives it, for a caller that makes the
+// arguments in memory rather than reading them from a command line (the
+// fuzzers): texts are the entry's own bytes or UTF-16 code units, of any
+// value, lists their entries, numbers their value.
+struct RawArg {
+  bool null = false;  // a null pointer (S W l L: a null address)
+  std::string bytes;  // s S c x f, m's tag: the byte text or buffer
+  WideString wide;    // w W C K F: the wide text
+  // l: the entries, each appended by the library's own list append (a
+  // nullopt entry appends a null entry); L: the wide entries.
+  std::vector<std::optional<std::string>> entries;
+  std::vector<WideString> wide_entries;
+  unsigned long long number = 0;  // z u i h b B U o, m's line
+  bool holds_null = false;        // S W: the variable holds a null pointer
+  // s w: instead of a text of its own, the text of an earlier s w S W
+  // parameter (the block an S W variable holds) from code unit `from` on
+  // (up to its terminator): one block seen twice. S W: the same variable
+  // as an earlier parameter of the kind.
+  int same_as = -1;
+  size_t from = 0;
+  std::vector<std::string> format_args;  // f F: each as the command line gives it
+};
+
 class Call;
 using Invoker = void (*)(Call &);
 
@@ -79,6 +104,8 @@ class Call {
   // null pointer (-1 for none).
   Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out,
        int null_param = -1);
+  // `args` are one per parameter, in order.
+  Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out);
   ~Call();
   Call(const Call &) = delete;
   Call &operator=(const Call &) = delete;
@@ -139,6 +166,10 @@ class Call {
  private:
   struct Param;
   Param &param(int i, char kind);
+  // The text that an aliasing s or w parameter sees: the one of the
+  // parameter it names, from its `from` unit on.
+  template <class Ch>
+  const Ch *aliased(const Param &p);
   void print_after();
 
   const Entry &entry_;

@@ -246,6 +246,22 @@ TEST_F(Supresion, PrefixAndSuffixTogether) {
                   message_report(kSuffixTest, kZetostr, kByteSrc, "]")});
 }
 
+// The prefix removal replaces the block that the suffix is a piece of.
+TEST_F(Supresion, PrefixAndSuffixTogetherWithTheSuffixATailOfTheString) {
+  char *s = cad_copia_cadena("[texto]");
+  cad_suprime_subcadenas_inicial_y_final(&s, "[", s + 6);
+  EXPECT_STREQ(s, "texto");
+  expect_no_reports();
+  zetostr_destruye(&s);
+  s = cad_copia_cadena("ab");
+  // "b" is not a prefix of "ab" but one character still goes; "b" is
+  // then a suffix of what is left.
+  cad_suprime_subcadenas_inicial_y_final(&s, s + 1, s + 1);
+  EXPECT_STREQ(s, "");
+  expect_reports({message_report(kPrefixTest, kZetostr, kByteSrc, "b")});
+  zetostr_destruye(&s);
+}
+
 struct FirstCase {
   const char *origen;
   const char *suprimir;

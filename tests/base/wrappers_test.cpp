@@ -95,6 +95,49 @@ TEST(Wrappers, WideStrings) {
   EXPECT_EQ(WideString(buf, 4), WideString(ZT_W("lon\0"), 4));
 }
 
+// The substring search against the string's own find, on every text and
+// pattern over two letters up to a size where each periodic and
+// non-periodic shape occurs, with the units above 0x7FFF that compare
+// unsigned.
+TEST(Wrappers, WideSubstringSearchFindsTheFirstOccurrence) {
+  const auto over_two = [](size_t longitud, unsigned bits, zt_wchar a, zt_wchar b) {
+    WideString s;
+    for (size_t i = 0; i < longitud; ++i) s.push_back((bits >> i) & 1 ? b : a);
+    return s;
+  };
+  for (const auto &[a, b] : {std::pair<zt_wchar, zt_wchar>{'a', 'b'}, {0xFFFF, 0xD800}}) {
+    for (size_t m = 1; m <= 6; ++m)
+      for (unsigned pb = 0; pb < (1u << m); ++pb) {
+        const WideString patron = over_two(m, pb, a, b);
+        for (size_t n = 0; n <= 9; ++n)
+          for (unsigned tb = 0; tb < (1u << n); ++tb) {
+            const WideString texto = over_two(n, tb, a, b);
+            const size_t esperado = texto.find(patron);
+            const zt_wchar *hallado = ztstdc_wcsstr(texto.c_str(), patron.c_str());
+            ASSERT_EQ(hallado ? static_cast<size_t>(hallado - texto.c_str()) : WideString::npos,
+                      esperado)
+                << "pattern " << pb << "/" << m << " in text " << tb << "/" << n;
+          }
+      }
+  }
+}
+
+// A long run of one unit searched for a longer or an almost equal one: the
+// answers a scan restarting at every position takes minutes to give.
+TEST(Wrappers, WideSubstringSearchOfLongRepeatedUnits) {
+  const WideString texto(65536, 0xDC);
+  EXPECT_EQ(ztstdc_wcsstr(texto.c_str(), WideString(100000, 0xDC).c_str()), nullptr);
+  WideString casi(30000, 0xDC);
+  casi.push_back('b');
+  EXPECT_EQ(ztstdc_wcsstr(texto.c_str(), casi.c_str()), nullptr);
+  casi.back() = 0xDC;
+  EXPECT_EQ(ztstdc_wcsstr(texto.c_str(), casi.c_str()), texto.c_str());
+  WideString final_b = texto;
+  final_b.back() = 'b';
+  EXPECT_EQ(ztstdc_wcsstr(final_b.c_str(), casi.substr(0, 29999).append(1, 'b').c_str()),
+            final_b.c_str() + 65536 - 30000);
+}
+
 std::vector<std::string> strtok_all(char *text, const char *delim) {
   std::vector<std::string> out;
   for (char *t = ztstdc_strtok(text, delim); t != nullptr; t = ztstdc_strtok(nullptr, delim)) {
