@@ -31,6 +31,7 @@
 // and the memory service's live blocks and bytes must be those before it.
 // Reports are counted by a receiver, which also checks that each carries
 // the texts every report has.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -71,8 +72,18 @@ constexpr SizeParam kSizeParams[] = {
     {"widestr_nousar_creacadena_con_caracter", 0},
     {"cad_subcadena_inicial_size_t", 1},
     {"widestr_fun_subcadena_inicial", 1},
+    {"cad_pad_cadena", 1},
+    {"cad_pad_cadena_izq", 1},
+    {"cad_pad_cadena_centrada", 1},
+    {"widestr_fun_pad_cadena", 1},
+    {"widestr_fun_pad_cadena_izq", 1},
+    {"widestr_fun_pad_cadena_centrada", 1},
 };
 constexpr uint64_t kMaxSize = 1u << 20;
+// One text of an input may be long; the others are then held to kShortText
+// units, since an entry's output may be as long as the product of two of
+// its texts (every unit of one replaced by the other), which is no fault.
+constexpr size_t kShortText = 256;
 // An output buffer ('o') is made by the harness itself.
 constexpr uint64_t kMaxBuffer = 1u << 16;
 // Formats are held to widths and precisions of 4 digits and to 32
@@ -126,6 +137,7 @@ struct Decoder {
   Input &in;
   const char *params;
   size_t last_length = 0;  // of the last text, for the counts around it
+  bool long_seen = false;  // a text longer than kShortText was decoded
 
   // A text's header and units. Returns false for a null pointer (0xFF);
   // `alias` gets the parameter an aliasing header names (-1 otherwise),
@@ -153,16 +165,18 @@ struct Decoder {
       }
       return true;  // nothing to alias: the empty text
     }
+    const size_t most = long_seen ? kShortText : SIZE_MAX;
     if (h >= 0xC0) {
-      const size_t total = kLongLengths[(h - 0xC0) % std::size(kLongLengths)];
+      const size_t total = std::min(most, kLongLengths[(h - 0xC0) % std::size(kLongLengths)]);
       Str chunk;
       for (size_t k = 1 + in.byte() % 8; k > 0; --k) chunk.push_back(unit<Ch>(in));
       out.reserve(total);
       while (out.size() < total) out.push_back(chunk[out.size() % chunk.size()]);
     } else {
       const size_t n = h < 0x80 ? h : (size_t{h & 0x3Fu} << 8 | in.byte());
-      for (size_t k = 0; k < n && !in.empty(); ++k) out.push_back(unit<Ch>(in));
+      for (size_t k = 0; k < n && k < most && !in.empty(); ++k) out.push_back(unit<Ch>(in));
     }
+    long_seen = long_seen || out.size() > kShortText;
     last_length = c_length(out);
     return true;
   }
