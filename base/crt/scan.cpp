@@ -6,7 +6,7 @@
 // a text's terminator. They never read into another page than the one
 // holding the units they need (aligned loads, or a check of the distance to
 // the page's end), so they cannot fault where a unit-by-unit scan would not;
-// they never write outside the text. The sanitizer is told not to count
+// they never write outside the text. The sanitizers are told not to count
 // those extra reads.
 #include <algorithm>
 #include <cstdint>
@@ -66,7 +66,10 @@ size_t wcsnlen_scalar(const zt_wchar *s, size_t n) {
 
 #if ZT_CRT_AVX2
 
-#define ZT_AVX2 __attribute__((target("avx2"), no_sanitize_address))
+// Neither sanitizer counts the reads past the terminator: AddressSanitizer
+// would call them overflows, ThreadSanitizer accesses to a neighbour's block.
+#define ZT_NO_SANITIZE_READS no_sanitize_address, no_sanitize("thread")
+#define ZT_AVX2 __attribute__((target("avx2"), ZT_NO_SANITIZE_READS))
 
 bool has_avx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
@@ -175,7 +178,7 @@ ZT_AVX2 int casecmp_avx2(const Ch *a, const Ch *b) {
 
 // The same comparison with 64-byte vectors and lane masks, two vectors a
 // step, where the processor has AVX-512BW.
-#define ZT_AVX512 __attribute__((target("avx512f,avx512bw"), no_sanitize_address))
+#define ZT_AVX512 __attribute__((target("avx512f,avx512bw"), ZT_NO_SANITIZE_READS))
 
 bool has_avx512bw() {
   static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
