@@ -114,9 +114,10 @@ inline size_t saturated(size_t n, size_t m, size_t extra) {
 
 // Replaces every occurrence of `buscada` (not empty) in *cadena by
 // `sustituta`, left to right: each search goes on right behind the text
-// just inserted, which is never searched again. One pass over the text and
-// at most one reallocation, to exactly the final length + 1; nothing found,
-// or texts of equal length, leave the block where it is.
+// just inserted, which is never searched again. Linear: one pass over the
+// text (a counting pass first when it grows) and at most one reallocation,
+// to exactly the final length + 1; nothing found, or texts of equal
+// length, leave the block where it is.
 template <class Ch>
 void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   Ch *s = *cadena;
