@@ -566,9 +566,12 @@ void ascii_lower(char *s) {
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
   if (!sub[0]) return const_cast<zt_wchar *>(s);
   const size_t m = wcslen(sub);
-  Text text{s, 0};
-  // A text shorter than the pattern holds no occurrence.
-  if (!text.reaches(m - 1)) return nullptr;
+  // A text shorter than the pattern holds no occurrence. Measured exactly
+  // here: a search that finds its occurrence near the start (as the
+  // replace-all's searches do, one behind the other) must not pay for a
+  // scan of thousands of units ahead.
+  if (wcsnlen(s, m - 1) < m - 1) return nullptr;
+  Text text{s, m - 1};
 #if ZT_CRT_AVX2
   if (m >= 2 && (address(s) & 1) == 0) {
     if (has_avx2()) return const_cast<zt_wchar *>(filtered_search(s, sub, m));
