@@ -22,13 +22,18 @@ bool is_white_space(Ch c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Overwrites each trailing space of `linea` with a terminator, from the end
-// back to the first other character. Returns the length left.
+// Overwrites each trailing space of the `n` characters at `linea` with a
+// terminator, from the end back to the first other character. Returns the
+// length left.
 template <class Ch>
-size_t trim_right(Ch *linea) {
-  size_t n = Text<Ch>::length(linea);
+size_t trim_end(Ch *linea, size_t n) {
   while (n > 0 && linea[n - 1] == ' ') linea[--n] = 0;
   return n;
+}
+
+template <class Ch>
+void trim_right(Ch *linea) {
+  trim_end(linea, Text<Ch>::length(linea));
 }
 
 // Moves the text behind the leading spaces of `cad`, terminator included,
@@ -41,13 +46,25 @@ void trim_left(Ch *cad) {
   move_chars(cad, cad + n, Text<Ch>::length(cad + n) + 1);
 }
 
-// A copy of `cadena` without its trailing spaces; the copy reports a null
-// `cadena`.
+// A copy of the `n` characters of `cadena` in a new zero-filled block of
+// n + 1, as the width's copy makes it. The steps below make it themselves
+// because they need n afterwards: the copy entry would measure the text
+// again.
+template <class Ch>
+Ch *copy_of(const Ch *cadena, size_t n) {
+  Ch *copia = new_block<Ch>(n + 1);
+  move_chars(copia, cadena, n);
+  return copia;
+}
+
+// A copy of `cadena` without its trailing spaces. A null `cadena` goes to
+// the width's copy, which reports it.
 template <class F, class Ch = typename F::Char>
 Ch *trimmed_copy(const F &familia, const Ch *cadena) {
-  Ch *copia = familia.copy(cadena);
-  if (!copia) return nullptr;
-  return familia.fit_trimmed_copy(copia, trim_right(copia));
+  if (!cadena) return familia.copy(cadena);
+  const size_t n = Text<Ch>::length(cadena);
+  Ch *copia = copy_of(cadena, n);
+  return familia.fit_trimmed_copy(copia, trim_end(copia, n));
 }
 
 // Drops the white space at both ends of `cadena` and turns each run of
@@ -77,8 +94,8 @@ Ch *pad_right(const F &familia, const Ch *cadena, size_t size) {
   Ch *copia = nullptr;
   size_t len = 0;
   if (cadena) {
-    copia = familia.copy(cadena);
-    len = Text<Ch>::length(copia);
+    len = Text<Ch>::length(cadena);
+    copia = copy_of(cadena, len);
   }
   ZT_CHECK(familia.via(), size >= len);
   copia = resize_block(copia, size);
