@@ -83,8 +83,9 @@ struct Familia<char> {
   }
 
   // ---- Extraction and removal ----
-  // The emptiness and count checks of the pieces: byte entries report them
-  // on the byte path like every other check.
+  // The emptiness and count checks of the pieces, and the width check of
+  // the centring: byte entries report them on the byte path like every
+  // other check.
   ByteVia own_via() const { return kZetostrVia; }
   // A zero-filled block of n characters: byte blocks come through the byte
   // creation entry.
@@ -188,8 +189,9 @@ struct Familia<zt_wchar> {
   }
 
   // ---- Extraction and removal ----
-  // The emptiness and count checks of the pieces take the own wide path:
-  // they name the library, not the caller.
+  // The emptiness and count checks of the pieces, and the width check of
+  // the centring, take the own wide path: they name the library, not the
+  // caller.
   ByteVia own_via() const { return kOwnWideVia; }
   // A zero-filled block of n characters, straight from the memory service.
   zt_wchar *new_string(size_t n) const { return new_block<zt_wchar>(n); }
