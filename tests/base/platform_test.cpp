@@ -1,8 +1,10 @@
 // The platform layer: code pages against the Windows system's answers, the
 // length and last-error contract, and case mapping.
 #include <gtest/gtest.h>
+#if defined(ZT_TEST_ICU_REFERENCE)
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
+#endif
 
 #include <string>
 #include <thread>
@@ -217,6 +219,7 @@ TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
   EXPECT_EQ(p::CharUpperBuffW(nullptr, 3), 0u);
 }
 
+#if defined(ZT_TEST_ICU_REFERENCE)
 // The simple mapping agrees with ICU's one-unit simple mapping on every BMP
 // unit but the 33 whose mapping does not come back; those keep their case
 // in the direction that does not round-trip (and, for the title-case
@@ -259,6 +262,7 @@ TEST(Platform, CharUpperLowerBuffKeepOnlyMappingsThatRoundTrip) {
     ASSERT_EQ(lower[c], want_lower) << std::hex << c;
   }
 }
+#endif
 
 constexpr uint32_t kUpper = p::LCMAP_LINGUISTIC_CASING | p::LCMAP_UPPERCASE;
 constexpr uint32_t kLower = p::LCMAP_LINGUISTIC_CASING | p::LCMAP_LOWERCASE;
