@@ -1,9 +1,10 @@
 // The machine's own figures for the linearity column: reading (memchr for a
-// byte that is not there) and copying (memcpy) n bytes, at 1 and 16 MiB
-// and at twice those for texts of two-byte units. A linear entry whose
-// work is one pass over its text grows as these do when its text leaves
-// the caches; scripts/bench holds an entry's linearity to the larger of
-// them as well as to the goal.
+// byte that is not there) and copying (memcpy) n bytes, at 1 and 16 MiB,
+// and at two and four times those: the footprint of one text of two-byte
+// units, or of two wide texts read side by side. A linear entry whose work
+// is one pass over its texts grows as these do when they leave the caches;
+// scripts/bench holds an entry's linearity to the largest of them as well
+// as to the goal.
 #include <cstring>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace {
 
 using zt::bench::kMiB;
 
-const std::vector<int64_t> kVolumes = {kMiB, 2 * kMiB, 16 * kMiB, 32 * kMiB};
+const std::vector<int64_t> kVolumes = {kMiB, 2 * kMiB, 4 * kMiB, 16 * kMiB, 32 * kMiB, 64 * kMiB};
 
 ZT_CASE(
     "memoria_referencia", kVolumes,
@@ -28,6 +29,20 @@ ZT_CASE(
         std::memcpy(destino.data(), texto.data(), texto.size());
         benchmark::ClobberMemory();
       }
+    });
+
+// Two texts read side by side, as a comparison reads them: memcmp of
+// equal texts, against one text read twice as long.
+ZT_CASE(
+    "memoria_referencia_dos_textos", kVolumes,
+    [](benchmark::State &state) {
+      const std::string uno(static_cast<size_t>(state.range(0)), 'a'), otro = uno;
+      for (auto _ : state)
+        benchmark::DoNotOptimize(std::memcmp(uno.data(), otro.data(), uno.size()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto(2 * static_cast<size_t>(state.range(0)), 'a');
+      for (auto _ : state) benchmark::DoNotOptimize(std::memchr(texto.data(), 'b', texto.size()));
     });
 
 }  // namespace

@@ -12,7 +12,7 @@ import json
 import sys
 
 MIB = 1 << 20
-REFERENCE = 'memoria_referencia'  # the memory hierarchy's own figures
+REFERENCE = 'memoria_referencia'  # prefix of the memory hierarchy's own figures
 
 
 def read_goals(path):
@@ -65,17 +65,20 @@ def main():
     sizes_of = {}
     for case, size in order:
         sizes_of.setdefault(case, []).append(size)
-    # The memory hierarchy's own growth from 1 to 16 MiB (and 2 to 32 MiB,
-    # for two-byte units): reading and copying, the larger of them.
+    # The memory hierarchy's own growth from 1 to 16 MiB, and from 2 to 32
+    # and 4 to 64 MiB (two-byte units, two wide texts): reading and copying,
+    # the largest of them.
     memory_lin = 0.0
-    for side in ('ours', 'peer'):
-        for small, big in ((MIB, 16 * MIB), (2 * MIB, 32 * MIB)):
-            a = times.get((REFERENCE, side, small))
-            b = times.get((REFERENCE, side, big))
-            if a and b:
-                memory_lin = max(memory_lin, b / a)
+    references = {case for case, _ in order if case.startswith(REFERENCE)}
+    for case in references:
+        for side in ('ours', 'peer'):
+            for small, big in ((MIB, 16 * MIB), (2 * MIB, 32 * MIB), (4 * MIB, 64 * MIB)):
+                a = times.get((case, side, small))
+                b = times.get((case, side, big))
+                if a and b:
+                    memory_lin = max(memory_lin, b / a)
     for case, size in order:
-        if case == REFERENCE:
+        if case in references:
             continue
         ours = times.get((case, 'ours', size))
         peer = times.get((case, 'peer', size))
@@ -110,7 +113,7 @@ def main():
     for r in rows:
         print('  '.join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
     if memory_lin:
-        print(f'\nmemory read/copy growth on this machine, 1 -> 16 MiB and 2 -> 32 MiB: '
+        print(f'\nmemory read/copy growth on this machine, 1 -> 16, 2 -> 32 and 4 -> 64 MiB: '
               f'up to {memory_lin:.1f}')
     print(f'\n{missed} judged figure(s) off goal' if missed else '\nevery judged figure at goal')
     return 1 if missed else 0
