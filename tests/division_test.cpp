@@ -392,6 +392,7 @@ TEST_F(Division, WordsOfALongTextAreReportedAndStillSplitInFull) {
 TEST_F(Division, NullArgumentsOfTheWords) {
   char **lista = reinterpret_cast<char **>(&lista);
   EXPECT_EQ(cad_lista_de_subcadenas_separadas_por_n_espacios(nullptr, &lista), 0u);
+  EXPECT_EQ(lista, nullptr);
   EXPECT_EQ(cad_lista_de_subcadenas_separadas_por_n_espacios("a", nullptr), 0u);
   zt_wchar **wlista = nullptr;
   EXPECT_EQ(widestr_nousar_lista_de_subcadenas_separadas_por_n_espacios(nullptr, &wlista, "e", 1),

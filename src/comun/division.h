@@ -6,9 +6,9 @@
 // a text of n characters in k pieces costs O(n + k) work. The array grows by
 // exactly one entry per piece, as every line-list append grows it.
 //
-// The caller's list pointer is set to null as soon as its address has
-// passed its check, so that after any later failed check the caller holds
-// the empty list (a null array, count 0) that the result 0 describes.
+// The caller's list pointer is set to null as soon as its address is known
+// to be given, so that after any failed check the caller holds the empty
+// list (a null array, count 0) that the result 0 describes.
 #ifndef ZT_COMUN_DIVISION_H
 #define ZT_COMUN_DIVISION_H
 
@@ -175,8 +175,9 @@ Words<Ch> words_of(const F &familia, const Ch *txt) {
 // The list of the words of `txt`; a blank text gives one empty string.
 template <class F, class Ch = typename F::Char>
 uint32_t split_words(const F &familia, const Ch *txt, Ch ***lista) {
-  if (!ZT_CHECK(familia.via(), txt && lista)) return 0;
-  *lista = nullptr;
+  const bool dados = ZT_CHECK(familia.via(), txt && lista);
+  if (lista) *lista = nullptr;
+  if (!dados) return 0;
   Words<Ch> palabras = words_of(familia, txt);
   uint32_t cuenta = 0;
   const Ch *palabra;
