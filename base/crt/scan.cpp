@@ -482,15 +482,22 @@ ZT_AVX512 Found next_window_avx512(const zt_wchar *s, size_t i, size_t m, zt_wch
   for (;; i += 128) {
     const zt_wchar *end = s + i + m - 1;
     if (!may_read(end, 256)) return {i, Stop::kPageEnd};
-    uint32_t ends[4], hits[4];
+    // The last units alone first: the first units are read only for a
+    // vector that has a window to keep or the text's end.
+    uint32_t ends[4], hits[4], any = 0;
     for (int v = 0; v < 4; ++v) {
       const __m512i tail = load512(end + 32 * v);
       ends[v] = _mm512_testn_epi16_mask(tail, tail);
-      hits[v] = _mm512_mask_cmpeq_epi16_mask(_mm512_cmpeq_epi16_mask(tail, last),
-                                             load512(s + i + 32 * v), first);
+      hits[v] = _mm512_cmpeq_epi16_mask(tail, last);
+      any |= ends[v] | hits[v];
     }
-    if (((ends[0] | ends[1] | ends[2] | ends[3]) | (hits[0] | hits[1] | hits[2] | hits[3])) == 0)
-      continue;
+    if (any == 0) continue;
+    any = 0;
+    for (int v = 0; v < 4; ++v) {
+      hits[v] = _mm512_mask_cmpeq_epi16_mask(hits[v], load512(s + i + 32 * v), first);
+      any |= ends[v] | hits[v];
+    }
+    if (any == 0) continue;
     for (int v = 0; v < 4; ++v) {
       // Windows whose last unit would lie at or past the terminator are none.
       if (ends[v]) hits[v] &= (ends[v] & (0u - ends[v])) - 1;
