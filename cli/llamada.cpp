@@ -330,6 +330,8 @@ Call::Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out)
       case 'h':
       case 'b':
       case 'Y':
+      case 'r':
+      case 'R':
         break;
       default:
         error_ = std::string("unknown parameter kind ") + p.kind;

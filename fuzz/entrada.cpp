@@ -341,6 +341,8 @@ bool decode(const cli::Entry &entry, Input &in, std::vector<cli::RawArg> &args) 
         a.null = in.byte() == 0xFF;
         break;
       case 'Y':
+      case 'r':
+      case 'R':
         a.null = in.byte() == 0xFF;
         break;
       case 'f':

@@ -79,7 +79,7 @@ def seed(index, params, alias):
             out.append(SMALL + 2)
         elif kind in "BU":
             out += bytes([SMALL + 1, 0])
-        elif kind == "Y":
+        elif kind in "YrR":
             out.append(0)
         elif kind in "fF":
             wide = kind == "F"

@@ -10,7 +10,8 @@
 // internal-error service and the location text), case and code-page
 // conversions while another thread changes the language, message ids while
 // another changes whether texts carry them, formatting, and each thread's
-// own strtok scan through the standard-C wrappers.
+// own strtok scan, through the standard-C wrappers and through the token
+// entries.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -121,6 +122,15 @@ void work(int hilo) {
     widestr_fun_destruye(&wformateado);
 
     tokens(hilo, vuelta);
+    // The token entries: the byte one scans with strtok, the wide one with
+    // a context of its own.
+    const std::string campos = ";" + propio + ";" + std::to_string(hilo) + ";";
+    char *token = cad_extrae_token(2, campos.c_str(), ";");
+    if (!token || std::to_string(hilo) != token) fail(hilo, "byte token");
+    zetostr_destruye(&token);
+    zt_wchar *wtoken = widestr_fun_extrae_token(2, wide_of(campos).c_str(), u";");
+    if (!wtoken || wide_of(std::to_string(hilo)) != wtoken) fail(hilo, "wide token");
+    widestr_fun_destruye(&wtoken);
 
     // The settings that other threads read.
     if (hilo == 0) {

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -111,8 +112,17 @@ std::mutex mutex_observador;
 std::atomic<zetomem_observador> observador{nullptr};
 void *contexto_observador = nullptr;
 
-[[noreturn]] void agotada(const char *entrada, size_t n, size_t tam) {
-  std::fprintf(stderr, "zetomem: %s(%zu, %zu): out of memory\n", entrada, n, tam);
+// Each says what was asked and ends the process. A request of more than
+// PTRDIFF_MAX bytes, the most any object may have, is refused before the
+// system is asked: some allocators (a sanitizer's) stop with a report of
+// their own rather than return null.
+[[noreturn]] void agotada(size_t n, size_t tam) {
+  std::fprintf(stderr, "zetomem: zetospy_nousar_calloc(%zu, %zu): out of memory\n", n, tam);
+  std::abort();
+}
+
+[[noreturn]] void agotada_realloc(const void *bloque, size_t tam) {
+  std::fprintf(stderr, "zetomem: zetospy_nousar_realloc(%p, %zu): out of memory\n", bloque, tam);
   std::abort();
 }
 
@@ -150,16 +160,16 @@ extern "C" {
 
 void *zetospy_nousar_calloc(size_t n, size_t tam) {
   size_t bytes, cuerpo;
-  if (__builtin_mul_overflow(n, tam, &bytes) || __builtin_add_overflow(bytes, 15, &cuerpo) ||
-      cuerpo > SIZE_MAX - sizeof(Cabecera))
-    agotada("zetospy_nousar_calloc", n, tam);
+  if (__builtin_mul_overflow(n, tam, &bytes) || bytes > PTRDIFF_MAX ||
+      __builtin_add_overflow(bytes, 15, &cuerpo) || cuerpo > SIZE_MAX - sizeof(Cabecera))
+    agotada(n, tam);
   // The body is taken in whole 16-byte units, at least 32 bytes, and up to
   // 64 bytes it is zero-filled by a few fixed stores rather than a call. A
   // zero-byte request still yields a real block, distinct from every other
   // and releasable.
   cuerpo = bytes <= 32 ? 32 : (bytes <= 64 ? 64 : cuerpo & ~size_t{15});
   auto *c = static_cast<Cabecera *>(std::malloc(sizeof(Cabecera) + cuerpo));
-  if (!c) agotada("zetospy_nousar_calloc", n, tam);
+  if (!c) agotada(n, tam);
   void *bloque = bloque_de(c);
   if (cuerpo == 32)
     std::memset(bloque, 0, 32);
@@ -176,8 +186,8 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
 
 void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   size_t total;
-  if (__builtin_add_overflow(tam, sizeof(Cabecera), &total))
-    agotada("zetospy_nousar_realloc", 1, tam);
+  if (tam > PTRDIFF_MAX || __builtin_add_overflow(tam, sizeof(Cabecera), &total))
+    agotada_realloc(bloque, tam);
   Cabecera *viejo = nullptr;
   size_t antes = 0;
   if (bloque) {
@@ -188,7 +198,7 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
     viejo->sello = 0;
   }
   auto *c = static_cast<Cabecera *>(std::realloc(viejo, total));
-  if (!c) agotada("zetospy_nousar_realloc", 1, tam);
+  if (!c) agotada_realloc(bloque, tam);
   void *nuevo = bloque_de(c);
   if (tam > antes) std::memset(static_cast<char *>(nuevo) + antes, 0, tam - antes);
   c->bytes = tam;

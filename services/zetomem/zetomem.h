@@ -12,8 +12,8 @@
 
 ZT_EXTERN_C_BEGIN
 
-/* A zero-filled block of n * tam bytes. A product that overflows is
- * treated as exhaustion. n = 0 still gives a distinct, releasable block. */
+/* A zero-filled block of n * tam bytes. A product that overflows, or one
+ * above PTRDIFF_MAX bytes, is treated as exhaustion. n = 0 still gives a distinct, releasable block. */
 ZT_EXPORT void *zetospy_nousar_calloc(size_t n, size_t tam);
 
 /* The block (or a new one when `bloque` is null) resized to `tam` bytes,

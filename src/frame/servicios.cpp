@@ -27,4 +27,18 @@ void *bind(const char *biblioteca, const char *entrada) {
   return fn;
 }
 
+void no_block(size_t n, size_t tam) {
+  std::fprintf(stderr,
+               "zetostr: the memory service gave no block for zetospy_nousar_calloc(%zu, %zu)\n", n,
+               tam);
+  std::abort();
+}
+
+void no_block(const void *bloque, size_t tam) {
+  std::fprintf(stderr,
+               "zetostr: the memory service gave no block for zetospy_nousar_realloc(%p, %zu)\n",
+               bloque, tam);
+  std::abort();
+}
+
 }  // namespace zt::svc

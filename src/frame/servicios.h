@@ -52,8 +52,31 @@ ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno_msg)
 ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno_msg_u)
 ZT_SERVICE_ENTRY(ZT_ASSERT_LIB, error_interno_default_error)
 
-ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_calloc)
-ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_realloc)
+// The memory service's two entries that hand out blocks. The service built
+// here never gives a null block, but a host's own may: then the process
+// ends here with a message naming the request, rather than let an entry
+// write through the null pointer. A request of no bytes may be met by null,
+// as the C library's are; nothing is written into such a block.
+namespace zt::svc {
+[[noreturn]] void no_block(size_t n, size_t tam);
+[[noreturn]] void no_block(const void *bloque, size_t tam);
+
+inline void *zetospy_nousar_calloc(size_t n, size_t tam) {
+  static const auto fn = reinterpret_cast<decltype(&::zetospy_nousar_calloc)>(
+      bind(ZT_MEM_LIB, "zetospy_nousar_calloc"));
+  void *bloque = fn(n, tam);
+  if (!bloque && n != 0 && tam != 0) no_block(n, tam);
+  return bloque;
+}
+
+inline void *zetospy_nousar_realloc(void *bloque, size_t tam) {
+  static const auto fn = reinterpret_cast<decltype(&::zetospy_nousar_realloc)>(
+      bind(ZT_MEM_LIB, "zetospy_nousar_realloc"));
+  void *nuevo = fn(bloque, tam);
+  if (!nuevo && tam != 0) no_block(bloque, tam);
+  return nuevo;
+}
+}  // namespace zt::svc
 ZT_SERVICE_ENTRY(ZT_MEM_LIB, zetospy_nousar_free_pp)
 
 ZT_SERVICE_ENTRY(ZT_MSGS_LIB, msidioma_dame_idioma)
