@@ -16,8 +16,13 @@
 
 // Under AddressSanitizer a request the system cannot meet gets null, as it
 // does without it, so that the memory service's own answer is what these
-// tests see; without the sanitizer this is never called.
-extern "C" const char *__asan_default_options() { return "allocator_may_return_null=1"; }
+// tests see; without the sanitizer this is never called. The runtime looks
+// for it among the program's exports.
+#if !defined(_WIN32)
+extern "C" __attribute__((visibility("default"), used)) const char *__asan_default_options() {
+  return "allocator_may_return_null=1";
+}
+#endif
 
 namespace zt::test {
 namespace {
