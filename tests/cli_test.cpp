@@ -62,6 +62,15 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
       {"tratatxt_traducir_codigos_color_u", {"a", "7"}, "a\n7\n"},
       {"tratatxt_busca_siguiente_simbolo_especial", {"ab#", "0", "9"}, "1\n2\n"},
       {"tratatxt_busca_siguiente_simbolo_especial", {"ab", "0", "9"}, "0\n9\n"},
+      // A list an entry makes: its count, then one entry a line.
+      {"zetostr_lista_de_subcadenas", {"a::b:: ", "::"}, "3\na\nb\n\n"},
+      {"cad_lista_de_subcadenas_para_parametros", {"a,,b", ","}, "4\na\n\nb\n(null)\n"},
+      {"widestr_fun_lista_de_subcadenas_separadas_por_n_espacios",
+       {" \xC3\xB1u  b "},
+       "2\n\xC3\xB1u\nb\n"},
+      {"cad_numero_de_subcadenas", {"a,b,", ","}, "2\n"},
+      {"cad_extrae_token", {"2", "uno, dos", ", "}, "dos\n"},
+      {"cad_sustituye_parametros", {"%2-%1", "a b"}, "b-a\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(call(k.entry, k.args), k.printed) << k.entry;
   expect_no_reports();
