@@ -188,6 +188,12 @@ TEST_F(Tokens, ParameterSubstitution) {
   }
 }
 
+TEST_F(Tokens, ALongParameterTextIsReportedAndStillRead) {
+  const std::string largo(1000, 'p');
+  EXPECT_EQ(taken(cad_sustituye_parametros("[%2]", (" " + largo + " q").c_str())), "[q]");
+  expect_reports({byte_report("len < 1000", kZetostr, kWords)});
+}
+
 TEST_F(Tokens, SubstitutionWithNullArguments) {
   EXPECT_EQ(taken(cad_sustituye_parametros(nullptr, "a")), kNull);
   EXPECT_EQ(taken(cad_sustituye_parametros("%1", nullptr)), kNull);
