@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/systems.h"
 #include "wide.h"
 #include "zetomem.h"
 #include "ztassert.h"

@@ -61,10 +61,14 @@ TEST_F(Formatea, ShortTextsComeInBlocksOfTheirExactSize) {
        }},
       {"(null)|(nu", [] { return nousar_formatea("%s|%.3s", nullptr, nullptr); },
        [] { return copiaforu_nousar_formatea(ZT_W("%s|%.3s"), nullptr, nullptr); }},
-      // Texts of the other width cross over through code page 1252.
-      {"a\xC3\xB1o \xE2\x82\xAC|?|\xC3\xB1",
+      // Texts of the other width cross over through code page 1252: Ω has
+      // no byte there, which gives '?', or Windows' best fit O.
+      {kWindows ? "a\xC3\xB1o \xE2\x82\xAC|O|\xC3\xB1" : "a\xC3\xB1o \xE2\x82\xAC|?|\xC3\xB1",
        [] { return nousar_formatea("%S|%C|%c", ZT_W("a\u00F1o \u20AC"), 0x3A9, 0xF1); },
-       [] { return copiaforu_nousar_formatea(ZT_W("%S|%C|%c"), "a\xF1o \x80", '?', 0xF1); }},
+       [] {
+         return copiaforu_nousar_formatea(ZT_W("%S|%C|%c"), "a\xF1o \x80", kWindows ? 'O' : '?',
+                                          0xF1);
+       }},
       {"se\xC3\xB1"
        "al|x",
        [] { return nousar_formatea("%ls|%hc", ZT_W("se\u00F1al"), 'x'); },

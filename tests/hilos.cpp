@@ -31,6 +31,8 @@
 
 namespace {
 
+using WideString = std::basic_string<zt_wchar>;
+
 constexpr int kThreads = 8;
 constexpr int kRounds = 200;
 
@@ -45,7 +47,7 @@ void fail(int hilo, const char *what) {
 
 void count_report(const ztassert_informe *, void *) { reports.fetch_add(1); }
 
-std::u16string wide_of(const std::string &ascii) { return {ascii.begin(), ascii.end()}; }
+WideString wide_of(const std::string &ascii) { return {ascii.begin(), ascii.end()}; }
 
 // strtok over a text of the thread's own, one token per step with a yield
 // between steps, so that the scans of all threads interleave.
@@ -89,11 +91,11 @@ void work(int hilo) {
 
     // Wide strings: the same, and a failed check on the caller path, whose
     // location text is formatted and released.
-    const std::u16string wpropio = wide_of(propio);
+    const WideString wpropio = wide_of(propio);
     zt_wchar *wcopia = widestr_fun_copia(wpropio.c_str());
-    widestr_fun_cad_concatena(&wcopia, u" end");
+    widestr_fun_cad_concatena(&wcopia, ZT_W(" end"));
     widestr_fun_convertir_a_mayusculas(wcopia);
-    if (wide_of(mayusculas) != std::u16string(wcopia)) fail(hilo, "wide join or upper case");
+    if (wide_of(mayusculas) != WideString(wcopia)) fail(hilo, "wide join or upper case");
     widestr_fun_destruye(&wcopia);
     if (widestr_nousar_copia(nullptr, "hilos", hilo) != nullptr) fail(hilo, "wide copy of null");
 
@@ -105,10 +107,10 @@ void work(int hilo) {
     zetostr_destruyeListaCadenas(n, &lista);
 
     // Message ids, while thread 0 changes whether texts carry them.
-    const std::u16string mensaje = u"<1234> " + wpropio;
+    const WideString mensaje = ZT_W("<1234> ") + wpropio;
     zt_wchar *corregido = ztmsgid_corrige_texto_de_msg_si_procede(mensaje.c_str());
     // The id goes when texts carry ids; the blank behind it stays.
-    if (!corregido || (mensaje != corregido && u" " + wpropio != corregido))
+    if (!corregido || (mensaje != corregido && ZT_W(" ") + wpropio != corregido))
       fail(hilo, "message id");
     widestr_fun_destruye(&corregido);
 
@@ -116,8 +118,8 @@ void work(int hilo) {
     char *formateado = nousar_formatea("%d:%s", vuelta, propio.c_str());
     if (std::to_string(vuelta) + ":" + propio != formateado) fail(hilo, "formatting");
     zetostr_destruye(&formateado);
-    zt_wchar *wformateado = copiaforu_nousar_formatea(u"%d:%s", vuelta, wpropio.c_str());
-    if (wide_of(std::to_string(vuelta) + ":" + propio) != std::u16string(wformateado))
+    zt_wchar *wformateado = copiaforu_nousar_formatea(ZT_W("%d:%s"), vuelta, wpropio.c_str());
+    if (wide_of(std::to_string(vuelta) + ":" + propio) != WideString(wformateado))
       fail(hilo, "wide formatting");
     widestr_fun_destruye(&wformateado);
 

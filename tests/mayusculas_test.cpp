@@ -146,12 +146,14 @@ TEST_F(Mayusculas, LinguisticFormThatWouldGrowFallsBackWithoutReport) {
   widestr_nousar_convertir_a_mayusculas(texto.data(), "ejemplo", 4);
   EXPECT_EQ(texto, ZT_W("STRA\u00DFE \u0149"));
   // İ lower-cases to i and a combining dot; the simple mapping leaves it,
-  // as the upper case of i is I, not İ.
+  // as the upper case of i is I, not İ. Windows' linguistic casing maps
+  // it to a lone i, which fits.
   texto = ZT_W("\u0130ZMIR");
   widestr_fun_convertir_a_minusculas(texto.data());
-  EXPECT_EQ(texto, ZT_W("\u0130zmir"));
+  EXPECT_EQ(texto, kWindows ? ZT_W("izmir") : ZT_W("\u0130zmir"));
   EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('\u00DF')), ZT_W('\u00DF'));
-  EXPECT_EQ(widestr_convertir_caracter_a_minusculas(ZT_W('\u0130')), ZT_W('\u0130'));
+  EXPECT_EQ(widestr_convertir_caracter_a_minusculas(ZT_W('\u0130')),
+            kWindows ? ZT_W('i') : ZT_W('\u0130'));
   // The character 0 maps within its own one-unit text.
   EXPECT_EQ(widestr_convertir_caracter_a_mayusculas(ZT_W('\0')), ZT_W('\0'));
   WideString vacia;

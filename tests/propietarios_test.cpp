@@ -29,7 +29,7 @@ static_assert(!std::is_copy_constructible_v<zetostr::List>);
 static_assert(std::is_nothrow_move_constructible_v<zetostr::WideList>);
 static_assert(std::is_same_v<zetostr::WideString::view_type, zetostr::wide_view>);
 #if !defined(_WIN32)
-static_assert(std::is_same_v<zetostr::wide_view, std::u16string_view>);
+static_assert(std::is_same_v<zetostr::wide_view, WideView>);
 #endif
 
 TEST_F(Propietarios, AnOwnerReleasesItsStringOnceThroughTheDestroyOfItsWidth) {

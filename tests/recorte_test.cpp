@@ -407,7 +407,11 @@ using RecorteDeathTest = Recorte;
 
 TEST_F(RecorteDeathTest, WidthsPastTheAddressSpaceAreRefused) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const char *refused = "zetomem|allocation-size-too-big|requested allocation size";
+  // The memory service's message, or the sanitizer's, which stands in for
+  // the allocator it replaces. (GoogleTest's simple expressions on Windows
+  // have no alternation; no sanitizer runs there.)
+  const char *refused =
+      kWindows ? "zetomem" : "zetomem|allocation-size-too-big|requested allocation size";
   EXPECT_DEATH(cad_pad_cadena("ab", SIZE_MAX), refused);
   EXPECT_DEATH(cad_pad_cadena_izq(nullptr, SIZE_MAX), refused);
   EXPECT_DEATH(cad_pad_cadena_centrada(nullptr, SIZE_MAX, 1), refused);

@@ -107,22 +107,22 @@ TEST_F(Zetostrhex, OneCharacterToTwoDigitsAndBack) {
 }
 
 TEST_F(Zetostrhex, OnlyTheTwentyTwoDigitCharactersDecode) {
-  const std::u16string digits = u"0123456789abcdefABCDEF";
+  const WideString digits = ZT_W("0123456789abcdefABCDEF");
   for (uint32_t code = 0; code < 0x10000; ++code) {
     const auto c = static_cast<zt_wchar>(code);
     const size_t at = digits.find(c);
-    const bool digit = at != std::u16string::npos;
+    const bool digit = at != WideString::npos;
     zt_wchar out = 'x';
     // As the high digit, then as the low one.
-    ASSERT_EQ(zetostrhex_decodifica_caracter_u(c, u'1', &out), digit ? CIERTO : 0) << code;
+    ASSERT_EQ(zetostrhex_decodifica_caracter_u(c, ZT_W('1'), &out), digit ? CIERTO : 0) << code;
     EXPECT_EQ(out, digit ? (at < 16 ? at : at - 6) * 16 + 1 : 0);
-    ASSERT_EQ(zetostrhex_decodifica_caracter_u(u'1', c, &out), digit ? CIERTO : 0) << code;
+    ASSERT_EQ(zetostrhex_decodifica_caracter_u(ZT_W('1'), c, &out), digit ? CIERTO : 0) << code;
     EXPECT_EQ(out, digit ? 16 + (at < 16 ? at : at - 6) : 0);
   }
   zt_wchar out = 'x';
-  EXPECT_EQ(zetostrhex_decodifica_caracter_u(u'F', u'f', &out), CIERTO);
+  EXPECT_EQ(zetostrhex_decodifica_caracter_u(ZT_W('F'), ZT_W('f'), &out), CIERTO);
   EXPECT_EQ(out, 255);
-  EXPECT_EQ(zetostrhex_decodifica_caracter_u(u'g', u'0', &out), 0);
+  EXPECT_EQ(zetostrhex_decodifica_caracter_u(ZT_W('g'), ZT_W('0'), &out), 0);
   EXPECT_EQ(out, 0);
   expect_no_reports();
 }
@@ -132,7 +132,7 @@ TEST_F(Zetostrhex, CharacterEntriesReportMissingAddresses) {
   EXPECT_EQ(zetostrhex_codifica_caracter_u(0xAB, nullptr, nullptr), 0);
   EXPECT_EQ(zetostrhex_codifica_caracter_u(0xAB, &c, nullptr), 0);
   EXPECT_EQ(c, 'x');  // nothing stored when one address is missing
-  EXPECT_EQ(zetostrhex_decodifica_caracter_u(u'a', u'b', nullptr), 0);
+  EXPECT_EQ(zetostrhex_decodifica_caracter_u(ZT_W('a'), ZT_W('b'), nullptr), 0);
   expect_reports({byte_report("(caracter_high_out) != NULL", kHex, kHexSrc),
                   byte_report("(caracter_low_out) != NULL", kHex, kHexSrc),
                   byte_report("(caracter_low_out) != NULL", kHex, kHexSrc),

@@ -42,7 +42,7 @@ inline bool at_sign_escape_is_single(char antes) {
   return ZT_CHECK_AS(kTratatxtVia, "buffer[i-2] != '\\\\'", antes != '\\');
 }
 inline bool at_sign_escape_is_single(zt_wchar antes) {
-  return ZT_CHECK_AS(kTratatxtVia, "buffer[i-2] != L'\\\\'", antes != u'\\');
+  return ZT_CHECK_AS(kTratatxtVia, "buffer[i-2] != L'\\\\'", antes != ZT_W('\\'));
 }
 inline bool colour_is_known(char color) {
   const unsigned c = code_of(color);

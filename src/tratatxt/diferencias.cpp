@@ -10,12 +10,12 @@ namespace {
 
 bool is_special_symbol(const zt_wchar *p) {
   switch (*p) {
-    case u'\\':
-    case u'\n':
-    case u'#':
+    case ZT_W('\\'):
+    case ZT_W('\n'):
+    case ZT_W('#'):
       return true;
-    case u' ':
-      return p[1] == u'\n' || p[1] == 0;
+    case ZT_W(' '):
+      return p[1] == ZT_W('\n') || p[1] == 0;
     default:
       return false;
   }

@@ -169,8 +169,11 @@ TEST(BoundedFormat, NumericConversions) {
 }
 
 // The engine prints integers itself; every combination of flags, width and
-// precision gives the C library's text, in both widths.
+// precision gives the C library's text, in both widths. The reference is
+// glibc's: mingw's own printf (what snprintf is in a Windows build) puts a
+// space flag's blank before unsigned conversions too.
 TEST(BoundedFormat, IntegersAsTheCLibraryPrintsThem) {
+  if (zt::test::kWindows) GTEST_SKIP() << "the reference is glibc's printf";
   const char *flag_sets[] = {"", "-", "+", " ", "#", "0", "-+", "+0", " 0", "#0", "-#", "+ #0"};
   const char *widths[] = {"", "0", "1", "5", "12"};
   const char *precisions[] = {"", ".", ".0", ".1", ".3", ".10"};

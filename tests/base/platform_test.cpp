@@ -190,6 +190,8 @@ TEST(Platform, LastErrorIsPerThreadAndKeptBySuccess) {
 TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
   // 𐐨 (whose upper case is 𐐀), 𐐀, and a lone lead surrogate.
   const WideString kSurrogates = {0xD801, 0xDC28, 0xD801, 0xDC00, 0xD801};
+  const WideString kSurrogatesUpper = {0xD801, 0xDC00, 0xD801, 0xDC00, 0xD801};
+  const WideString kSurrogatesLower = {0xD801, 0xDC28, 0xD801, 0xDC28, 0xD801};
   struct Case {
     WideString text, upper, lower;
   };
@@ -201,8 +203,10 @@ TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
       // ς and İ keep their case: their mappings do not come back
       {ZT_W("\u03C3\u03C2\u03A3"), ZT_W("\u03A3\u03C2\u03A3"), ZT_W("\u03C3\u03C2\u03C3")},
       {ZT_W("\u0130i"), ZT_W("\u0130I"), ZT_W("\u0130i")},
-      // surrogates stay as they are, paired or not
-      {kSurrogates, kSurrogates, kSurrogates},
+      // Surrogates stay as they are, paired or not; Windows maps a pair
+      // that is a letter beyond the BMP.
+      {kSurrogates, kWindows ? kSurrogatesUpper : kSurrogates,
+       kWindows ? kSurrogatesLower : kSurrogates},
   };
   for (const Case &c : cases) {
     WideString up = c.text, low = c.text;
@@ -390,31 +394,54 @@ namespace {
 constexpr uint32_t kFromSystem = p::FORMAT_MESSAGE_FROM_SYSTEM;
 constexpr uint32_t kAllocating = p::FORMAT_MESSAGE_ALLOCATE_BUFFER | kFromSystem;
 
+// The system's text for a code: this system's stand-in words its own; on
+// Windows it is the system's message table's, in the user's language.
+const WideString kInvalidParameter =
+    kWindows ? WideString() : WideString(ZT_W("A parameter is not valid.\r\n"));
+
 TEST(Platform, FormatMessageWAllocatesTheTextForTheCaller) {
   zt_wchar *texto = nullptr;
-  EXPECT_EQ(
+  const uint32_t n =
       p::FormatMessageW(kAllocating | p::FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, 87,
-                        p::LANG_USER_DEFAULT, reinterpret_cast<zt_wchar *>(&texto), 0, nullptr),
-      27u);
+                        p::LANG_USER_DEFAULT, reinterpret_cast<zt_wchar *>(&texto), 0, nullptr);
   ASSERT_NE(texto, nullptr);
-  EXPECT_EQ(WideString(texto), ZT_W("A parameter is not valid.\r\n"));
+  const WideString text(texto);
+  EXPECT_EQ(n, text.size());
+  if (kWindows) {
+    EXPECT_GT(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), ZT_W("\r\n"));
+  } else {
+    EXPECT_EQ(text, kInvalidParameter);
+  }
   EXPECT_EQ(p::LocalFree(texto), nullptr);
   EXPECT_EQ(p::LocalFree(nullptr), nullptr);
 }
 
 TEST(Platform, FormatMessageWIntoTheCallersBuffer) {
-  zt_wchar buffer[28];
-  std::fill(std::begin(buffer), std::end(buffer), ZT_W('X'));
+  zt_wchar *texto = nullptr;
+  const uint32_t n = p::FormatMessageW(kAllocating, nullptr, 87, 0,
+                                       reinterpret_cast<zt_wchar *>(&texto), 0, nullptr);
+  ASSERT_GT(n, 0u);
+  const WideString text(texto);
+  p::LocalFree(texto);
+  if (!kWindows) {
+    EXPECT_EQ(text, kInvalidParameter);
+  }
+  // Room for the text but not its terminator: nothing written.
+  WideString buffer(n + 1, ZT_W('X'));
   EXPECT_EQ(fails_with([&] {
-              return p::FormatMessageW(kFromSystem, nullptr, 87, 0, buffer, 27, nullptr);
+              return p::FormatMessageW(kFromSystem, nullptr, 87, 0, buffer.data(), n, nullptr);
             }),
             122);
-  EXPECT_EQ(buffer[0], ZT_W('X'));
-  EXPECT_EQ(p::FormatMessageW(kFromSystem, nullptr, 87, 0, buffer, 28, nullptr), 27u);
-  EXPECT_EQ(WideString(buffer), ZT_W("A parameter is not valid.\r\n"));
+  if (!kWindows) {
+    EXPECT_EQ(buffer[0], ZT_W('X'));  // Windows may leave a part written
+  }
+  EXPECT_EQ(p::FormatMessageW(kFromSystem, nullptr, 87, 0, buffer.data(), n + 1, nullptr), n);
+  EXPECT_EQ(WideString(buffer.c_str()), text);
 }
 
-// A failed call writes nothing, not even the pointer of an allocating call.
+// A failed call writes no text. The stand-in leaves the pointer of an
+// allocating call as it was; Windows sets it to null.
 TEST(Platform, FormatMessageWFailures) {
   zt_wchar sentinel[] = ZT_W("unset");
   zt_wchar *texto = sentinel;
@@ -430,7 +457,7 @@ TEST(Platform, FormatMessageWFailures) {
   EXPECT_EQ(call(kAllocating | 0x00000400, 87, 0), 87);           // a string source
   EXPECT_EQ(call(kAllocating | 0x000000FF, 87, 0), 87);           // a line width
   EXPECT_EQ(call(kAllocating, 87, 0x0409), 1815);                 // a language of its own
-  EXPECT_EQ(texto, sentinel);
+  EXPECT_EQ(texto, kWindows ? nullptr : sentinel);
   EXPECT_EQ(fails_with(
                 [] { return p::FormatMessageW(kAllocating, nullptr, 87, 0, nullptr, 0, nullptr); }),
             87);
