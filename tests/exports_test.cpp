@@ -31,12 +31,14 @@ std::set<std::string> entry_list() {
   return names;
 }
 
+// Exactly the entries: none missing, nothing else.
 TEST(Exports, OnlyEntriesAreExported) {
   const std::set<std::string> entries = entry_list();
   EXPECT_EQ(entries.size(), 266u);
   const std::set<std::string> exported = exported_names();
   EXPECT_FALSE(exported.empty());
   for (const std::string &name : exported) EXPECT_TRUE(entries.count(name)) << name;
+  for (const std::string &name : entries) EXPECT_TRUE(exported.count(name)) << "missing: " << name;
 }
 
 TEST(Exports, EveryExportIsReachableFromTheFrontEndAndEveryTableLineIsExported) {

@@ -223,7 +223,33 @@ TEST(Platform, CharUpperLowerBuffMapOneUnitToOne) {
   EXPECT_EQ(p::CharUpperBuffW(nullptr, 3), 0u);
 }
 
+// CharUpperBuffW and CharLowerBuffW of every BMP unit, against the
+// system's answers (charcase_bmp.tsv lists every unit that either call
+// changes, as Windows under Wine 8 maps them; every other unit stays).
+TEST(Platform, CharUpperLowerBuffOfEveryBmpUnitAsTheSystemMapsIt) {
+  const auto rows = zt::test::read_tsv("charcase_bmp.tsv");
+  ASSERT_GT(rows.size(), 2000u);
+  WideString want_upper(0x10000, 0), want_lower(0x10000, 0);
+  for (uint32_t c = 0; c <= 0xFFFF; ++c) want_upper[c] = want_lower[c] = static_cast<zt_wchar>(c);
+  for (const auto &row : rows) {
+    want_upper[row[0]] = static_cast<zt_wchar>(row[1]);
+    want_lower[row[0]] = static_cast<zt_wchar>(row[2]);
+  }
+  WideString upper = WideString(0x10000, 0), lower;
+  for (uint32_t c = 0; c <= 0xFFFF; ++c) upper[c] = static_cast<zt_wchar>(c);
+  lower = upper;
+  ASSERT_EQ(p::CharUpperBuffW(upper.data(), 0x10000), 0x10000u);
+  ASSERT_EQ(p::CharLowerBuffW(lower.data(), 0x10000), 0x10000u);
+  for (uint32_t c = 0; c <= 0xFFFF; ++c) {
+    ASSERT_EQ(upper[c], want_upper[c]) << std::hex << c;
+    ASSERT_EQ(lower[c], want_lower[c]) << std::hex << c;
+  }
+}
+
 #if defined(ZT_TEST_ICU_REFERENCE)
+// The stand-in's table, built from ICU: on Windows the mapping is the
+// system's own.
+//
 // The simple mapping agrees with ICU's one-unit simple mapping on every BMP
 // unit but the 33 whose mapping does not come back; those keep their case
 // in the direction that does not round-trip (and, for the title-case
