@@ -51,7 +51,10 @@ bool closed_ok(FILE *pipe) {
 // The command line of `program` with `args`, each quoted for the shell.
 std::string command_line(const std::string &program, const std::vector<std::string> &args) {
   std::string command = quoted(program);
-  for (const std::string &arg : args) command += " " + quoted(arg);
+  for (const std::string &arg : args) {
+    command += ' ';
+    command += quoted(arg);
+  }
   return command;
 }
 
@@ -69,7 +72,8 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
   std::string command = command_line(program, args) + " 2>&1";
 #if defined(_WIN32)
   // cmd.exe /c drops the first and last quote of a line that starts with one.
-  command = "\"" + command + "\"";
+  command.insert(command.begin(), '"');
+  command.push_back('"');
 #endif
   Outcome r{"", false};
   FILE *pipe = open_pipe(command);
@@ -89,7 +93,8 @@ Streams run_program_apart(const std::string &program, const std::vector<std::str
   std::string command = command_line(program, args) + " 2>" + quoted(err_file.string());
   if (!stdout_to.empty()) command += " >" + quoted(stdout_to);
 #if defined(_WIN32)
-  command = "\"" + command + "\"";
+  command.insert(command.begin(), '"');
+  command.push_back('"');
 #endif
   Streams r{"", "", -1};
   FILE *pipe = open_pipe(command);
