@@ -59,7 +59,7 @@ TEST(AgotamientoDeathTest, ARequestThatCannotBeSizedIsRefusedTheSameWay) {
   const std::string kWide =
       "zetomem: zetospy_nousar_calloc\\(" + kSizeMax + ", 2\\): out of memory";
   EXPECT_DEATH(creacadena_con_caracter(SIZE_MAX, 'a'), kByte);
-  EXPECT_DEATH(widestr_nousar_creacadena_con_caracter(SIZE_MAX, u'a'), kWide);
+  EXPECT_DEATH(widestr_nousar_creacadena_con_caracter(SIZE_MAX, ZT_W('a')), kWide);
   EXPECT_DEATH(widestr_nousar_creacadena(SIZE_MAX / 2 + 1),
                "zetomem: zetospy_nousar_calloc\\(" + kHalf + ", 2\\): out of memory");
   // The initial piece of an empty text has room for its count (SIZE_MAX
@@ -69,7 +69,7 @@ TEST(AgotamientoDeathTest, ARequestThatCannotBeSizedIsRefusedTheSameWay) {
   const std::string kGrowth =
       "zetomem: zetospy_nousar_realloc\\(0x[0-9a-f]+, " + kSizeMax + "\\): out of memory";
   EXPECT_DEATH(cad_pad_cadena("abc", SIZE_MAX), kGrowth);
-  EXPECT_DEATH(widestr_fun_pad_cadena(u"abc", SIZE_MAX), kGrowth);
+  EXPECT_DEATH(widestr_fun_pad_cadena(ZT_W("abc"), SIZE_MAX), kGrowth);
 }
 #endif
 

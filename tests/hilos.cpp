@@ -130,7 +130,7 @@ void work(int hilo) {
     char *token = cad_extrae_token(2, campos.c_str(), ";");
     if (!token || std::to_string(hilo) != token) fail(hilo, "byte token");
     zetostr_destruye(&token);
-    zt_wchar *wtoken = widestr_fun_extrae_token(2, wide_of(campos).c_str(), u";");
+    zt_wchar *wtoken = widestr_fun_extrae_token(2, wide_of(campos).c_str(), ZT_W(";"));
     if (!wtoken || wide_of(std::to_string(hilo)) != wtoken) fail(hilo, "wide token");
     widestr_fun_destruye(&wtoken);
 

@@ -19,7 +19,7 @@ int main(int argc, char **argv) {
     std::printf("%s\n", s);
     zetostr_destruye(&s);
   } else if (std::strcmp(caso, "copia_ancha") == 0) {
-    zt_wchar *s = widestr_fun_copia(u"abc");
+    zt_wchar *s = widestr_fun_copia(ZT_W("abc"));
     widestr_fun_destruye(&s);
   } else if (std::strcmp(caso, "con_caracter") == 0) {
     char *s = creacadena_con_caracter(3, 'x');
