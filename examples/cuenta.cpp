@@ -27,6 +27,8 @@ int main() {
     const zetostr::String campo = zetostr::field("uno;dos;tres", ';', 2);
     zetostr::add_line(lineas, zetostr::format("%s has %u lines", campo, lineas.size()));
     for (const char *linea : lineas) std::printf("line: %s\n", linea);
+    // A record split into its fields: the list goes back after the loop.
+    for (const char *pieza : zetostr::split("ana;31;Lugo", ";")) std::printf("field: %s\n", pieza);
 
     zetostr::WideString senal = zetostr::concat(ZT_W("se"), ZT_W("ñal"));
     const zetostr::wide_view vista = senal.view();

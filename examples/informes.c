@@ -46,6 +46,12 @@ int main(void) {
   cad_anade_linea(&lineas, linea, &n);
   for (uint32_t i = 0; i < n; ++i) printf("line %u: %s\n", (unsigned)i, lineas[i]);
 
+  /* A record split into a list of its fields; the count comes back with it. */
+  char **campos = NULL;
+  const uint32_t ncampos = zetostr_lista_de_subcadenas("ana;31;Lugo", ";", &campos);
+  for (uint32_t i = 0; i < ncampos; ++i) printf("field %u: %s\n", (unsigned)i, campos[i]);
+  zetostr_destruyeListaCadenas(ncampos, &campos);
+
   zt_wchar *senal = widestr_fun_concatena(ZT_W("se"), ZT_W("ñal"));
   printf("wide: %u code units, equal %d\n", (unsigned)widestr_fun_longitud(senal),
          (int)widestr_fun_cadenas_iguales(senal, ZT_W("señal")));
@@ -63,5 +69,5 @@ int main(void) {
 
   ztassert_pon_receptor(NULL, NULL);
   printf("reports: %d\n", informes);
-  return informes == 1 && saludo == NULL && lineas == NULL ? 0 : 1;
+  return informes == 1 && saludo == NULL && lineas == NULL && campos == NULL ? 0 : 1;
 }

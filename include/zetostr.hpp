@@ -22,7 +22,8 @@
 // arguments and returns its result in an owner. No entry behaves
 // differently through them: a null argument is passed on, reported by the
 // entry as the C header says, and answered with the entry's neutral result
-// (an empty owner for a null string). Byte strings are in the ANSI code page (Windows-1252), not UTF-8.
+// (an empty owner for a null string). Byte strings are in the ANSI code page (Windows-1252), not
+// UTF-8.
 //
 //   zetostr::String saludo = zetostr::copy("hola");
 //   zetostr::append(saludo, " mundo");
@@ -292,6 +293,47 @@ inline String field(Arg texto, char separador, uint32_t num) {
 }
 inline WideString field(WideArg texto, zt_wchar separador, uint32_t num) {
   return WideString(widestr_fun_subcadena(texto.get(), separador, num));
+}
+
+// ---- Splitting and tokens ----
+
+// zetostr_lista_de_subcadenas, widestr_fun_lista_de_subcadenas: the pieces
+// of `texto` between the occurrences of `separador`, trailing spaces of the
+// text removed first, as a list.
+inline List split(Arg texto, Arg separador) {
+  char **lista = nullptr;
+  const uint32_t n = zetostr_lista_de_subcadenas(texto.get(), separador.get(), &lista);
+  return List(lista, n);
+}
+inline WideList split(WideArg texto, WideArg separador) {
+  zt_wchar **lista = nullptr;
+  const uint32_t n = widestr_fun_lista_de_subcadenas(texto.get(), separador.get(), &lista);
+  return WideList(lista, n);
+}
+// cad_lista_de_subcadenas_separadas_por_n_espacios and its wide twin: the
+// words of `txt` (runs of characters other than the space).
+inline List words(Arg txt) {
+  char **lista = nullptr;
+  const uint32_t n = cad_lista_de_subcadenas_separadas_por_n_espacios(txt.get(), &lista);
+  return List(lista, n);
+}
+inline WideList words(WideArg txt) {
+  zt_wchar **lista = nullptr;
+  const uint32_t n = widestr_fun_lista_de_subcadenas_separadas_por_n_espacios(txt.get(), &lista);
+  return WideList(lista, n);
+}
+// cad_extrae_token, widestr_fun_extrae_token: token number `num` (from 1)
+// of `texto` at the separator set `seps`; empty when there are fewer.
+inline String token(uint16_t num, Arg texto, Arg seps) {
+  return String(cad_extrae_token(num, texto.get(), seps.get()));
+}
+inline WideString token(uint16_t num, WideArg texto, WideArg seps) {
+  return WideString(widestr_fun_extrae_token(num, texto.get(), seps.get()));
+}
+// cad_sustituye_parametros: `mensaje` with %1..%9 replaced by the words of
+// `parametros`.
+inline String substitute(Arg mensaje, Arg parametros) {
+  return String(cad_sustituye_parametros(mensaje.get(), parametros.get()));
 }
 
 namespace detail {

@@ -183,6 +183,29 @@ TEST_F(Propietarios, ThinFunctionsGiveTheEntriesResults) {
   expect_no_reports();
 }
 
+TEST_F(Propietarios, SplitsAndTokensComeInOwners) {
+  {
+    const zetostr::List piezas = zetostr::split("uno;;tres  ", ";");
+    ASSERT_EQ(piezas.size(), 3u);
+    EXPECT_EQ(piezas[0], "uno");
+    EXPECT_EQ(piezas[1], "");
+    EXPECT_EQ(piezas[2], "tres");
+    const zetostr::WideList wpiezas = zetostr::split(ZT_W("a, b"), ZT_W(", "));
+    ASSERT_EQ(wpiezas.size(), 2u);
+    EXPECT_EQ(wpiezas[1], ZT_W("b"));
+    const zetostr::List palabras = zetostr::words("  hola   mundo ");
+    ASSERT_EQ(palabras.size(), 2u);
+    EXPECT_EQ(palabras[1], "mundo");
+    EXPECT_EQ(zetostr::words(ZT_W("x  y")).size(), 2u);
+    EXPECT_EQ(zetostr::token(2, "a;b;c", ";").view(), "b");
+    EXPECT_EQ(zetostr::token(2, ZT_W("a b"), ZT_W(" ")).view(), ZT_W("b"));
+    EXPECT_FALSE(zetostr::token(4, "a;b;c", ";"));
+    EXPECT_EQ(zetostr::substitute("%2 de %1", "enero 5").view(), "5 de enero");
+  }
+  EXPECT_EQ(live_blocks(), 0);
+  expect_no_reports();
+}
+
 TEST_F(Propietarios, ANullIsPassedOnAndReportedByTheEntry) {
   const char *nada = nullptr;
   const zt_wchar *wnada = nullptr;
