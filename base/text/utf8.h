@@ -1,6 +1,7 @@
 // UTF-8 text to and from the strings of the two widths, for the programs
-// that talk UTF-8 to the outside (the front end, the tests). The library's
-// entries do not use it. Every function wants a text, not a null pointer.
+// that talk UTF-8 to the outside (the front end, the tests, the assertion
+// service's default line). The library's entries do not use it. Every
+// function wants a text, not a null pointer.
 #ifndef ZT_TEXT_UTF8_H
 #define ZT_TEXT_UTF8_H
 

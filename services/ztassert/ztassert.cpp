@@ -4,44 +4,17 @@
 #include <mutex>
 #include <string>
 
+#include "utf8.h"
+
 namespace {
 
 std::mutex receptor_mutex;
 ztassert_receptor receptor_actual = nullptr;
 void *contexto_actual = nullptr;
 
-// UTF-16 to UTF-8 for the default line; lone surrogates become U+FFFD.
-std::string utf8(const zt_wchar *s) {
-  std::string out;
-  for (; s && *s; ++s) {
-    uint32_t c = *s;
-    if (c >= 0xD800 && c <= 0xDBFF && s[1] >= 0xDC00 && s[1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[1] - 0xDC00);
-      ++s;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 void print_line(const ztassert_informe &i) {
-  std::string expr = i.expresion_u ? utf8(i.expresion_u) : (i.expresion ? i.expresion : "");
+  std::string expr =
+      i.expresion_u ? zt::text::utf8_of_utf16(i.expresion_u) : (i.expresion ? i.expresion : "");
   std::string line = "ztassert: " + std::string(i.modulo ? i.modulo : "(null)") + ":" +
                      std::to_string(i.linea) + ": ";
   if (i.entrada == ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR) {
@@ -52,7 +25,7 @@ void print_line(const ztassert_informe &i) {
   }
   if (i.mensaje_u) {
     line += ' ';
-    line += utf8(i.mensaje_u);
+    line += zt::text::utf8_of_utf16(i.mensaje_u);
   }
   if (i.mensaje) {
     line += " [";
