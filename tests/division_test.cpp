@@ -15,7 +15,6 @@ namespace {
 const std::string kByteSrc = "zetostr/division.cpp";
 const std::string kWideSrc = "widestr/division.cpp";
 const std::string kShared = "comun/division.h";
-const char kNull[] = "<null>";
 
 using Pieces = std::vector<std::string>;
 using Ops = std::vector<MemoryLog::Op>;

@@ -21,21 +21,8 @@ namespace {
 const std::string kByteSrc = "zetostr/extraccion.cpp";
 const std::string kWideSrc = "widestr/extraccion.cpp";
 const std::string kShared = "comun/extraccion.h";
-const char kNull[] = "<null>";
 
 using Extraccion = ZtTest;
-
-// A result as text (kNull for null), released.
-std::string taken(char *s) {
-  const std::string text = s ? utf8_of_ansi(s) : kNull;
-  zetostr_destruye(&s);
-  return text;
-}
-std::string taken(zt_wchar *s) {
-  const std::string text = s ? utf8_of_wide(s) : kNull;
-  if (s) widestr_fun_destruye(&s);
-  return text;
-}
 
 struct InitialCase {
   const char *org;

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "utf8.h"
+#include "widestr.h"
+#include "zetostr.h"
 
 namespace zt::test {
 
@@ -141,6 +143,18 @@ WideString wide(const std::string &utf8) { return text::utf16_of_utf8(utf8); }
 std::string utf8_of_ansi(const char *s) { return s ? text::utf8_of_ansi(s) : ""; }
 
 std::string utf8_of_wide(const zt_wchar *s) { return s ? text::utf8_of_utf16(s) : ""; }
+
+std::string taken(char *s) {
+  const std::string text = s ? utf8_of_ansi(s) : kNull;
+  zetostr_destruye(&s);
+  return text;
+}
+
+std::string taken(zt_wchar *s) {
+  const std::string text = s ? utf8_of_wide(s) : kNull;
+  if (s) widestr_fun_destruye(&s);
+  return text;
+}
 
 std::vector<size_t> MemoryLog::calloc_bytes() const {
   std::vector<size_t> sizes;

@@ -78,6 +78,12 @@ WideString wide(const std::string &utf8);
 std::string utf8_of_ansi(const char *s);
 std::string utf8_of_wide(const zt_wchar *s);
 
+// How a null result or entry is written in expectations.
+inline constexpr char kNull[] = "<null>";
+// A new string's text (kNull for null), the string released.
+std::string taken(char *s);
+std::string taken(zt_wchar *s);
+
 // The memory service's operations while it lives, each with the bytes
 // asked for (for a release, the element size).
 class MemoryLog {

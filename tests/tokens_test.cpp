@@ -15,21 +15,8 @@ namespace {
 const std::string kByteSrc = "zetostr/tokens.cpp";
 const std::string kWideSrc = "widestr/tokens.cpp";
 const std::string kWords = "comun/division.h";
-const char kNull[] = "<null>";
 
 using Tokens = ZtTest;
-
-// A result as text (kNull for null), released.
-std::string taken(char *s) {
-  const std::string text = s ? utf8_of_ansi(s) : kNull;
-  zetostr_destruye(&s);
-  return text;
-}
-std::string taken(zt_wchar *s) {
-  const std::string text = s ? utf8_of_wide(s) : kNull;
-  if (s) widestr_fun_destruye(&s);
-  return text;
-}
 
 struct TokenCase {
   const char *campos;
