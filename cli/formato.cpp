@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "utf8.h"
+#include "ztcrt.h"
 
 namespace zt::cli {
 namespace {
@@ -24,148 +25,14 @@ constexpr size_t kMaxArgs = 16;
 constexpr size_t kMaxArgs = SIZE_MAX;
 #endif
 
-// The size letters of a conversion, as the runtime reads them.
-enum class Size { None, HH, H, L, LL, BigL, I32, I64, W };
+using crt::FormatArgument;
 
-Size read_size(const std::string &f, size_t &i) {
-  switch (i < f.size() ? f[i] : '\0') {
-    case 'h':
-      ++i;
-      if (i < f.size() && f[i] == 'h') return ++i, Size::HH;
-      return Size::H;
-    case 'l':
-      ++i;
-      if (i < f.size() && f[i] == 'l') return ++i, Size::LL;
-      return Size::L;
-    case 'L':
-      ++i;
-      return Size::BigL;
-    case 'I':
-      ++i;
-      if (f.compare(i, 2, "32") == 0) return i += 2, Size::I32;
-      if (f.compare(i, 2, "64") == 0) i += 2;
-      return Size::I64;
-    case 'z':
-    case 't':
-    case 'j':
-      ++i;
-      return Size::I64;
-    case 'w':
-      ++i;
-      return Size::W;
-    default:
-      return Size::None;
-  }
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// What each conversion of the format takes, in order; empty at the first
-// conversion the runtime refuses.
-struct Wanted {
-  Kind kind;
-  bool character;  // %c: a single character, sent as an int
-  bool wide;       // of a text or character
-};
-
-// Whether a %s or %c argument is wide: the format's default (swapped by the
-// upper-case letter) unless h, l or w says otherwise. False in `ok` for a
-// size that does not apply.
-bool wide_argument(Size size, bool wide_format, bool upper, bool &ok) {
-  ok = true;
-  switch (size) {
-    case Size::None:
-      return wide_format != upper;
-    case Size::H:
-      return false;
-    case Size::L:
-    case Size::W:
-      return true;
-    default:
-      ok = false;
-      return false;
-  }
-}
-
-std::vector<Wanted> scan(const std::string &f, bool wide_format) {
-  std::vector<Wanted> wanted;
-  for (size_t i = 0; i < f.size();) {
-    if (f[i++] != '%') continue;
-    while (i < f.size() && std::string("-+ #0").find(f[i]) != std::string::npos) ++i;
-    // A * or digits, as the runtime reads them: digits after a * are no
-    // part of the width.
-    if (i < f.size() && f[i] == '*') {
-      wanted.push_back({Kind::Int, false, false});
-      ++i;
-    } else {
-      while (i < f.size() && is_digit(f[i])) ++i;
-      if (i < f.size() && f[i] == '$') return wanted;
-    }
-    if (i < f.size() && f[i] == '.') {
-      ++i;
-      if (i < f.size() && f[i] == '*') {
-        wanted.push_back({Kind::Int, false, false});
-        ++i;
-      } else {
-        while (i < f.size() && is_digit(f[i])) ++i;
-      }
-    }
-    const Size size = read_size(f, i);
-    if (i >= f.size()) return wanted;
-    const char conv = f[i++];
-    switch (conv) {
-      case '%':
-        break;
-      case 'd':
-      case 'i':
-      case 'u':
-      case 'o':
-      case 'x':
-      case 'X':
-        if (size == Size::LL || size == Size::I64)
-          wanted.push_back({Kind::LongLong, false, false});
-        else if (size == Size::BigL || size == Size::W)
-          return wanted;
-        else
-          wanted.push_back({Kind::Int, false, false});
-        break;
-      case 'e':
-      case 'E':
-      case 'f':
-      case 'F':
-      case 'g':
-      case 'G':
-      case 'a':
-      case 'A':
-        if (size == Size::None || size == Size::L)
-          wanted.push_back({Kind::Double, false, false});
-        else if (size == Size::BigL)
-          wanted.push_back({Kind::LongDouble, false, false});
-        else
-          return wanted;
-        break;
-      case 'p':
-        if (size != Size::None) return wanted;
-        wanted.push_back({Kind::Pointer, false, false});
-        break;
-      case 'c':
-      case 'C':
-      case 's':
-      case 'S': {
-        bool ok;
-        const bool upper = conv == 'C' || conv == 'S';
-        const bool wide = wide_argument(size, wide_format, upper, ok);
-        if (!ok) return wanted;
-        const bool character = conv == 'c' || conv == 'C';
-        wanted.push_back(
-            {character ? Kind::Int : (wide ? Kind::WideText : Kind::ByteText), character, wide});
-        break;
-      }
-      default:
-        return wanted;
-    }
-  }
-  return wanted;
+// What each conversion of the format takes, in order, as the runtime's own
+// engine reads them; the list ends at the first conversion it refuses.
+std::vector<FormatArgument> scan(const std::string &f, bool wide_format) {
+  // The conversions are ASCII: in a wide format each byte may stand for a unit.
+  return wide_format ? crt::format_arguments(WideString(f.begin(), f.end()).c_str())
+                     : crt::format_arguments(f.c_str());
 }
 
 bool parse_integer(const std::string &s, long long lo, unsigned long long hi, long long &out) {
@@ -184,47 +51,56 @@ bool parse_integer(const std::string &s, long long lo, unsigned long long hi, lo
   return true;
 }
 
-bool fill(const Wanted &w, const std::string &a, FormatArg &arg) {
-  arg.kind = w.kind;
+// The argument `a` in the type `w` is read as; a character travels as an int.
+bool fill(FormatArgument w, const std::string &a, FormatArg &arg) {
   char *end = nullptr;
   errno = 0;
-  if (w.character) {
+  switch (w) {
     // The empty argument is the zero character.
-    if (w.wide) {
+    case FormatArgument::WideChar: {
+      arg.kind = Kind::Int;
       const WideString u = text::utf16_of_utf8(a);
       arg.int_value = u.empty() ? 0 : u[0];
       return u.size() <= 1;
     }
-    const std::string b = text::ansi_of_utf8(a);
-    arg.int_value = b.empty() ? 0 : static_cast<unsigned char>(b[0]);
-    return b.size() <= 1;
-  }
-  switch (w.kind) {
-    case Kind::Int: {
+    case FormatArgument::ByteChar: {
+      arg.kind = Kind::Int;
+      const std::string b = text::ansi_of_utf8(a);
+      arg.int_value = b.empty() ? 0 : static_cast<unsigned char>(b[0]);
+      return b.size() <= 1;
+    }
+    case FormatArgument::Int: {
+      arg.kind = Kind::Int;
       long long v;
       if (!parse_integer(a, INT32_MIN, UINT32_MAX, v)) return false;
       arg.int_value = static_cast<int>(static_cast<uint32_t>(v));
       return true;
     }
-    case Kind::LongLong:
+    case FormatArgument::LongLong:
+      arg.kind = Kind::LongLong;
       return parse_integer(a, std::numeric_limits<long long>::min(),
                            std::numeric_limits<unsigned long long>::max(), arg.long_value);
-    case Kind::Double:
+    case FormatArgument::Double:
+      arg.kind = Kind::Double;
       arg.double_value = std::strtod(a.c_str(), &end);
       return !a.empty() && !*end;
-    case Kind::LongDouble:
+    case FormatArgument::LongDouble:
+      arg.kind = Kind::LongDouble;
       arg.long_double_value = std::strtold(a.c_str(), &end);
       return !a.empty() && !*end;
-    case Kind::Pointer: {
+    case FormatArgument::Pointer: {
+      arg.kind = Kind::Pointer;
       long long v;
       if (!parse_integer(a, 0, UINTPTR_MAX, v)) return false;
       arg.pointer = reinterpret_cast<void *>(static_cast<uintptr_t>(v));
       return true;
     }
-    case Kind::ByteText:
+    case FormatArgument::ByteText:
+      arg.kind = Kind::ByteText;
       arg.ansi = text::ansi_of_utf8(a);
       return true;
-    case Kind::WideText:
+    case FormatArgument::WideText:
+      arg.kind = Kind::WideText;
       arg.wide = text::utf16_of_utf8(a);
       return true;
   }
@@ -235,7 +111,7 @@ bool fill(const Wanted &w, const std::string &a, FormatArg &arg) {
 
 std::string type_format_args(const std::string &formato, bool wide_format,
                              const std::vector<std::string> &args, std::vector<FormatArg> &out) {
-  const std::vector<Wanted> wanted = scan(formato, wide_format);
+  const std::vector<FormatArgument> wanted = scan(formato, wide_format);
   if (args.size() < wanted.size()) return "too few arguments for the format";
   if (args.size() > wanted.size()) return "too many arguments for the format";
   if (wanted.size() > kMaxArgs)

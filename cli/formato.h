@@ -29,7 +29,8 @@ struct FormatArg {
 // Types `args` by the conversions of `formato` (UTF-8; `wide_format` when a
 // wide entry reads it, so that %s and %c take wide texts). Each * width or
 // precision takes an int. The scan stops at a conversion the runtime
-// refuses (%n, %1$d, an unknown letter or size): the entry reports it.
+// refuses (%n, %1$d, an unknown letter or size, a width or precision past
+// INT_MAX): the entry reports it.
 // Returns an empty string on success, else the usage error.
 std::string type_format_args(const std::string &formato, bool wide_format,
                              const std::vector<std::string> &args, std::vector<FormatArg> &out);

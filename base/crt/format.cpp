@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "ztcrt.h"
 
@@ -65,6 +66,9 @@ template <typename Ch, typename Sink>
 class Engine {
  public:
   Engine(Sink &sink, va_list *ap, const CodePage &cp) : sink_(sink), ap_(ap), cp_(cp) {}
+  // An engine that only notes the argument each conversion reads.
+  Engine(Sink &sink, std::vector<FormatArgument> &listed)
+      : sink_(sink), ap_(nullptr), cp_(kCp1252), listed_(&listed) {}
 
   bool run(const Ch *f) {
     while (*f) {
@@ -89,6 +93,15 @@ class Engine {
     if (!overflow_ && n > static_cast<size_t>(INT_MAX) - sink_.length()) overflow_ = true;
     return !overflow_;
   }
+  // The next argument, read as T; when listing, its kind is noted and a zero
+  // stands in for it.
+  template <typename T>
+  T next(FormatArgument kind) {
+    if (!listed_) return va_arg(*ap_, T);
+    listed_->push_back(kind);
+    return T{};
+  }
+
   void emit(Ch c) { emit(&c, 1); }
   void emit(const Ch *p, size_t n) {
     if (room_for(n)) sink_.put(p, n);
@@ -167,7 +180,7 @@ class Engine {
     }
     if (*f == '*') {
       ++f;
-      int w = va_arg(*ap_, int);
+      int w = next<int>(FormatArgument::Int);
       if (w < 0) {
         if (w == INT_MIN) return false;
         s.left = true;
@@ -182,7 +195,7 @@ class Engine {
       ++f;
       if (*f == '*') {
         ++f;
-        int p = va_arg(*ap_, int);
+        int p = next<int>(FormatArgument::Int);
         s.precision = p < 0 ? -1 : p;
       } else if (!read_number(f, s.precision)) {
         return false;
@@ -249,6 +262,7 @@ class Engine {
   // except for an infinity or a NaN; else spaces before.
   template <typename T>
   bool render(const Directive &s, const char *length, char conv, T value) {
+    if (listed_) return true;  // a listing renders nothing (a wide precision could be costly)
     char formato[16];
     host_format(formato, s, length, conv);
     char local[128];
@@ -300,17 +314,17 @@ class Engine {
       case Size::None:
       case Size::L:
       case Size::I32:
-        v = va_arg(*ap_, int);
+        v = next<int>(FormatArgument::Int);
         break;
       case Size::HH:
-        v = static_cast<signed char>(va_arg(*ap_, int));
+        v = static_cast<signed char>(next<int>(FormatArgument::Int));
         break;
       case Size::H:
-        v = static_cast<short>(va_arg(*ap_, int));
+        v = static_cast<short>(next<int>(FormatArgument::Int));
         break;
       case Size::LL:
       case Size::I64:
-        v = va_arg(*ap_, long long);
+        v = next<long long>(FormatArgument::LongLong);
         break;
       default:
         return false;
@@ -328,17 +342,17 @@ class Engine {
       case Size::None:
       case Size::L:
       case Size::I32:
-        v = va_arg(*ap_, unsigned);
+        v = next<unsigned>(FormatArgument::Int);
         break;
       case Size::HH:
-        v = static_cast<unsigned char>(va_arg(*ap_, int));
+        v = static_cast<unsigned char>(next<int>(FormatArgument::Int));
         break;
       case Size::H:
-        v = static_cast<unsigned short>(va_arg(*ap_, int));
+        v = static_cast<unsigned short>(next<int>(FormatArgument::Int));
         break;
       case Size::LL:
       case Size::I64:
-        v = va_arg(*ap_, unsigned long long);
+        v = next<unsigned long long>(FormatArgument::LongLong);
         break;
       default:
         return false;
@@ -391,10 +405,10 @@ class Engine {
         // hex digits of a double's fraction; glibc would drop trailing zeros.
         Directive full = s;
         if ((conv == 'a' || conv == 'A') && full.precision < 0) full.precision = 13;
-        return render(full, "", conv, va_arg(*ap_, double));
+        return render(full, "", conv, next<double>(FormatArgument::Double));
       }
       case Size::BigL:
-        return render(s, "L", conv, va_arg(*ap_, long double));
+        return render(s, "L", conv, next<long double>(FormatArgument::LongDouble));
       default:
         return false;
     }
@@ -406,7 +420,8 @@ class Engine {
     p.left = s.left;
     p.width = s.width;
     p.precision = 16;
-    auto v = static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(*ap_, void *)));
+    auto v = static_cast<unsigned long long>(
+        reinterpret_cast<uintptr_t>(next<void *>(FormatArgument::Pointer)));
     integer(p, 'X', false, v);
     return true;
   }
@@ -459,7 +474,7 @@ class Engine {
     bool ok;
     bool wide = wide_argument(s, upper, ok);
     if (!ok) return false;
-    int v = va_arg(*ap_, int);
+    int v = next<int>(wide ? FormatArgument::WideChar : FormatArgument::ByteChar);
     if (wide) {
       zt_wchar u = static_cast<zt_wchar>(v);
       padded(s, &u, 1);
@@ -489,15 +504,16 @@ class Engine {
     bool wide = wide_argument(s, upper, ok);
     if (!ok) return false;
     if (wide)
-      send_string(s, va_arg(*ap_, const zt_wchar *));
+      send_string(s, next<const zt_wchar *>(FormatArgument::WideText));
     else
-      send_string(s, va_arg(*ap_, const char *));
+      send_string(s, next<const char *>(FormatArgument::ByteText));
     return true;
   }
 
   Sink &sink_;
   va_list *ap_;
   const CodePage &cp_;
+  std::vector<FormatArgument> *listed_ = nullptr;
   bool overflow_ = false;
 };
 
@@ -508,6 +524,14 @@ bool run(Sink &sink, const Ch *fmt, va_list args, const CodePage &cp) {
   bool ok = Engine<Ch, Sink>(sink, &ap, cp).run(fmt);
   va_end(ap);
   return ok;
+}
+
+template <typename Ch>
+std::vector<FormatArgument> arguments_of(const Ch *fmt) {
+  std::vector<FormatArgument> listed;
+  BoundedSink<Ch> counter(nullptr, 0);
+  Engine<Ch, BoundedSink<Ch>>(counter, listed).run(fmt);
+  return listed;
 }
 
 template <typename Ch>
@@ -544,6 +568,10 @@ int vsnprintf(char *buf, size_t count, const char *fmt, va_list args, const Code
 int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args, const CodePage &cp) {
   return bounded(buf, count, fmt, args, cp);
 }
+
+std::vector<FormatArgument> format_arguments(const char *fmt) { return arguments_of(fmt); }
+
+std::vector<FormatArgument> format_arguments(const zt_wchar *fmt) { return arguments_of(fmt); }
 
 int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp) {
   return growable(out, fmt, args, cp);

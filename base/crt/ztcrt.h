@@ -42,6 +42,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "zetostr_tipos.h"
 
@@ -73,10 +74,32 @@ int vsnprintf(char *buf, size_t count, const char *fmt, va_list args, const Code
 int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args,
                const CodePage &cp = kCp1252);
 
+/* What one argument of a format is read as: Int for each * width or
+ * precision, for d i u o x X (LongLong with ll I64 I z t j); Double for e f g
+ * a (LongDouble with L); Pointer for p; a text or a character (passed as an
+ * int) of the width its conversion reads. */
+enum class FormatArgument {
+  Int,
+  LongLong,
+  Double,
+  LongDouble,
+  Pointer,
+  ByteText,
+  WideText,
+  ByteChar,
+  WideChar
+};
+
+/* The arguments fmt (not null) reads, in order, up to the first conversion
+ * refused as a bad format (the length of the output is not weighed). */
+std::vector<FormatArgument> format_arguments(const char *fmt);
+std::vector<FormatArgument> format_arguments(const zt_wchar *fmt);
+
 /* Appends the output to out and returns its length, or -1 on a bad format
  * (out is then left as it was). */
 int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp = kCp1252);
-int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args, const CodePage &cp = kCp1252);
+int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args,
+            const CodePage &cp = kCp1252);
 
 /* Number readers with the Windows results: long is 32-bit, an overflow
  * clamps to the limit of the result type and sets errno to ERANGE; a null s

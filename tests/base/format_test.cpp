@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "systems.h"
 #include "tsv.h"
@@ -277,6 +278,26 @@ TEST(BoundedFormat, BadFormatsFail) {
   EXPECT_EQ(written, 77);
   EXPECT_EQ(fmt("%*d", INT_MIN, 1), "<refused>");
   EXPECT_EQ(fmt("%99999999999d", 1), "<refused>");
+}
+
+// The arguments a format reads, as the engine itself reads them, up to the
+// first conversion it refuses; a wide format swaps the default text width.
+TEST(Format, ArgumentsAreListedByTheEngine) {
+  using A = zt::crt::FormatArgument;
+  using List = std::vector<A>;
+  EXPECT_EQ(zt::crt::format_arguments("%%x%-*.*d %hhu %lld %I64x %I32d %zu"),
+            (List{A::Int, A::Int, A::Int, A::Int, A::LongLong, A::LongLong, A::Int, A::LongLong}));
+  EXPECT_EQ(zt::crt::format_arguments("%e %.3Lf %p %s %S %hs %ls %c %C %wc"),
+            (List{A::Double, A::LongDouble, A::Pointer, A::ByteText, A::WideText, A::ByteText,
+                  A::WideText, A::ByteChar, A::WideChar, A::WideChar}));
+  EXPECT_EQ(zt::crt::format_arguments(ZT_W("%s %S %c %C %hs")),
+            (List{A::WideText, A::ByteText, A::WideChar, A::ByteChar, A::ByteText}));
+  EXPECT_EQ(zt::crt::format_arguments("%d %n %d"), (List{A::Int}));
+  EXPECT_EQ(zt::crt::format_arguments("%d %Ld %d"), (List{A::Int}));
+  EXPECT_EQ(zt::crt::format_arguments("%*d %1$d"), (List{A::Int, A::Int}));
+  EXPECT_EQ(zt::crt::format_arguments("%s %99999999999d"), (List{A::ByteText}));
+  // Nothing is rendered: a precision of a billion costs no buffer.
+  EXPECT_EQ(zt::crt::format_arguments("%.1000000000f %d"), (List{A::Double, A::Int}));
 }
 
 // The engine's code page is the system's ANSI page, byte for byte and back.
