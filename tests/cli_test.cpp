@@ -12,17 +12,6 @@ namespace {
 
 using FrontEnd = ZtTest;
 
-std::string call(const std::string &name, const std::vector<std::string> &args) {
-  const cli::Entry *entry = cli::find_entry(name);
-  EXPECT_NE(entry, nullptr) << name;
-  if (!entry) return "";
-  std::ostringstream out;
-  cli::Call c(*entry, args, out);
-  if (!c.ok()) return "error: " + c.error();
-  c.run();
-  return out.str();
-}
-
 TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
   struct Case {
     const char *entry;
@@ -72,7 +61,7 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
       {"cad_extrae_token", {"2", "uno, dos", ", "}, "dos\n"},
       {"cad_sustituye_parametros", {"%2-%1", "a b"}, "b-a\n"},
   };
-  for (const Case &k : cases) EXPECT_EQ(call(k.entry, k.args), k.printed) << k.entry;
+  for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.entry;
   expect_no_reports();
 }
 
@@ -118,14 +107,14 @@ TEST_F(FrontEnd, RawArgumentsReachTheEntryAsMade) {
 }
 
 TEST_F(FrontEnd, UsageErrorsAreCaughtBeforeTheCall) {
-  EXPECT_EQ(call("cad_copia_cadena", {}), "error: too few arguments");
-  EXPECT_EQ(call("cad_copia_cadena", {"a", "b"}), "error: too many arguments");
-  EXPECT_EQ(call("creacadena", {"-1"}), "error: argument 1 does not fit parameter kind z");
-  EXPECT_EQ(call("creacadena_con_caracter", {"1", "ab"}),
+  EXPECT_EQ(front_end("cad_copia_cadena", {}), "error: too few arguments");
+  EXPECT_EQ(front_end("cad_copia_cadena", {"a", "b"}), "error: too many arguments");
+  EXPECT_EQ(front_end("creacadena", {"-1"}), "error: argument 1 does not fit parameter kind z");
+  EXPECT_EQ(front_end("creacadena_con_caracter", {"1", "ab"}),
             "error: argument 2 does not fit parameter kind c");
-  EXPECT_EQ(call("zetostrhex_nousar_buffer_a_cadena_Base64", {"abc"}),
+  EXPECT_EQ(front_end("zetostrhex_nousar_buffer_a_cadena_Base64", {"abc"}),
             "error: argument 1 does not fit parameter kind x");
-  EXPECT_EQ(call("zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1", "2"}),
+  EXPECT_EQ(front_end("zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1", "2"}),
             "error: too many arguments");
   EXPECT_EQ(cli::find_entry("no_such_entry"), nullptr);
   expect_no_reports();
@@ -155,13 +144,15 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
       // The arguments end at a refused conversion; the entry reports it.
       {"nousar_formatea", {"%d%n", "1"}, "(null)\n"},
   };
-  for (const Case &k : cases) EXPECT_EQ(call(k.entry, k.args), k.printed) << k.args[0];
+  for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.args[0];
   expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h")});
-  EXPECT_EQ(call("nousar_formatea", {"%d|%s", "1"}), "error: too few arguments for the format");
-  EXPECT_EQ(call("nousar_formatea", {"%d", "1", "2"}), "error: too many arguments for the format");
-  EXPECT_EQ(call("nousar_formatea", {"%d", "x"}),
+  EXPECT_EQ(front_end("nousar_formatea", {"%d|%s", "1"}),
+            "error: too few arguments for the format");
+  EXPECT_EQ(front_end("nousar_formatea", {"%d", "1", "2"}),
+            "error: too many arguments for the format");
+  EXPECT_EQ(front_end("nousar_formatea", {"%d", "x"}),
             "error: format argument 1 does not fit its conversion");
-  EXPECT_EQ(call("copiaforu_nousar_formatea", {"%c", "ab"}),
+  EXPECT_EQ(front_end("copiaforu_nousar_formatea", {"%c", "ab"}),
             "error: format argument 1 does not fit its conversion");
   expect_no_reports();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "llamada.h"
 #include "utf8.h"
 #include "widestr.h"
 #include "zetostr.h"
@@ -154,6 +155,17 @@ std::string taken(zt_wchar *s) {
   const std::string text = s ? utf8_of_wide(s) : kNull;
   if (s) widestr_fun_destruye(&s);
   return text;
+}
+
+std::string front_end(const std::string &name, const std::vector<std::string> &args) {
+  const cli::Entry *entry = cli::find_entry(name);
+  EXPECT_NE(entry, nullptr) << name;
+  if (!entry) return "";
+  std::ostringstream out;
+  cli::Call c(*entry, args, out);
+  if (!c.ok()) return "error: " + c.error();
+  c.run();
+  return out.str();
 }
 
 std::vector<size_t> MemoryLog::calloc_bytes() const {

@@ -84,6 +84,10 @@ inline constexpr char kNull[] = "<null>";
 std::string taken(char *s);
 std::string taken(zt_wchar *s);
 
+// What the front end prints for one call of the entry `name` with `args`
+// (UTF-8), or "error: " and its usage error.
+std::string front_end(const std::string &name, const std::vector<std::string> &args);
+
 // The memory service's operations while it lives, each with the bytes
 // asked for (for a release, the element size).
 class MemoryLog {

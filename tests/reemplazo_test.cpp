@@ -2,12 +2,10 @@
 // and the character rewrites, both widths.
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fixture.h"
-#include "llamada.h"
 #include "widestr.h"
 #include "zetostr.h"
 
@@ -507,17 +505,6 @@ TEST_F(Reemplazo, CharacterRewriteChecks) {
                   caller_report("(cadena_existente) != NULL", kWideSrc, "T", 3),
                   caller_report("(cadena_existente) != NULL", kWideSrc, kWidestr,
                                 line_of(kWideSrc, "void widestr_fun_elimina_caracter("))});
-}
-
-std::string front_end(const std::string &name, const std::vector<std::string> &args) {
-  const cli::Entry *entry = cli::find_entry(name);
-  EXPECT_NE(entry, nullptr) << name;
-  if (!entry) return "";
-  std::ostringstream out;
-  cli::Call call(*entry, args, out);
-  if (!call.ok()) return "error: " + call.error();
-  call.run();
-  return out.str();
 }
 
 // The start point of the text replacement is an index into the caller-held
