@@ -143,9 +143,11 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
       {"nousar_formatea", {"only text"}, "only text\n"},
       // The arguments end at a refused conversion; the entry reports it.
       {"nousar_formatea", {"%d%n", "1"}, "(null)\n"},
+      {"nousar_formatea", {"%s%2147483648d", "a"}, "(null)\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.args[0];
-  expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h")});
+  expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h"),
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h")});
   EXPECT_EQ(front_end("nousar_formatea", {"%d|%s", "1"}),
             "error: too few arguments for the format");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "1", "2"}),
