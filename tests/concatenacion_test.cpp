@@ -18,9 +18,6 @@ const std::string kWideCopy = "widestr/creacion.cpp";
 
 using Ops = std::vector<MemoryLog::Op>;
 
-std::string text_of(const zt_wchar *w) { return w ? utf8_of_wide(w) : "(null)"; }
-std::string text_of(const char *s) { return s ? s : "(null)"; }
-
 using Concatenacion = ZtTest;
 
 TEST_F(Concatenacion, ByteAppendReallocatesToExactlyTheJoinedLength) {

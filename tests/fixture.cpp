@@ -145,6 +145,10 @@ std::string utf8_of_ansi(const char *s) { return s ? text::utf8_of_ansi(s) : "";
 
 std::string utf8_of_wide(const zt_wchar *s) { return s ? text::utf8_of_utf16(s) : ""; }
 
+std::string text_of(const char *s) { return s ? s : "(null)"; }
+
+std::string text_of(const zt_wchar *w) { return w ? utf8_of_wide(w) : "(null)"; }
+
 std::string taken(char *s) {
   const std::string text = s ? utf8_of_ansi(s) : kNull;
   zetostr_destruye(&s);

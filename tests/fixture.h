@@ -78,6 +78,11 @@ WideString wide(const std::string &utf8);
 std::string utf8_of_ansi(const char *s);
 std::string utf8_of_wide(const zt_wchar *s);
 
+// A string as expectations write it: a byte one as its bytes, a wide one as
+// UTF-8, null as "(null)".
+std::string text_of(const char *s);
+std::string text_of(const zt_wchar *w);
+
 // How a null result or entry is written in expectations.
 inline constexpr char kNull[] = "<null>";
 // A new string's text (kNull for null), the string released.

@@ -17,9 +17,6 @@ const std::string kShared = "comun/recorte.h";
 
 using Ops = std::vector<MemoryLog::Op>;
 
-std::string text_of(const char *s) { return s ? s : "(null)"; }
-std::string text_of(const zt_wchar *w) { return w ? utf8_of_wide(w) : "(null)"; }
-
 // What the tests need of each width, so that one table checks both.
 template <class Ch>
 struct Width;

@@ -36,9 +36,6 @@ struct Width<zt_wchar> {
   static void destroy(zt_wchar **s) { widestr_fun_destruye(s); }
 };
 
-std::string text_of(const char *s) { return s ? s : "(null)"; }
-std::string text_of(const zt_wchar *w) { return w ? utf8_of_wide(w) : "(null)"; }
-
 // A reallocation of the caller's block to n characters and a terminator.
 template <class Ch>
 MemoryLog::Op realloc_to(size_t n) {
