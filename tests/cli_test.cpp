@@ -1,7 +1,6 @@
 // The front end: arguments parsed by signature, results and caller-held
 // values printed, usage errors caught before any call.
 #include <filesystem>
-#include <sstream>
 
 #include "fixture.h"
 #include "llamada.h"
@@ -68,41 +67,30 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
 // The arguments a fuzzer makes in memory: units of any value, a block seen
 // by two parameters, variables holding null, lists grown by the library's
 // own append.
-std::string raw_call(const std::string &name, std::vector<cli::RawArg> args) {
-  const cli::Entry *entry = cli::find_entry(name);
-  EXPECT_NE(entry, nullptr) << name;
-  if (!entry) return "";
-  std::ostringstream out;
-  cli::Call c(*entry, std::move(args), out);
-  if (!c.ok()) return "error: " + c.error();
-  c.run();
-  return out.str();
-}
-
 TEST_F(FrontEnd, RawArgumentsReachTheEntryAsMade) {
   cli::RawArg texto, cola;
   texto.bytes = "ab";
   cola.same_as = 0;  // the caller's own block, from its second byte
   cola.from = 1;
-  EXPECT_EQ(raw_call("cad_concatena", {texto, cola}), "abb\n");
+  EXPECT_EQ(raw_front_end("cad_concatena", {texto, cola}), "abb\n");
   cola.from = 99;  // past the end: its terminator
-  EXPECT_EQ(raw_call("cad_concatena", {texto, cola}), "ab\n");
+  EXPECT_EQ(raw_front_end("cad_concatena", {texto, cola}), "ab\n");
 
   cli::RawArg suelto;
   suelto.wide = {0xD800, 'x', 0xDFFF};
-  EXPECT_EQ(raw_call("widestr_fun_longitud", {suelto}), "3\n");
+  EXPECT_EQ(raw_front_end("widestr_fun_longitud", {suelto}), "3\n");
 
   cli::RawArg vacia;
   vacia.holds_null = true;
   cli::RawArg nueva;
   nueva.bytes = "z";
-  EXPECT_EQ(raw_call("cad_concatena", {vacia, nueva}), "z\n");
+  EXPECT_EQ(raw_front_end("cad_concatena", {vacia, nueva}), "z\n");
 
   cli::RawArg lista, linea;
   lista.entries = {std::string("a"), std::nullopt};
   linea.bytes = "c";
-  EXPECT_EQ(raw_call("cad_anade_linea_sin_interpretar", {lista, linea}), "a\n(null)\nc\n");
-  EXPECT_EQ(raw_call("cad_copia_cadena", {}), "error: one argument per parameter");
+  EXPECT_EQ(raw_front_end("cad_anade_linea_sin_interpretar", {lista, linea}), "a\n(null)\nc\n");
+  EXPECT_EQ(raw_front_end("cad_copia_cadena", {}), "error: one argument per parameter");
   expect_no_reports();
 }
 

@@ -161,15 +161,28 @@ std::string taken(zt_wchar *s) {
   return text;
 }
 
-std::string front_end(const std::string &name, const std::vector<std::string> &args) {
+namespace {
+
+template <class Args>
+std::string printed(const std::string &name, Args &&args) {
   const cli::Entry *entry = cli::find_entry(name);
   EXPECT_NE(entry, nullptr) << name;
   if (!entry) return "";
   std::ostringstream out;
-  cli::Call c(*entry, args, out);
+  cli::Call c(*entry, std::forward<Args>(args), out);
   if (!c.ok()) return "error: " + c.error();
   c.run();
   return out.str();
+}
+
+}  // namespace
+
+std::string front_end(const std::string &name, const std::vector<std::string> &args) {
+  return printed(name, args);
+}
+
+std::string raw_front_end(const std::string &name, std::vector<cli::RawArg> args) {
+  return printed(name, std::move(args));
 }
 
 std::vector<size_t> MemoryLog::calloc_bytes() const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/systems.h"
+#include "llamada.h"
 #include "wide.h"
 #include "zetomem.h"
 #include "ztassert.h"
@@ -92,6 +93,8 @@ std::string taken(zt_wchar *s);
 // What the front end prints for one call of the entry `name` with `args`
 // (UTF-8), or "error: " and its usage error.
 std::string front_end(const std::string &name, const std::vector<std::string> &args);
+// The same for arguments made in memory, as the fuzzers make them.
+std::string raw_front_end(const std::string &name, std::vector<cli::RawArg> args);
 
 // The memory service's operations while it lives, each with the bytes
 // asked for (for a release, the element size).
