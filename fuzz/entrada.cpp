@@ -53,8 +53,11 @@
 namespace zt::fuzz {
 namespace {
 
-constexpr size_t kLongLengths[] = {255,   256,   257,   4095,  4096,  4097,   32767, 32768,
-                                   32769, 65534, 65535, 65536, 65537, 100000, 131072};
+// Past 65,537 nothing new is crossed, and a split into that many pieces
+// already takes seconds under the sanitizer: its list grows by one entry a
+// reallocation, and the sanitizer's reallocation always moves the block.
+constexpr size_t kLongLengths[] = {255,   256,   257,   4095,  4096,  4097, 32767,
+                                   32768, 32769, 65534, 65535, 65536, 65537};
 
 // Parameters whose value is the size of the block that an entry makes,
 // whatever its text (the initial piece's block has room for its count even
