@@ -141,6 +141,9 @@ struct Decoder {
   const char *params;
   size_t last_length = 0;  // of the last text, for the counts around it
   bool long_seen = false;  // a text longer than kShortText was decoded
+  // The length of each parameter's text as the entry sees it (an alias's
+  // from its starting unit on).
+  std::vector<size_t> lengths = std::vector<size_t>(std::strlen(params));
 
   // A text's header and units. Returns false for a null pointer (0xFF);
   // `alias` gets the parameter an aliasing header names (-1 otherwise),
@@ -162,11 +165,15 @@ struct Decoder {
       for (size_t i = 0; alias_kinds && i < index; ++i)
         if (std::strchr(alias_kinds, params[i])) candidates.push_back(static_cast<int>(i));
       from = in.byte();
-      if (!candidates.empty()) {
-        alias = candidates[(h - 0xF0) % candidates.size()];
-        return true;
-      }
-      return true;  // nothing to alias: the empty text
+      if (candidates.empty()) return true;  // nothing to alias: the empty text
+      alias = candidates[(h - 0xF0) % candidates.size()];
+      // A long text seen a second time through its alias counts as a
+      // second long text: only its last kShortText units are seen then.
+      const size_t total = lengths[static_cast<size_t>(alias)];
+      from = std::min(from, total);
+      if (long_seen && total - from > kShortText) from = total - kShortText;
+      lengths[index] = last_length = total - from;
+      return true;
     }
     const size_t most = long_seen ? kShortText : SIZE_MAX;
     if (h >= 0xC0) {
@@ -181,6 +188,7 @@ struct Decoder {
     }
     long_seen = long_seen || out.size() > kShortText;
     last_length = c_length(out);
+    if (alias_kinds) lengths[index] = last_length;
     return true;
   }
 
