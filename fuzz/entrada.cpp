@@ -87,6 +87,11 @@ constexpr uint64_t kMaxSize = 1u << 20;
 // units, since an entry's output may be as long as the product of two of
 // its texts (every unit of one replaced by the other), which is no fault.
 constexpr size_t kShortText = 256;
+// An entry that makes a list ('r', 'R') takes texts of at most kListText
+// units: its list grows by one entry a reallocation, and the sanitizer's
+// reallocation always moves the block, so a split into 65,536 pieces costs
+// seconds there (milliseconds without it).
+constexpr size_t kListText = 4097;
 // An output buffer ('o') is made by the harness itself.
 constexpr uint64_t kMaxBuffer = 1u << 16;
 // Formats are held to widths and precisions of 4 digits and to 32
@@ -141,6 +146,7 @@ struct Decoder {
   const char *params;
   size_t last_length = 0;  // of the last text, for the counts around it
   bool long_seen = false;  // a text longer than kShortText was decoded
+  size_t longest = SIZE_MAX;
   // The length of each parameter's text as the entry sees it (an alias's
   // from its starting unit on).
   std::vector<size_t> lengths = std::vector<size_t>(std::strlen(params));
@@ -175,7 +181,7 @@ struct Decoder {
       lengths[index] = last_length = total - from;
       return true;
     }
-    const size_t most = long_seen ? kShortText : SIZE_MAX;
+    const size_t most = long_seen ? kShortText : longest;
     if (h >= 0xC0) {
       const size_t total = std::min(most, kLongLengths[(h - 0xC0) % std::size(kLongLengths)]);
       Str chunk;
@@ -279,6 +285,7 @@ bool size_param(const char *entry, size_t i) {
 // the harness does not try (see the limits above).
 bool decode(const cli::Entry &entry, Input &in, std::vector<cli::RawArg> &args) {
   Decoder d{in, entry.params};
+  if (std::strpbrk(entry.params, "rR")) d.longest = kListText;
   const size_t n = std::strlen(entry.params);
   args.resize(n);
   for (size_t i = 0; i < n; ++i) {
