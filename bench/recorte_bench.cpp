@@ -41,6 +41,20 @@ std::string loose(int64_t n) {
   return s;
 }
 
+// Times `run` on the text `texto` in place, restoring it untimed before
+// each iteration, since the entries change their input.
+template <class Run>
+void on_restored_copy(benchmark::State &state, const std::string &texto, Run run) {
+  std::string s = texto;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(s.data(), texto.data(), texto.size());
+    state.ResumeTiming();
+    run(s.data());
+    zt::bench::keep(s.data());
+  }
+}
+
 size_t trim_right_loop(char *s) {
   size_t n = std::strlen(s);
   while (n > 0 && s[n - 1] == ' ') s[--n] = '\0';
@@ -89,28 +103,14 @@ ZT_CASE(
 ZT_CASE(
     "cad_LTrim", kSizes,
     [](benchmark::State &state) {
-      const std::string texto = framed(state.range(0));
-      std::string s = texto;
-      for (auto _ : state) {
-        state.PauseTiming();
-        std::memcpy(s.data(), texto.data(), texto.size());
-        state.ResumeTiming();
-        cad_LTrim(s.data());
-        zt::bench::keep(s.data());
-      }
+      on_restored_copy(state, framed(state.range(0)), [](char *s) { cad_LTrim(s); });
     },
     [](benchmark::State &state) {
-      const std::string texto = framed(state.range(0));
-      std::string s = texto;
-      for (auto _ : state) {
-        state.PauseTiming();
-        std::memcpy(s.data(), texto.data(), texto.size());
-        state.ResumeTiming();
+      on_restored_copy(state, framed(state.range(0)), [](char *s) {
         size_t n = 0;
         while (s[n] == ' ') ++n;
-        std::memmove(s.data(), s.data() + n, std::strlen(s.data() + n) + 1);
-        zt::bench::keep(s.data());
-      }
+        std::memmove(s, s + n, std::strlen(s + n) + 1);
+      });
     });
 
 ZT_CASE(
@@ -138,26 +138,11 @@ ZT_CASE(
 ZT_CASE(
     "cad_elimina_espacios_no_necesarios", kSizes,
     [](benchmark::State &state) {
-      const std::string texto = loose(state.range(0));
-      std::string s = texto;
-      for (auto _ : state) {
-        state.PauseTiming();
-        std::memcpy(s.data(), texto.data(), texto.size());
-        state.ResumeTiming();
-        cad_elimina_espacios_no_necesarios(s.data());
-        zt::bench::keep(s.data());
-      }
+      on_restored_copy(state, loose(state.range(0)),
+                       [](char *s) { cad_elimina_espacios_no_necesarios(s); });
     },
     [](benchmark::State &state) {
-      const std::string texto = loose(state.range(0));
-      std::string s = texto;
-      for (auto _ : state) {
-        state.PauseTiming();
-        std::memcpy(s.data(), texto.data(), texto.size());
-        state.ResumeTiming();
-        squeeze_loop(s.data());
-        zt::bench::keep(s.data());
-      }
+      on_restored_copy(state, loose(state.range(0)), [](char *s) { squeeze_loop(s); });
     });
 
 // Padding to one sixteenth more than the text.
