@@ -9,6 +9,7 @@
 // they never write outside the text. The sanitizers are told not to count
 // those extra reads.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -71,9 +72,13 @@ size_t wcsnlen_scalar(const zt_wchar *s, size_t n) {
 #define ZT_NO_SANITIZE_READS no_sanitize_address, no_sanitize("thread")
 #define ZT_AVX2 __attribute__((target("avx2"), ZT_NO_SANITIZE_READS))
 
+std::atomic<Vectors> ceiling{Vectors::kAvx512};
+
+bool allowed(Vectors form) { return ceiling.load(std::memory_order_relaxed) >= form; }
+
 bool has_avx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
-  return yes;
+  return yes && allowed(Vectors::kAvx2);
 }
 
 template <class Ch>
@@ -145,6 +150,21 @@ ZT_AVX2 bool may_read(const Ch *p, uintptr_t bytes) {
   return !near_page_end(p, bytes) || runs_to_page_end(p);
 }
 
+// Long scans ask for their texts ahead of use. Measured on two 16 MiB texts
+// compared side by side, the hardware's own prefetch leaves the comparison
+// at half the speed it reaches this way; texts that fit in the caches gain
+// nothing, so the requests start only once a scan has gone kQuietBytes far.
+// A prefetch never faults, so reaching past a text's end is harmless.
+constexpr size_t kQuietBytes = 16384;
+constexpr size_t kAheadBytes = 8192;
+
+// Requests the `bytes` bytes (whole 64-byte lines) kAheadBytes after p.
+template <size_t bytes, class Ch>
+inline void prefetch_ahead(const Ch *p) {
+  const char *ahead = reinterpret_cast<const char *>(p) + kAheadBytes;
+  for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(ahead + line);
+}
+
 // Case-folded comparison, two vectors (64 bytes) a step. Where either text
 // comes within a step of its page's end, the units up to that end are
 // compared one by one.
@@ -152,8 +172,12 @@ template <class Ch>
 ZT_AVX2 int casecmp_avx2(const Ch *a, const Ch *b) {
   constexpr size_t kStep = 64 / sizeof(Ch);
   const __m256i zero = _mm256_setzero_si256();
-  for (;;) {
+  for (size_t read = 0;; read += 64) {
     if (!may_read(a, 64) || !may_read(b, 64)) return casecmp_scalar(a, b);
+    if (read >= kQuietBytes) {
+      prefetch_ahead<64>(a);
+      prefetch_ahead<64>(b);
+    }
     const __m256i a0 = load(a), a1 = load(a + kStep / 2);
     const __m256i b0 = load(b), b1 = load(b + kStep / 2);
     const __m256i ok0 =
@@ -182,7 +206,7 @@ ZT_AVX2 int casecmp_avx2(const Ch *a, const Ch *b) {
 
 bool has_avx512bw() {
   static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  return yes;
+  return yes && allowed(Vectors::kAvx512);
 }
 
 template <class Ch>
@@ -215,8 +239,12 @@ ZT_AVX512 inline uint64_t stops512(__m512i a, __m512i b) {
 template <class Ch>
 ZT_AVX512 int casecmp_avx512(const Ch *a, const Ch *b) {
   constexpr size_t kLanes = 64 / sizeof(Ch);
-  for (;;) {
+  for (size_t read = 0;; read += 128) {
     if (!may_read(a, 128) || !may_read(b, 128)) return casecmp_scalar(a, b);
+    if (read >= kQuietBytes) {
+      prefetch_ahead<128>(a);
+      prefetch_ahead<128>(b);
+    }
     const uint64_t s0 = stops512<Ch>(load512(a), load512(b));
     const uint64_t s1 = stops512<Ch>(load512(a + kLanes), load512(b + kLanes));
     if (s0 | s1) {
@@ -432,13 +460,6 @@ const zt_wchar *scalar_search(const zt_wchar *s, const zt_wchar *x, size_t m, si
 
 #if ZT_CRT_AVX2
 
-// The search with a vector filter in front: sixteen windows at a time are
-// kept only where their first and last units are the pattern's, and only
-// those are compared whole. Should the comparisons outgrow a fixed multiple
-// of the text passed, the rest is left to the Two-Way search, which keeps
-// the whole linear. The text is known to hold no terminator in
-// s[0 .. m - 1); the window at i needs s[i + m - 1], which the filter reads
-// first and so finds the text's end.
 // The search with a vector filter in front: many windows at a time are
 // kept only where their first and last units are the pattern's, and only
 // those are compared whole. Should the comparisons outgrow a fixed multiple
@@ -463,6 +484,7 @@ ZT_AVX2 Found next_window_avx2(const zt_wchar *s, size_t i, size_t m, zt_wchar f
   for (;; i += 16) {
     const zt_wchar *end = s + i + m - 1;
     if (!may_read(end, 32)) return {i, Stop::kPageEnd};
+    if (i * sizeof(zt_wchar) >= kQuietBytes && (address(end) & 32) == 0) prefetch_ahead<64>(end);
     const __m256i tail = load(end);
     const uint32_t ends = mask_of(_mm256_cmpeq_epi16(tail, zero));
     uint32_t hits = mask_of(
@@ -482,6 +504,7 @@ ZT_AVX512 Found next_window_avx512(const zt_wchar *s, size_t i, size_t m, zt_wch
   for (;; i += 128) {
     const zt_wchar *end = s + i + m - 1;
     if (!may_read(end, 256)) return {i, Stop::kPageEnd};
+    if (i * sizeof(zt_wchar) >= kQuietBytes) prefetch_ahead<256>(end);
     // The last units alone first: the first units are read only for a
     // vector that has a window to keep or the text's end.
     uint32_t ends[4], hits[4], any = 0;
@@ -529,6 +552,14 @@ const zt_wchar *filtered_search(const zt_wchar *s, const zt_wchar *x, size_t m) 
 #endif
 
 }  // namespace
+
+void limit_vectors(Vectors form) {
+#if ZT_CRT_AVX2
+  ceiling.store(form, std::memory_order_relaxed);
+#else
+  (void)form;
+#endif
+}
 
 size_t wcslen(const zt_wchar *s) {
 #if ZT_CRT_AVX2

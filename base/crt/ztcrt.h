@@ -130,6 +130,12 @@ double wcstod(const zt_wchar *s, zt_wchar **end);
 zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context);
 
 /* Scans of terminated text, by vectors where the processor has them. */
+/* The vector forms the scans may choose, each wider than the one before.
+ * A scan takes the widest the processor has, up to the ceiling set here
+ * (at first, the widest of all). The tests lower it to run every form on
+ * one machine; it is to be changed while no other thread scans. */
+enum class Vectors { kNone, kAvx2, kAvx512 };
+void limit_vectors(Vectors form);
 size_t wcslen(const zt_wchar *s);
 /* The first occurrence of sub in s (s itself for an empty sub), or null;
  * linear in the lengths of both whatever their contents. */

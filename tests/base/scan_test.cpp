@@ -2,7 +2,8 @@
 // in-place ASCII case changes and the wide substring search. Each is
 // checked against a plain unit-by-unit reference, on texts that end right
 // before an unreadable page (where a scan that reads too far would fault)
-// and on the shapes that make a naive search slow.
+// and on the shapes that make a naive search slow, in every vector form the
+// processor has and in the unit-by-unit form.
 #include <gtest/gtest.h>
 
 #if defined(_WIN32)
@@ -26,43 +27,60 @@ namespace crt = zt::crt;
 using zt::WideString;
 using zt::WideView;
 
-// Two pages, the second unreadable: texts placed to end at the first
-// page's last byte.
+// Readable pages (one unless asked) followed by an unreadable one: texts
+// placed to end at the last readable byte.
 class GuardedPage {
  public:
 #if defined(_WIN32)
-  GuardedPage() : page_(4096) {
+  explicit GuardedPage(size_t pages = 1) : page_(4096), readable_(pages * page_) {
     base_ = static_cast<char *>(
-        VirtualAlloc(nullptr, 2 * page_, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        VirtualAlloc(nullptr, readable_ + page_, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     EXPECT_NE(base_, nullptr);
     DWORD antes;
-    EXPECT_TRUE(VirtualProtect(base_ + page_, page_, PAGE_NOACCESS, &antes));
+    EXPECT_TRUE(VirtualProtect(base_ + readable_, page_, PAGE_NOACCESS, &antes));
   }
   ~GuardedPage() { VirtualFree(base_, 0, MEM_RELEASE); }
 #else
-  GuardedPage() {
-    page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    base_ = static_cast<char *>(
-        mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  explicit GuardedPage(size_t pages = 1)
+      : page_(static_cast<size_t>(sysconf(_SC_PAGESIZE))), readable_(pages * page_) {
+    base_ = static_cast<char *>(mmap(nullptr, readable_ + page_, PROT_READ | PROT_WRITE,
+                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     EXPECT_NE(base_, MAP_FAILED);
-    EXPECT_EQ(mprotect(base_ + page_, page_, PROT_NONE), 0);
+    EXPECT_EQ(mprotect(base_ + readable_, page_, PROT_NONE), 0);
   }
-  ~GuardedPage() { munmap(base_, 2 * page_); }
+  ~GuardedPage() { munmap(base_, readable_ + page_); }
 #endif
 
-  // A copy of `text` with its terminator, ending at the page's end.
+  // A copy of `text` with its terminator, ending at the guard.
   template <class Ch>
   Ch *at_end(const std::basic_string<Ch> &text) {
     const size_t bytes = (text.size() + 1) * sizeof(Ch);
-    Ch *p = reinterpret_cast<Ch *>(base_ + page_ - bytes);
+    Ch *p = reinterpret_cast<Ch *>(base_ + readable_ - bytes);
     std::memcpy(p, text.c_str(), bytes);
     return p;
   }
 
  private:
-  size_t page_;
+  size_t page_, readable_;
   char *base_;
 };
+
+// Every test runs once for each vector form, the processor's widest last.
+class Scan : public testing::TestWithParam<crt::Vectors> {
+ protected:
+  void SetUp() override { crt::limit_vectors(GetParam()); }
+  void TearDown() override { crt::limit_vectors(crt::Vectors::kAvx512); }
+};
+
+std::string form_name(const testing::TestParamInfo<crt::Vectors> &info) {
+  static const char *const names[] = {"Units", "Avx2", "Avx512"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Scan,
+                         testing::Values(crt::Vectors::kNone, crt::Vectors::kAvx2,
+                                         crt::Vectors::kAvx512),
+                         form_name);
 
 template <class Ch>
 int reference_casecmp(const Ch *a, const Ch *b) {
@@ -95,7 +113,7 @@ WideString widen(const std::string &s) {
   return w;
 }
 
-TEST(Scan, WideLengthAtEveryOffsetAndBeforeAGuardPage) {
+TEST_P(Scan, WideLengthAtEveryOffsetAndBeforeAGuardPage) {
   GuardedPage guard;
   for (size_t n = 0; n < 200; ++n) {
     const WideString text(n, ZT_W('x'));
@@ -106,7 +124,7 @@ TEST(Scan, WideLengthAtEveryOffsetAndBeforeAGuardPage) {
   EXPECT_EQ(crt::wcslen(with_high.c_str()), 4u);
 }
 
-TEST(Scan, CaseFoldedComparisonMatchesTheReference) {
+TEST_P(Scan, CaseFoldedComparisonMatchesTheReference) {
   GuardedPage guard;
   std::mt19937 r(7);
   for (int round = 0; round < 3000; ++round) {
@@ -132,7 +150,7 @@ TEST(Scan, CaseFoldedComparisonMatchesTheReference) {
   EXPECT_EQ(crt::ascii_casecmp("\xC1", "\xE1"), -1);
 }
 
-TEST(Scan, AsciiCaseChangesInPlace) {
+TEST_P(Scan, AsciiCaseChangesInPlace) {
   GuardedPage guard;
   std::mt19937 r(11);
   for (int round = 0; round < 500; ++round) {
@@ -151,7 +169,7 @@ TEST(Scan, AsciiCaseChangesInPlace) {
   }
 }
 
-TEST(Scan, WideSearchMatchesTheReference) {
+TEST_P(Scan, WideSearchMatchesTheReference) {
   GuardedPage guard;
   std::mt19937 r(3);
   for (int round = 0; round < 4000; ++round) {
@@ -175,9 +193,34 @@ TEST(Scan, WideSearchMatchesTheReference) {
   EXPECT_EQ(crt::wcsstr(ZT_W("ab"), ZT_W("abc")), nullptr);  // the text ends before the pattern
 }
 
+// Texts long enough for the scans to run ahead of their reads, ending at a
+// guard: comparisons decided by the last unit, and a search whose pattern
+// is found only at the very end, or not at all.
+TEST_P(Scan, LongTextsEndingAtAGuard) {
+  constexpr size_t kPages = 24;
+  GuardedPage guard(kPages), wide_guard(2 * kPages);
+  std::mt19937 r(5);
+  const std::string text = letters(r, kPages * 4096 - 2, "abcXYZ .");
+  std::string other = text;
+  for (char &c : other) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  const std::string a = text + "a", b = other + "B";
+  EXPECT_EQ(crt::ascii_casecmp(guard.at_end(a), b.c_str()), -1);
+  EXPECT_EQ(crt::ascii_casecmp(b.c_str(), guard.at_end(a)), 1);
+  const WideString wa = widen(a), wb = widen(b);
+  EXPECT_EQ(crt::ascii_casecmp(wide_guard.at_end(wa), wb.c_str()), -1);
+  EXPECT_EQ(crt::ascii_casecmp(wide_guard.at_end(wa), widen(other + "A").c_str()), 0);
+  EXPECT_EQ(crt::ascii_casecmp(guard.at_end(a), (other + "A").c_str()), 0);
+
+  const WideString as(kPages * 4096 - 20, ZT_W('a'));
+  const WideString pattern = WideString(1000, ZT_W('a')) + ZT_W("b");
+  const zt_wchar *g = wide_guard.at_end(as + ZT_W("b"));
+  EXPECT_EQ(crt::wcsstr(g, pattern.c_str()), g + as.size() - 1000);
+  EXPECT_EQ(crt::wcsstr(wide_guard.at_end(as), pattern.c_str()), nullptr);
+}
+
 // Shapes where a window-by-window comparison does work proportional to the
 // pattern at each position (a naive search would take minutes here).
-TEST(Scan, WideSearchOnAlmostMatchingShapes) {
+TEST_P(Scan, WideSearchOnAlmostMatchingShapes) {
   const WideString as(100000, ZT_W('a'));
   const WideString a1000(1000, ZT_W('a')), a20000(20000, ZT_W('a'));
   struct Shape {
