@@ -2,6 +2,10 @@
 // checks that every block the library took from the memory service came
 // back. `--zt_smallest` runs each case once at its smallest size, which is
 // how the test suite checks that the programs run.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -129,6 +133,15 @@ int main(int argc, char **argv) {
       }
     }
   }
+  // Every case runs on a warm heap: the C library's allocator keeps the
+  // memory given back to it, instead of mapping each large block afresh and
+  // returning it at release, and tunes nothing by what it has seen. So a
+  // case (ours and the peer alike) times its work, not the page faults of
+  // fresh memory, whatever its sizes and whatever ran before it.
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, -1);
+#endif
   int n = static_cast<int>(args.size());
   args.push_back(nullptr);
   benchmark::Initialize(&n, args.data());

@@ -164,19 +164,20 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
       __builtin_add_overflow(bytes, 15, &cuerpo) || cuerpo > SIZE_MAX - sizeof(Cabecera))
     agotada(n, tam);
   // The body is taken in whole 16-byte units, at least 32 bytes, and up to
-  // 64 bytes it is zero-filled by a few fixed stores rather than a call. A
+  // 64 bytes it is zero-filled by a few fixed stores rather than a call.
+  // A larger one comes from calloc, which knows when the system's pages are
+  // fresh and so zero already: a large block is then not written twice. A
   // zero-byte request still yields a real block, distinct from every other
   // and releasable.
   cuerpo = bytes <= 32 ? 32 : (bytes <= 64 ? 64 : cuerpo & ~size_t{15});
-  auto *c = static_cast<Cabecera *>(std::malloc(sizeof(Cabecera) + cuerpo));
+  auto *c = static_cast<Cabecera *>(cuerpo > 64 ? std::calloc(1, sizeof(Cabecera) + cuerpo)
+                                                : std::malloc(sizeof(Cabecera) + cuerpo));
   if (!c) agotada(n, tam);
   void *bloque = bloque_de(c);
   if (cuerpo == 32)
     std::memset(bloque, 0, 32);
   else if (cuerpo == 64)
     std::memset(bloque, 0, 64);
-  else
-    std::memset(bloque, 0, bytes);
   c->bytes = bytes;
   c->sello = sello_de(bloque);
   anota(1, static_cast<int64_t>(bytes));

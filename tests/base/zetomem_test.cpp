@@ -30,16 +30,20 @@ bool all_zero(const void *bloque, size_t n) {
 }
 
 TEST(Zetomem, BlocksAreZeroFilledAndGrowthToo) {
-  for (size_t n : {0u, 1u, 17u, 32u, 33u, 64u, 65u, 1000u}) {
-    void *b = zetospy_nousar_calloc(n, 1);
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(all_zero(b, n)) << n;
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 16, 0u);
-    std::memset(b, 0x5A, n);
-    b = zetospy_nousar_realloc(b, n + 40);
-    EXPECT_TRUE(all_zero(static_cast<char *>(b) + n, 40)) << n;
-    zetospy_nousar_free_pp(&b, 1);
-    EXPECT_EQ(b, nullptr);
+  // The second round is given the memory the first one wrote and released.
+  for (int round = 0; round < 2; ++round) {
+    for (size_t n : {0u, 1u, 17u, 32u, 33u, 64u, 65u, 1000u, 100000u}) {
+      void *b = zetospy_nousar_calloc(n, 1);
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(all_zero(b, n)) << n;
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 16, 0u);
+      std::memset(b, 0x5A, n);
+      b = zetospy_nousar_realloc(b, n + 40);
+      EXPECT_TRUE(all_zero(static_cast<char *>(b) + n, 40)) << n;
+      std::memset(b, 0x5A, n + 40);
+      zetospy_nousar_free_pp(&b, 1);
+      EXPECT_EQ(b, nullptr);
+    }
   }
 }
 
