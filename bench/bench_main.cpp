@@ -2,10 +2,6 @@
 // checks that every block the library took from the memory service came
 // back. `--zt_smallest` runs each case once at its smallest size, which is
 // how the test suite checks that the programs run.
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +11,11 @@
 
 #include "bench.h"
 #include "zetomem.h"
+
+// The C library's headers above say whether it is glibc.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace zt::bench {
 namespace {
