@@ -6,9 +6,11 @@ Usage: tabla.py GOALS RESULT.json...
 Each case runs as "<case>/ours/<size>" and "<case>/peer/<size>"; a row
 shows both times, their ratio, the case's goal from GOALS and the verdict,
 and for a 16 MiB row the linearity time(16 MiB) / time(1 MiB) of ours
-(with the peer's own figure beside it).
+(with the peer's own figure beside it). Where a case ran more than once,
+each time is the median of its runs.
 Exits 1 when a judged row misses its goal."""
 import json
+import statistics
 import sys
 
 MIB = 1 << 20
@@ -43,7 +45,7 @@ def time_text(ns):
 
 def main():
     goals = read_goals(sys.argv[1])
-    times = {}  # (case, side, size) -> ns per iteration
+    runs = {}  # (case, side, size) -> ns per iteration, one figure per repetition
     order = []
     scale = {'ns': 1, 'us': 1e3, 'ms': 1e6, 's': 1e9}
     for path in sys.argv[2:]:
@@ -59,7 +61,11 @@ def main():
             key = (case, int(size))
             if key not in order:
                 order.append(key)
-            times[(case, side, int(size))] = b['real_time'] * scale[b['time_unit']]
+            runs.setdefault((case, side, int(size)), []).append(
+                b['real_time'] * scale[b['time_unit']])
+    # The median of the repetitions: one run disturbed by the rest of the
+    # machine does not decide a verdict.
+    times = {key: statistics.median(figures) for key, figures in runs.items()}
     rows = [('case', 'size', 'ours', 'peer', 'ratio', 'goal', 'verdict', 'linearity')]
     missed = 0
     sizes_of = {}
