@@ -38,9 +38,38 @@ void *bloque_de(Cabecera *c) { return c + 1; }
 // released in another. A thread's counter outlives it (it is never freed)
 // and is handed to the next thread that starts, so the sum over all
 // counters is always the account.
+//
+// Each counter also keeps a reserve of small blocks its thread released,
+// for that thread's next requests of the same size: most blocks are small
+// and short-lived, and a block taken from the reserve costs a few stores
+// instead of a trip through the system's allocator. A reserve goes with its
+// counter to the next thread. Under AddressSanitizer nothing is kept, so
+// that every release reaches the sanitizer and a use after it is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReserva = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kReserva = false;
+#else
+constexpr bool kReserva = true;
+#endif
+#else
+constexpr bool kReserva = true;
+#endif
+
+// The two small body sizes, and how many blocks of each a reserve keeps.
+constexpr size_t kCuerposPequenos[] = {32, 64};
+constexpr unsigned kReservados = 32;
+
+struct Reserva {
+  Cabecera *bloques[kReservados];
+  unsigned n = 0;
+};
+
 struct Cuenta {
   std::atomic<int64_t> bloques{0};
   std::atomic<int64_t> bytes{0};
+  Reserva reservas[2];
   bool libre = false;  // under mutex_cuentas
   Cuenta *siguiente = nullptr;
 };
@@ -99,10 +128,39 @@ void suma(std::atomic<int64_t> &contador, int64_t cambio) {
   contador.store(contador.load(std::memory_order_relaxed) + cambio, std::memory_order_relaxed);
 }
 
-void anota(int64_t bloques, int64_t bytes) {
-  Cuenta &c = cuenta();
+void anota(Cuenta &c, int64_t bloques, int64_t bytes) {
   if (bloques) suma(c.bloques, bloques);
   suma(c.bytes, bytes);
+}
+
+// Which small size a block of `bytes` bytes has, or -1 for none.
+int pequeno(size_t bytes) {
+  return bytes <= kCuerposPequenos[0] ? 0 : (bytes <= kCuerposPequenos[1] ? 1 : -1);
+}
+
+// The body of a block of `bytes` bytes (at most PTRDIFF_MAX): its small
+// size, or else whole 16-byte units. Made or resized, a block gets this
+// body, so that every block of one small size can stand for every other in
+// a reserve.
+size_t cuerpo_de(size_t bytes) {
+  const int tamano = pequeno(bytes);
+  return tamano >= 0 ? kCuerposPequenos[tamano] : (bytes + 15) & ~size_t{15};
+}
+
+Cabecera *de_la_reserva(Cuenta &c, int tamano) {
+  if (!kReserva || tamano < 0) return nullptr;
+  Reserva &r = c.reservas[tamano];
+  return r.n ? r.bloques[--r.n] : nullptr;
+}
+
+// Whether the block went into the reserve; if not, it is the system's to
+// take back.
+bool a_la_reserva(Cuenta &c, int tamano, Cabecera *bloque) {
+  if (!kReserva || tamano < 0) return false;
+  Reserva &r = c.reservas[tamano];
+  if (r.n == kReservados) return false;
+  r.bloques[r.n++] = bloque;
+  return true;
 }
 
 // The observer and its context change together under the mutex; an
@@ -159,36 +217,36 @@ void observa(zetomem_operacion op, const void *bloque, size_t tam) {
 extern "C" {
 
 void *zetospy_nousar_calloc(size_t n, size_t tam) {
-  size_t bytes, cuerpo;
-  if (__builtin_mul_overflow(n, tam, &bytes) || bytes > PTRDIFF_MAX ||
-      __builtin_add_overflow(bytes, 15, &cuerpo) || cuerpo > SIZE_MAX - sizeof(Cabecera))
-    agotada(n, tam);
-  // The body is taken in whole 16-byte units, at least 32 bytes, and up to
-  // 64 bytes it is zero-filled by a few fixed stores rather than a call.
-  // A larger one comes from calloc, which knows when the system's pages are
-  // fresh and so zero already: a large block is then not written twice. A
-  // zero-byte request still yields a real block, distinct from every other
-  // and releasable.
-  cuerpo = bytes <= 32 ? 32 : (bytes <= 64 ? 64 : cuerpo & ~size_t{15});
-  auto *c = static_cast<Cabecera *>(cuerpo > 64 ? std::calloc(1, sizeof(Cabecera) + cuerpo)
-                                                : std::malloc(sizeof(Cabecera) + cuerpo));
+  size_t bytes;
+  if (__builtin_mul_overflow(n, tam, &bytes) || bytes > PTRDIFF_MAX) agotada(n, tam);
+  // A small body is zero-filled by a few fixed stores rather than a call,
+  // whether it comes from the reserve or the system. A larger one comes
+  // from calloc, which knows when the system's pages are fresh and so zero
+  // already: a large block is then not written twice. A zero-byte request
+  // still yields a real block, distinct from every other and releasable.
+  const size_t cuerpo = cuerpo_de(bytes);
+  Cuenta &cta = cuenta();
+  const int tamano = pequeno(bytes);
+  Cabecera *c = de_la_reserva(cta, tamano);
+  if (!c)
+    c = static_cast<Cabecera *>(tamano < 0 ? std::calloc(1, sizeof(Cabecera) + cuerpo)
+                                           : std::malloc(sizeof(Cabecera) + cuerpo));
   if (!c) agotada(n, tam);
   void *bloque = bloque_de(c);
-  if (cuerpo == 32)
-    std::memset(bloque, 0, 32);
-  else if (cuerpo == 64)
-    std::memset(bloque, 0, 64);
+  if (tamano == 0)
+    std::memset(bloque, 0, kCuerposPequenos[0]);
+  else if (tamano == 1)
+    std::memset(bloque, 0, kCuerposPequenos[1]);
   c->bytes = bytes;
   c->sello = sello_de(bloque);
-  anota(1, static_cast<int64_t>(bytes));
+  anota(cta, 1, static_cast<int64_t>(bytes));
   observa(ZETOMEM_CALLOC, bloque, bytes);
   return bloque;
 }
 
 void *zetospy_nousar_realloc(void *bloque, size_t tam) {
-  size_t total;
-  if (tam > PTRDIFF_MAX || __builtin_add_overflow(tam, sizeof(Cabecera), &total))
-    agotada_realloc(bloque, tam);
+  if (tam > PTRDIFF_MAX) agotada_realloc(bloque, tam);
+  const size_t total = sizeof(Cabecera) + cuerpo_de(tam);
   Cabecera *viejo = nullptr;
   size_t antes = 0;
   if (bloque) {
@@ -204,7 +262,7 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   if (tam > antes) std::memset(static_cast<char *>(nuevo) + antes, 0, tam - antes);
   c->bytes = tam;
   c->sello = sello_de(nuevo);
-  anota(bloque ? 0 : 1, static_cast<int64_t>(tam) - static_cast<int64_t>(antes));
+  anota(cuenta(), bloque ? 0 : 1, static_cast<int64_t>(tam) - static_cast<int64_t>(antes));
   observa(ZETOMEM_REALLOC, nuevo, tam);
   return nuevo;
 }
@@ -216,12 +274,13 @@ void zetospy_nousar_free_pp(void *pp, size_t tam) {
   if (!bloque) return;
   Cabecera *c = vivo("zetospy_nousar_free_pp", bloque);
   c->sello = 0;
-  anota(-1, -static_cast<int64_t>(c->bytes));
+  Cuenta &cta = cuenta();
+  anota(cta, -1, -static_cast<int64_t>(c->bytes));
   variable = nullptr;
-  // Out of the account already; the observer sees it before the system
-  // takes it back.
+  // Out of the account already; the observer sees it before the reserve
+  // or the system takes it back.
   observa(ZETOMEM_FREE, bloque, tam);
-  std::free(c);
+  if (!a_la_reserva(cta, pequeno(c->bytes), c)) std::free(c);
 }
 
 zetomem_cuenta zetomem_dame_cuenta(void) {

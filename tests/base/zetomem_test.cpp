@@ -95,11 +95,53 @@ TEST(Zetomem, ObserverSeesEachOperationUntilRemoved) {
   EXPECT_EQ(seen.tamanos, (std::vector<size_t>{6, 9, 2}));
 }
 
+// Released small blocks may be handed out again by the service itself:
+// whatever route brought a block to its size (made, grown, shrunk from a
+// large block), the one given for a later request holds that request
+// whole and zero-filled.
+TEST(Zetomem, BlocksGivenAgainAreWholeAndZeroFilled) {
+  const size_t sizes[] = {0, 1, 31, 32, 33, 64};
+  for (size_t n : sizes) {
+    void *caminos[] = {zetospy_nousar_calloc(n, 1), zetospy_nousar_calloc(n / 2 + 1, 2),
+                       zetospy_nousar_realloc(zetospy_nousar_calloc(1, 1), n),
+                       zetospy_nousar_realloc(zetospy_nousar_calloc(1000, 1), n),
+                       zetospy_nousar_realloc(zetospy_nousar_calloc(200000, 1), n)};
+    for (void *&b : caminos) {
+      std::memset(b, 0x5A, n);
+      zetospy_nousar_free_pp(&b, 1);
+    }
+  }
+  for (int round = 0; round < 3; ++round) {
+    std::vector<void *> tomados;
+    for (size_t n : sizes)
+      for (int k = 0; k < 8; ++k) {
+        void *b = zetospy_nousar_calloc(n, 1);
+        EXPECT_TRUE(all_zero(b, n)) << n;
+        std::memset(b, 0xA5, n);
+        tomados.push_back(b);
+      }
+    for (void *&b : tomados) zetospy_nousar_free_pp(&b, 1);
+  }
+}
+
 TEST(ZetomemDeathTest, RefusesBlocksItNeverGave) {
   alignas(16) static unsigned char zona[64] = {};
   void *ajeno = zona + 16;
   EXPECT_DEATH(zetospy_nousar_free_pp(&ajeno, 1), "is not a live block of this service");
   EXPECT_DEATH(zetospy_nousar_realloc(ajeno, 8), "is not a live block of this service");
+}
+
+// A block released twice would be handed to two owners. The service refuses
+// the second release; under AddressSanitizer, where released blocks go
+// straight back to it, the sanitizer stops the read of the released header.
+TEST(ZetomemDeathTest, RefusesABlockReleasedAlready) {
+  for (size_t n : {1u, 64u, 1000u}) {
+    void *b = zetospy_nousar_calloc(n, 1);
+    void *otra_vez = b;
+    zetospy_nousar_free_pp(&b, 1);
+    EXPECT_DEATH(zetospy_nousar_free_pp(&otra_vez, 1),
+                 "is not a live block of this service|heap-use-after-free");
+  }
 }
 
 }  // namespace
