@@ -57,9 +57,11 @@ constexpr bool kReserva = true;
 constexpr bool kReserva = true;
 #endif
 
-// The two small body sizes, and how many blocks of each a reserve keeps.
+// The two small body sizes, and how many blocks of each a reserve keeps:
+// enough for the pieces of a line split into words, released together,
+// to be taken again from the reserve (at most 16 KiB per thread).
 constexpr size_t kCuerposPequenos[] = {32, 64};
-constexpr unsigned kReservados = 32;
+constexpr unsigned kReservados = 128;
 
 struct Reserva {
   Cabecera *bloques[kReservados];
