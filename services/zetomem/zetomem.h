@@ -4,7 +4,11 @@
  * keeps account of the live blocks so that hosts and tests can check that
  * everything handed out came back. Each block carries a small header of the
  * service just before it, which is how the service tells its own live
- * blocks from any other pointer; the accounting takes no lock. */
+ * blocks from any other pointer; the accounting takes no lock. Small
+ * blocks (up to 64 bytes) that a thread releases are kept, up to 16 KiB of
+ * them, for that thread's next requests instead of going back to the
+ * system at once; not so in builds under AddressSanitizer, which sees every
+ * release. */
 #ifndef ZETOMEM_H
 #define ZETOMEM_H
 
@@ -13,7 +17,8 @@
 ZT_EXTERN_C_BEGIN
 
 /* A zero-filled block of n * tam bytes. A product that overflows, or one
- * above PTRDIFF_MAX bytes, is treated as exhaustion. n = 0 still gives a distinct, releasable block. */
+ * above PTRDIFF_MAX bytes, is treated as exhaustion. n = 0 still gives a
+ * distinct, releasable block. */
 ZT_EXPORT void *zetospy_nousar_calloc(size_t n, size_t tam);
 
 /* The block (or a new one when `bloque` is null) resized to `tam` bytes,
