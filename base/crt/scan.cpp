@@ -484,6 +484,7 @@ ZT_AVX2 Found next_window_avx2(const zt_wchar *s, size_t i, size_t m, zt_wchar f
   for (;; i += 16) {
     const zt_wchar *end = s + i + m - 1;
     if (!may_read(end, 32)) return {i, Stop::kPageEnd};
+    // Steps of 32 bytes: one request every other step covers each line.
     if (i * sizeof(zt_wchar) >= kQuietBytes && (address(end) & 32) == 0) prefetch_ahead<64>(end);
     const __m256i tail = load(end);
     const uint32_t ends = mask_of(_mm256_cmpeq_epi16(tail, zero));
