@@ -10,6 +10,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "asan.h"
+
 namespace {
 
 // Each block handed out is preceded by a header of its own: the size asked
@@ -45,17 +47,7 @@ void *bloque_de(Cabecera *c) { return c + 1; }
 // instead of a trip through the system's allocator. A reserve goes with its
 // counter to the next thread. Under AddressSanitizer nothing is kept, so
 // that every release reaches the sanitizer and a use after it is caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kReserva = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kReserva = false;
-#else
-constexpr bool kReserva = true;
-#endif
-#else
-constexpr bool kReserva = true;
-#endif
+constexpr bool kReserva = !kAddressSanitizer;
 
 // The two small body sizes, and how many blocks of each a reserve keeps:
 // enough for the pieces of a line split into words, released together,

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "asan.h"
 #include "zetomem.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST(ZetomemDeathTest, RefusesABlockReleasedAlready) {
     void *otra_vez = b;
     zetospy_nousar_free_pp(&b, 1);
     EXPECT_DEATH(zetospy_nousar_free_pp(&otra_vez, 1),
-                 "is not a live block of this service|heap-use-after-free");
+                 kAddressSanitizer ? "heap-use-after-free" : "is not a live block of this service");
   }
 }
 
