@@ -218,13 +218,13 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
   // from calloc, which knows when the system's pages are fresh and so zero
   // already: a large block is then not written twice. A zero-byte request
   // still yields a real block, distinct from every other and releasable.
-  const size_t cuerpo = cuerpo_de(bytes);
   Cuenta &cta = cuenta();
   const int tamano = pequeno(bytes);
   Cabecera *c = de_la_reserva(cta, tamano);
-  if (!c)
-    c = static_cast<Cabecera *>(tamano < 0 ? std::calloc(1, sizeof(Cabecera) + cuerpo)
-                                           : std::malloc(sizeof(Cabecera) + cuerpo));
+  if (!c) {
+    const size_t total = sizeof(Cabecera) + cuerpo_de(bytes);
+    c = static_cast<Cabecera *>(tamano < 0 ? std::calloc(1, total) : std::malloc(total));
+  }
   if (!c) agotada(n, tam);
   void *bloque = bloque_de(c);
   if (tamano == 0)
