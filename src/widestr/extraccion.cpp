@@ -60,7 +60,8 @@ zt_wchar *widestr_nousar_subcadena_anterior_may_o_min(const zt_wchar *str, const
   const FoldedMatch match = find_folded(familia, str, subc);
   const bool final = match.found;
   if (!ZT_CHECK(familia.via(), final)) return nullptr;
-  return familia.initial_piece(str, match.posicion);
+  return widestr_nousar_subcadena_inicial(str, static_cast<uint32_t>(match.posicion), modulo_origen,
+                                          linea_modulo_origen);
 }
 
 zt_wchar *widestr_nousar_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc,
@@ -81,7 +82,8 @@ zt_wchar *widestr_nousar_subcadena_posterior_may_o_min(const zt_wchar *str, cons
   const FoldedMatch match = find_folded(familia, str, subc);
   const bool found = match.found;
   if (!ZT_CHECK_AS(familia.via(), "(final) != NULL", found)) return nullptr;
-  return familia.final_piece(str, match.detras);
+  return widestr_nousar_subcadena_final(str, static_cast<uint32_t>(match.detras), modulo_origen,
+                                        linea_modulo_origen);
 }
 
 zt_wchar *widestr_nousar_subcadena(const zt_wchar *texto, zt_wchar separador, uint32_t num,

@@ -25,7 +25,7 @@ void remove_checked_suffix(const WideFamily &familia, zt_wchar **org, const zt_w
   const CallerVia via = familia.via();
   const bool have_string = ZT_GIVEN(via, *org);
   const bool have_final = ZT_GIVEN(via, final);
-  if (have_string && have_final) remove_suffix(familia, org, final);
+  if (have_string && have_final) remove_suffix(org, final);
 }
 
 }  // namespace

@@ -23,10 +23,8 @@ bool separator_given(const char *str, const char *subc) {
   return first && second;
 }
 
-}  // namespace
-
-namespace zt {
-
+// cad_subcadena_final in full width, with its checks: the pieces cut behind
+// an occurrence can be longer than its 16-bit count.
 char *final_piece_full_width(const char *org, size_t num_caracteres) {
   using svc::ztstdc_strlen;
   if (!ZT_CHECK(kZetostrVia, org != NULL)) return nullptr;
@@ -36,7 +34,7 @@ char *final_piece_full_width(const char *org, size_t num_caracteres) {
   return final_piece(ByteFamily{}, org, num_caracteres, longitud);
 }
 
-}  // namespace zt
+}  // namespace
 
 extern "C" {
 
@@ -76,7 +74,9 @@ char *cad_subcadena_anterior_may_o_min(const char *str, const char *subc) {
   if (!match.copied) return nullptr;
   const bool found = match.found;
   if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", found)) return nullptr;
-  return familia.initial_piece(str, match.posicion);
+  // The pieces the case-ignoring steps cut go through the size_t form: the
+  // 16-bit counts of the other byte entries could not hold their counts.
+  return cad_subcadena_inicial_size_t(str, match.posicion);
 }
 
 char *cad_subcadena_posterior(const char *str, const char *subc) {
@@ -92,7 +92,7 @@ char *cad_subcadena_posterior_may_o_min(const char *str, const char *subc) {
   const FoldedMatch match = find_folded(familia, str, subc);
   const bool found = match.found;
   if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", found)) return nullptr;
-  return familia.final_piece(str, match.detras);
+  return final_piece_full_width(str, match.detras);
 }
 
 // Unlike the wide twin's, this entry's `texto` had no check of its own; a

@@ -30,13 +30,13 @@ void cad_suprime_subcadena_inicial_may_o_min(char **org, const char *inicial) {
 void cad_suprime_subcadena_final(char **org, const char *final) {
   if (!ZT_CHECK(kZetostrVia.with(final), org != NULL)) return;
   ZT_CHECK(kZetostrVia.with(final), cad_es_subcadena_final(*org, final));
-  remove_suffix(ByteFamily{}, org, final);
+  remove_suffix(org, final);
 }
 
 void cad_suprime_subcadena_final_may_o_min(char **org, const char *final) {
   if (!ZT_CHECK(kZetostrVia.with(final), org != NULL)) return;
   ZT_CHECK(kZetostrVia.with(final), cad_es_subcadena_final_may_o_min(*org, final));
-  remove_suffix(ByteFamily{}, org, final);
+  remove_suffix(org, final);
 }
 
 void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial, const char *final) {
