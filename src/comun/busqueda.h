@@ -145,9 +145,7 @@ bool is_whole_word(const Via &via, const Ch *cadena, const Ch *palabra, const Ch
 template <class F, class Ch = typename F::Char>
 const Ch *find_word(const F &familia, const Ch *cadena, const Ch *palabra) {
   const auto via = familia.via();
-  const bool have_cadena = ZT_GIVEN(via, cadena);
-  const bool have_palabra = ZT_GIVEN(via, palabra);
-  if (!have_cadena || !have_palabra) return nullptr;
+  if (!ZT_GIVEN_BOTH(via, cadena, palabra)) return nullptr;
   if (palabra[0] == 0) return nullptr;
   const size_t n = Text<Ch>::length(palabra);
   for (const Ch *p = Text<Ch>::find(cadena, palabra); p; p = Text<Ch>::find(p + n, palabra))

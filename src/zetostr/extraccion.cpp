@@ -16,13 +16,6 @@ using namespace zt;
 
 namespace {
 
-// Both are reported, each with the other string as its message.
-bool separator_given(const char *str, const char *subc) {
-  const bool first = ZT_CHECK(kZetostrVia.with(subc), str != NULL);
-  const bool second = ZT_CHECK(kZetostrVia.with(str), subc != NULL);
-  return first && second;
-}
-
 // cad_subcadena_final in full width, with its checks: the pieces cut behind
 // an occurrence can be longer than its 16-bit count.
 char *final_piece_full_width(const char *org, size_t num_caracteres) {
@@ -61,7 +54,7 @@ char *cad_subcadena_final(const char *org, uint16_t num_caracteres) {
 }
 
 char *cad_subcadena_anterior(const char *str, const char *subc) {
-  if (!separator_given(str, subc)) return nullptr;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, str, subc)) return nullptr;
   const char *final = svc::ztstdc_strstr(str, subc);
   if (!ZT_CHECK(kZetostrVia.with(subc), final)) return nullptr;
   return piece_before(ByteFamily{}, str, static_cast<size_t>(final - str));
@@ -72,15 +65,14 @@ char *cad_subcadena_anterior_may_o_min(const char *str, const char *subc) {
   const ByteFamily familia;
   const FoldedMatch match = find_folded(familia, str, subc);
   if (!match.copied) return nullptr;
-  const bool found = match.found;
-  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", found)) return nullptr;
+  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", match.found)) return nullptr;
   // The pieces the case-ignoring steps cut go through the size_t form: the
   // 16-bit counts of the other byte entries could not hold their counts.
   return cad_subcadena_inicial_size_t(str, match.posicion);
 }
 
 char *cad_subcadena_posterior(const char *str, const char *subc) {
-  if (!separator_given(str, subc)) return nullptr;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, str, subc)) return nullptr;
   const char *final = svc::ztstdc_strstr(str, subc);
   if (!ZT_GIVEN(kZetostrVia, final)) return nullptr;
   return piece_behind(ByteFamily{}, final, subc);
@@ -88,10 +80,9 @@ char *cad_subcadena_posterior(const char *str, const char *subc) {
 
 char *cad_subcadena_posterior_may_o_min(const char *str, const char *subc) {
   const ByteFamily familia;
-  if (!separator_given(str, subc)) return nullptr;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, str, subc)) return nullptr;
   const FoldedMatch match = find_folded(familia, str, subc);
-  const bool found = match.found;
-  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", found)) return nullptr;
+  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", match.found)) return nullptr;
   return final_piece_full_width(str, match.detras);
 }
 

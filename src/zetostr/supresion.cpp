@@ -50,9 +50,7 @@ void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial, con
 
 // An absent `cad_a_suprimir` is an ordinary outcome: null, no report.
 char *cad_suprime_subcadena(const char *cad_origen, const char *cad_a_suprimir) {
-  const bool first = ZT_CHECK(kZetostrVia, cad_origen);
-  const bool second = ZT_CHECK(kZetostrVia, cad_a_suprimir);
-  if (!first || !second) return nullptr;
+  if (!ZT_CHECK_BOTH(kZetostrVia, cad_origen, cad_a_suprimir)) return nullptr;
   return without_first(ByteFamily{}, cad_origen, cad_a_suprimir);
 }
 
