@@ -25,16 +25,18 @@ std::set<std::string> entry_list() {
     if (word.size() < 2 || word.back() != ';') continue;
     word.pop_back();
     if (word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
-        std::string::npos)
-      names.insert(word);
+        std::string::npos) {
+      EXPECT_TRUE(names.insert(word).second) << "twice in the map: " << word;
+    }
   }
   return names;
 }
 
-// Exactly the entries: none missing, nothing else.
+// Exactly the entries of the map: none missing, nothing else. The map is
+// the one list of them; no count is kept beside it.
 TEST(Exports, OnlyEntriesAreExported) {
   const std::set<std::string> entries = entry_list();
-  EXPECT_EQ(entries.size(), 266u);
+  EXPECT_FALSE(entries.empty()) << "no entries read from " << ZT_EXPORT_MAP;
   const std::set<std::string> exported = exported_names();
   EXPECT_FALSE(exported.empty());
   for (const std::string &name : exported) EXPECT_TRUE(entries.count(name)) << name;
