@@ -34,12 +34,19 @@ ZT_EXPORT void zetospy_nousar_free_pp(void *pp, size_t tam);
 
 /* Live blocks and their bytes at this moment. */
 typedef struct {
-  size_t bloques;
-  size_t bytes;
+  size_t bloques; /* blocks handed out and not yet released */
+  size_t bytes;   /* the bytes asked for them, in all */
 } zetomem_cuenta;
+/* The account of live blocks of the whole process at this moment: compare
+ * two readings to see that everything handed out between them came back. */
 ZT_EXPORT zetomem_cuenta zetomem_dame_cuenta(void);
 
-typedef enum { ZETOMEM_CALLOC, ZETOMEM_REALLOC, ZETOMEM_FREE } zetomem_operacion;
+/* The operation an observer is told of. */
+typedef enum {
+  ZETOMEM_CALLOC,  /* zetospy_nousar_calloc */
+  ZETOMEM_REALLOC, /* zetospy_nousar_realloc */
+  ZETOMEM_FREE     /* zetospy_nousar_free_pp */
+} zetomem_operacion;
 
 /* Called after each operation with the resulting block (the released block
  * for ZETOMEM_FREE), the size in bytes asked for (for ZETOMEM_FREE, the
