@@ -36,17 +36,9 @@ void usage(std::ostream &out) {
          "entry names as the shell does; any other PATTERN matches a part of the\n"
          "name.\n"
          "\n"
-         "Signature letters, one per parameter:\n"
-         "  s w   byte, wide string         S W   caller-held byte, wide string\n"
-         "  l L   byte, wide string list    m     caller location (tag, line)\n"
-         "  z u   size_t, 32-bit unsigned   i h   32-bit, 16-bit signed\n"
-         "  b     16-bit boolean            c C   byte, wide character\n"
-         "  B U K boolean, 32-bit count, wide character output variable\n"
-         "  f F   byte, wide format and its arguments (the rest of the line)\n"
-         "  x     byte buffer in hexadecimal    o     output buffer of that size\n"
-         "  Y     byte buffer output (takes no argument; printed in hexadecimal)\n"
-         "  r R   byte, wide string list the entry makes (no argument; its count\n"
-         "        prints as the result, then its entries one a line)\n";
+         "Signature letters, one per parameter:\n";
+  for (const zt::cli::KindInfo &k : zt::cli::kKinds)
+    out << "  " << zt::cli::letter(k.kind) << "  " << k.what << '\n';
 }
 
 int usage_error(const std::string &message) {
