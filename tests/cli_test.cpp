@@ -64,6 +64,20 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
   expect_no_reports();
 }
 
+// A located wide entry takes its caller's module tag and line as its last
+// two arguments, and its reports carry them.
+TEST_F(FrontEnd, LocatedWideEntriesTakeTheCallersTagAndLine) {
+  EXPECT_EQ(front_end("widestr_nousar_copia", {"abc", "mod", "12"}), "abc\n");
+  EXPECT_EQ(front_end("widestr_nousar_subcadena", {"a;b", ";", "5", "mimod", "-7"}), "b\n");
+  const std::vector<Report> reports = take_reports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].expresion, "num == 0");
+  EXPECT_EQ(reports[0].mensaje, "(mimod, -7)");
+  EXPECT_EQ(front_end("widestr_nousar_copia", {"abc", "mod"}), "error: too few arguments");
+  EXPECT_EQ(front_end("widestr_nousar_copia", {"abc", "mod", "x"}),
+            "error: argument 2 does not fit parameter kind m");
+}
+
 // The arguments a fuzzer makes in memory: units of any value, a block seen
 // by two parameters, variables holding null, lists grown by the library's
 // own append.
@@ -189,6 +203,7 @@ TEST(FrontEndOptions, ListGivesEveryEntryOrThoseThatMatch) {
   EXPECT_EQ(part.status, 0);
   EXPECT_EQ(part.out,
             "zetostr_destruyeListaCadenas l\n"
+            "widestr_nousar_destruyeListaCadenas Lm\n"
             "widestr_fun_destruyeListaCadenas L\n");
   const Streams glob = list({"cad_es_subcadena_*_may_o_min"});
   EXPECT_EQ(glob.status, 0);
@@ -201,7 +216,7 @@ TEST(FrontEndOptions, ListGivesEveryEntryOrThoseThatMatch) {
        "cad_es_subcadena_inicial_may_o_min ss\ncad_es_subcadena_final_may_o_min ss\n"},
       {"[!cw]*destruyeLista*", "zetostr_destruyeListaCadenas l\n"},
       {"cad_es_cadena_vacia", "cad_es_cadena_vacia s\n"},
-      {"*_atoi64", "cad_atoi64 s\nwidestr_fun_atoi64 w\n"},
+      {"*_atoi64", "cad_atoi64 s\nwidestr_nousar_atoi64 wm\nwidestr_fun_atoi64 w\n"},
   };
   for (const auto &[pattern, printed] : globs) EXPECT_EQ(list({pattern}).out, printed) << pattern;
   EXPECT_NE(list({"cad_copia"}).out, "");
