@@ -167,9 +167,50 @@ TEST_F(FrontEnd, TheCommandPrintsResultsAndReports) {
   EXPECT_EQ(r.out, "x\n");
 
   r = run_program(ZT_ZETOSTR_CMD, {"creacadena_con_caracter", "2", ""});
-  EXPECT_TRUE(r.ok);
+  EXPECT_FALSE(r.ok);
   EXPECT_NE(r.out.find("caracter != '\\0'"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("zetostr (ZETOSTR.DLL)"), std::string::npos) << r.out;
+}
+
+// A script tells success, a report, a usage error and a refused request
+// apart by the status alone.
+TEST(FrontEndOptions, TheExitStatusSaysWhatHappened) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char *out;
+    const char *err;  // a part of standard error ("" for none at all)
+  };
+  const Case cases[] = {
+      {{"cad_copia_cadena", "x"}, 0, "x\n", ""},
+      // The result is still printed; the report goes to stderr.
+      {{"cad_subcadena", "a;b", ";", "5"}, 1, "b\n", "report from zetostr (ZETOSTR.DLL) line "},
+      {{"nousar_formatea", "%n"}, 1, "(null)\n", ": failed check longitud >= 0"},
+      {{"widestr_nousar_subcadena", "a;b", ";", "5", "mimod", "12"},
+       1,
+       "b\n",
+       "failed check num == 0 (mimod, 12)"},
+      {{"cad_copia_cadena"}, 2, "", "cad_copia_cadena s: "},
+      // A request the memory service refuses ends the command with the
+      // request named, not an abort.
+      {{"creacadena", "18446744073709551615"},
+       3,
+       "",
+       "zetostr: the memory service refused zetospy_nousar_calloc(18446744073709551615, 1)\n"},
+      {{"cad_pad_cadena", "ab", "18446744073709551615"},
+       3,
+       "",
+       "zetostr: the memory service refused zetospy_nousar_realloc("},
+  };
+  for (const Case &k : cases) {
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, k.args);
+    EXPECT_EQ(r.status, k.status) << k.args[0];
+    EXPECT_EQ(r.out, k.out) << k.args[0];
+    if (*k.err)
+      EXPECT_NE(r.err.find(k.err), std::string::npos) << k.args[0] << ": " << r.err;
+    else
+      EXPECT_EQ(r.err, "") << k.args[0];
+  }
 }
 
 TEST(FrontEndOptions, HelpAndVersionGoToStdout) {
