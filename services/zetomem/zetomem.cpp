@@ -164,18 +164,41 @@ std::mutex mutex_observador;
 std::atomic<zetomem_observador> observador{nullptr};
 void *contexto_observador = nullptr;
 
-// Each says what was asked and ends the process. A request of more than
-// PTRDIFF_MAX bytes, the most any object may have, is refused before the
-// system is asked: some allocators (a sanitizer's) stop with a report of
-// their own rather than return null.
-[[noreturn]] void agotada(size_t n, size_t tam) {
-  std::fprintf(stderr, "zetomem: zetospy_nousar_calloc(%zu, %zu): out of memory\n", n, tam);
+// A host's handler of a refused request, with its context (both under
+// the mutex: the refusal path is cold).
+std::mutex mutex_rechazo;
+zetomem_rechazo rechazo = nullptr;
+void *contexto_rechazo = nullptr;
+
+// Tells the host's handler, if any, then says what was asked and ends the
+// process.
+[[noreturn]] void rechaza(const char *peticion) {
+  zetomem_rechazo quien;
+  void *contexto;
+  {
+    std::lock_guard<std::mutex> lock(mutex_rechazo);
+    quien = rechazo;
+    contexto = contexto_rechazo;
+  }
+  if (quien) quien(peticion, contexto);
+  std::fprintf(stderr, "zetomem: %s: out of memory\n", peticion);
   std::abort();
 }
 
+// Each names the request refused. A request of more than PTRDIFF_MAX
+// bytes, the most any object may have, is refused before the system is
+// asked: some allocators (a sanitizer's) stop with a report of their own
+// rather than return null.
+[[noreturn]] void agotada(size_t n, size_t tam) {
+  char peticion[80];
+  std::snprintf(peticion, sizeof peticion, "zetospy_nousar_calloc(%zu, %zu)", n, tam);
+  rechaza(peticion);
+}
+
 [[noreturn]] void agotada_realloc(const void *bloque, size_t tam) {
-  std::fprintf(stderr, "zetomem: zetospy_nousar_realloc(%p, %zu): out of memory\n", bloque, tam);
-  std::abort();
+  char peticion[80];
+  std::snprintf(peticion, sizeof peticion, "zetospy_nousar_realloc(%p, %zu)", bloque, tam);
+  rechaza(peticion);
 }
 
 [[noreturn]] void ajeno(const char *entrada, const void *bloque) {
@@ -291,6 +314,12 @@ void zetomem_pon_observador(zetomem_observador nuevo, void *contexto) {
   std::lock_guard<std::mutex> lock(mutex_observador);
   contexto_observador = contexto;
   observador.store(nuevo, std::memory_order_release);
+}
+
+void zetomem_pon_rechazo(zetomem_rechazo nuevo, void *contexto) {
+  std::lock_guard<std::mutex> lock(mutex_rechazo);
+  rechazo = nuevo;
+  contexto_rechazo = contexto;
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 /* zetomem: the suite's memory service. Every block the library allocates,
  * grows or releases goes through these entries. The service never hands out
- * a null block: when memory runs out it says what was asked and aborts. It
+ * a null block: when memory runs out it says what was asked and aborts (a
+ * host may be told first, see zetomem_pon_rechazo). It
  * keeps account of the live blocks so that hosts and tests can check that
  * everything handed out came back. Each block carries a small header of the
  * service just before it, which is how the service tells its own live
@@ -54,6 +55,17 @@ typedef enum {
 typedef void (*zetomem_observador)(zetomem_operacion operacion, const void *bloque, size_t tam,
                                    void *contexto);
 ZT_EXPORT void zetomem_pon_observador(zetomem_observador observador, void *contexto);
+
+/* Called when the service refuses a request (one it cannot satisfy, or of
+ * more than PTRDIFF_MAX bytes), before it aborts: `peticion` names the
+ * request as the service's message does, "zetospy_nousar_calloc(1, 20)" or
+ * "zetospy_nousar_realloc(0x1234, 20)", and `contexto` is the one given
+ * here. The handler may end the process in its own way (exit with a status
+ * of its own, say); if it returns, the service prints its message and
+ * aborts as it does with no handler. It must not call the service. None is
+ * installed at first; null removes it. */
+typedef void (*zetomem_rechazo)(const char *peticion, void *contexto);
+ZT_EXPORT void zetomem_pon_rechazo(zetomem_rechazo rechazo, void *contexto);
 
 ZT_EXTERN_C_END
 
