@@ -73,12 +73,12 @@ class Scan : public testing::TestWithParam<crt::Vectors> {
 };
 
 std::string form_name(const testing::TestParamInfo<crt::Vectors> &info) {
-  static const char *const names[] = {"Units", "Avx2", "Avx512"};
+  static const char *const names[] = {"Units", "Ssse3", "Avx2", "Avx512"};
   return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Scan,
-                         testing::Values(crt::Vectors::kNone, crt::Vectors::kAvx2,
+                         testing::Values(crt::Vectors::kScalar, crt::Vectors::kAvx2,
                                          crt::Vectors::kAvx512),
                          form_name);
 
