@@ -17,6 +17,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "wide.h"
 #include "ztcrt.h"
@@ -191,6 +192,46 @@ TEST_P(Scan, WideSearchMatchesTheReference) {
   EXPECT_EQ(crt::wcsstr(abc, ZT_W("")), abc);
   EXPECT_EQ(crt::wcsstr(ZT_W(""), ZT_W("a")), nullptr);
   EXPECT_EQ(crt::wcsstr(ZT_W("ab"), ZT_W("abc")), nullptr);  // the text ends before the pattern
+}
+
+// Wide texts placed at every byte offset of a zeroed buffer, odd ones too.
+// Their units have a zero byte on one side or the other, so a vector scan
+// that took the lanes across units would find terminators, letters and
+// pattern units where there are none. (Under the sanitizers the odd
+// offsets are left out: the undefined-behaviour sanitizer stops at every
+// unit read from them.)
+TEST_P(Scan, WideTextsAtEveryByteOffset) {
+  const WideString text = WideString(70, ZT_W('\u0100')) + ZT_W("\u4100\u0061\u0041") +
+                          WideString(40, ZT_W('\u0001')) + ZT_W("\u6100\u0062b");
+  const WideString patterns[] = {ZT_W("b"),
+                                 ZT_W("\u6100"),
+                                 ZT_W("\u0041"),
+                                 ZT_W("\u0001\u6100"),
+                                 ZT_W("\u4100\u0061"),
+                                 ZT_W("\u0100\u0100\u0100\u4100"),
+                                 ZT_W("\u0062\u0062"),
+                                 ZT_W("c")};
+  const WideString other = WideString(70, ZT_W('\u0100')) + ZT_W("\u4100AA");
+#if defined(__SANITIZE_ADDRESS__)
+  const size_t step = 2;
+#else
+  const size_t step = 1;
+#endif
+  for (size_t offset = 0; offset < 64; offset += step) {
+    SCOPED_TRACE(offset);
+    std::vector<char> buffer(offset + (text.size() + 1) * 2 + 64, 0);
+    char *place = buffer.data() + offset;
+    std::memcpy(place, text.c_str(), (text.size() + 1) * 2);
+    const auto *t = reinterpret_cast<const zt_wchar *>(place);
+    EXPECT_EQ(crt::wcslen(t), text.size());
+    for (const WideString &pattern : patterns) {
+      const zt_wchar *expected = reference_find(text.c_str(), pattern.c_str());
+      const zt_wchar *found = crt::wcsstr(t, pattern.c_str());
+      EXPECT_EQ(found ? found - t : -1, expected ? expected - text.c_str() : -1);
+    }
+    EXPECT_EQ(crt::ascii_casecmp(t, other.c_str()), reference_casecmp(text.c_str(), other.c_str()));
+    EXPECT_EQ(crt::ascii_casecmp(other.c_str(), t), reference_casecmp(other.c_str(), text.c_str()));
+  }
 }
 
 // Texts long enough for the scans to run ahead of their reads, ending at a

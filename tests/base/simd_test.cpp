@@ -10,23 +10,19 @@ namespace {
 namespace simd = zt::simd;
 using simd::Level;
 
-// The processor's own report, asked here feature by feature.
-Level level_of_this_processor() {
+// Each level against the processor's own report of its features: a level
+// it has and that is not reported would leave its kernels untried, and the
+// scalar one must always be there.
+TEST(Simd, TheLevelsAreTheProcessors) {
+  EXPECT_TRUE(simd::supported(Level::kScalar));
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_cpu_init();
-  if (!__builtin_cpu_supports("ssse3")) return Level::kScalar;
-  if (!__builtin_cpu_supports("avx2")) return Level::kSsse3;
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
-    return Level::kAvx512;
-  return Level::kAvx2;
-#else
-  return Level::kScalar;
+  const bool ssse3 = __builtin_cpu_supports("ssse3"), avx2 = __builtin_cpu_supports("avx2");
+  const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  EXPECT_EQ(simd::supported(Level::kSsse3), ssse3);
+  EXPECT_EQ(simd::supported(Level::kAvx2), ssse3 && avx2);
+  EXPECT_EQ(simd::supported(Level::kAvx512), ssse3 && avx2 && avx512);
 #endif
-}
-
-TEST(Simd, TheLevelIsTheProcessors) {
-  EXPECT_EQ(simd::best(), level_of_this_processor());
-  EXPECT_TRUE(simd::supported(Level::kScalar));
   EXPECT_EQ(simd::active(), simd::best());
 }
 
