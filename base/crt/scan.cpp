@@ -43,11 +43,14 @@ struct Kernels {
   size_t (*wcslen)(const zt_wchar *s);
   // Units of s before its terminator, at most n.
   size_t (*wcsnlen)(const zt_wchar *s, size_t n);
+  // The first unit c (not 0) of s, or null.
+  const zt_wchar *(*wcschr)(const zt_wchar *s, zt_wchar c);
   int (*casecmp)(const char *a, const char *b);
   int (*wide_casecmp)(const zt_wchar *a, const zt_wchar *b);
   void (*ascii_case)(char *s, bool upper);
   // The first occurrence of x[0 .. m) (m >= 2) in s, which is known to
   // hold no terminator in s[0 .. m - 1).
+  const char *(*search)(const char *s, const char *x, size_t m);
   const zt_wchar *(*wide_search)(const zt_wchar *s, const zt_wchar *x, size_t m);
 };
 
@@ -82,6 +85,12 @@ size_t wcsnlen_scalar(const zt_wchar *s, size_t n) {
   return i;
 }
 
+const zt_wchar *wcschr_scalar(const zt_wchar *s, zt_wchar c) {
+  for (; *s; ++s)
+    if (*s == c) return s;
+  return nullptr;
+}
+
 void ascii_case_scalar(char *s, bool upper) {
   for (; *s; ++s) {
     const unsigned v = unit(*s);
@@ -100,6 +109,7 @@ void ascii_case_scalar(char *s, bool upper) {
 // learnt as the search goes, a stretch at a time, so a match near its start
 // reads no further.
 
+size_t length_up_to(const char *s, size_t n) { return strnlen(s, n); }
 size_t length_up_to(const zt_wchar *s, size_t n) { return kernels_for(s).wcsnlen(s, n); }
 
 // A text whose length is known up to where it has been read.
@@ -156,9 +166,13 @@ size_t critical_factorization(const Ch *x, size_t m, size_t *period) {
   return starts[later];
 }
 
+// The short patterns are compared in place: a call would cost more.
 template <class Ch>
 bool same_units(const Ch *a, const Ch *b, size_t n) {
-  return std::memcmp(a, b, n * sizeof(Ch)) == 0;
+  if (n * sizeof(Ch) > 16) return std::memcmp(a, b, n * sizeof(Ch)) == 0;
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
 }
 
 // The first occurrence of x[0 .. m) (m >= 1) in the text, or null.
@@ -388,6 +402,37 @@ ZT_AVX2 size_t wcslen_avx2(const zt_wchar *s) {
   return static_cast<size_t>(p + __builtin_ctz(m) - reinterpret_cast<const char *>(s)) / 2;
 }
 
+// Lanes of the aligned vector at p holding c or the terminator.
+ZT_AVX2 inline uint32_t unit_or_end(const char *p, __m256i c) {
+  const __m256i v = load_aligned(p);
+  return mask_of(
+      _mm256_or_si256(_mm256_cmpeq_epi16(v, c), _mm256_cmpeq_epi16(v, _mm256_setzero_si256())));
+}
+
+// Aligned loads only, two a step once the scan reaches a 64-byte boundary.
+ZT_AVX2 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c) {
+  const __m256i wanted = broadcast(c);
+  const char *p = simd::block_of<32>(s);
+  uint32_t m = unit_or_end(p, wanted) & (~0u << (address(s) & 31));
+  if (m == 0 && (address(p) & 32) == 0) {
+    p += 32;
+    m = unit_or_end(p, wanted);
+  }
+  while (m == 0) {
+    p += 32;
+    if (address(p) - address(s) >= kQuietBytes) prefetch_ahead<64>(p);
+    const uint32_t first = unit_or_end(p, wanted), second = unit_or_end(p + 32, wanted);
+    if (first) {
+      m = first;
+    } else {
+      p += 32;
+      m = second;
+    }
+  }
+  const zt_wchar *at = reinterpret_cast<const zt_wchar *>(p + __builtin_ctz(m));
+  return *at == c ? at : nullptr;
+}
+
 // In place, only whole aligned vectors before the terminator are written.
 ZT_AVX2 void ascii_case_avx2(char *s, bool upper) {
   const char first = upper ? 'a' : 'A';
@@ -537,6 +582,18 @@ template <class Ch>
 ZT_AVX512 Found next_window_avx512(const Ch *s, size_t i, size_t m, Ch f, Ch l) {
   constexpr size_t kLanes = 64 / sizeof(Ch);
   const __m512i first = broadcast512(f), last = broadcast512(l);
+  // One vector first: a short text ends within it.
+  {
+    const Ch *end = s + i + m - 1;
+    if (!may_read(end, 64)) return {i, Stop::kPageEnd};
+    const __m512i tail = load512(end);
+    const uint64_t ends = zeros512<Ch>(tail);
+    uint64_t hits = equal512<Ch>(equal512<Ch>(tail, last), load512(s + i), first);
+    if (ends) hits &= (ends & (0 - ends)) - 1;
+    if (hits) return {i + static_cast<size_t>(__builtin_ctzll(hits)), Stop::kCandidate};
+    if (ends) return {i, Stop::kEnded};
+    i += kLanes;
+  }
   for (;; i += 4 * kLanes) {
     const Ch *end = s + i + m - 1;
     if (!may_read(end, 256)) return {i, Stop::kPageEnd};
@@ -582,24 +639,36 @@ const Ch *filtered_search(const Ch *s, const Ch *x, size_t m) {
 }
 
 constexpr Kernels kAvx2{
-    wcslen_avx2,        wcsnlen_avx2,
-    casecmp_avx2<char>, casecmp_avx2<zt_wchar>,
-    ascii_case_avx2,    filtered_search<zt_wchar, next_window_avx2<zt_wchar>>,
+    wcslen_avx2,
+    wcsnlen_avx2,
+    wcschr_avx2,
+    casecmp_avx2<char>,
+    casecmp_avx2<zt_wchar>,
+    ascii_case_avx2,
+    filtered_search<char, next_window_avx2<char>>,
+    filtered_search<zt_wchar, next_window_avx2<zt_wchar>>,
 };
 
 // AVX-512 serves the comparisons and the search filter; the other scans
 // keep their AVX2 kernels.
 constexpr Kernels kAvx512{
-    wcslen_avx2,          wcsnlen_avx2,
-    casecmp_avx512<char>, casecmp_avx512<zt_wchar>,
-    ascii_case_avx2,      filtered_search<zt_wchar, next_window_avx512<zt_wchar>>,
+    wcslen_avx2,
+    wcsnlen_avx2,
+    wcschr_avx2,
+    casecmp_avx512<char>,
+    casecmp_avx512<zt_wchar>,
+    ascii_case_avx2,
+    filtered_search<char, next_window_avx512<char>>,
+    filtered_search<zt_wchar, next_window_avx512<zt_wchar>>,
 };
 
 #endif
 
-constexpr Kernels kScalar{wcslen_scalar,        wcsnlen_scalar,
-                          casecmp_scalar<char>, casecmp_scalar<zt_wchar>,
-                          ascii_case_scalar,    search_scalar<zt_wchar>};
+constexpr Kernels kScalar{
+    wcslen_scalar,        wcsnlen_scalar,           wcschr_scalar,
+    casecmp_scalar<char>, casecmp_scalar<zt_wchar>, ascii_case_scalar,
+    search_scalar<char>,  search_scalar<zt_wchar>,
+};
 
 #if ZT_CRT_VECTORS
 constexpr simd::Table<Kernels> kTable{kScalar, nullptr, &kAvx2, &kAvx512};
@@ -613,6 +682,7 @@ const Kernels &kernels_for(const void *text) {
   return (address(text) & 1) == 0 ? kernels() : kScalar;
 }
 
+size_t length(const char *s) { return std::strlen(s); }
 size_t length(const zt_wchar *s) { return kernels_for(s).wcslen(s); }
 
 template <class Ch>
@@ -623,8 +693,7 @@ const Ch *find(const Ch *s, const Ch *sub, const Ch *(*search)(const Ch *, const
   // replace-all's searches do, one behind the other) must not pay for a
   // scan of thousands of units ahead.
   if (length_up_to(s, m - 1) < m - 1) return nullptr;
-  // The vector filter serves patterns of two units or more.
-  return m == 1 ? search_scalar(s, sub, m) : search(s, sub, m);
+  return search(s, sub, m);
 }
 
 }  // namespace
@@ -643,9 +712,19 @@ void ascii_upper(char *s) { kernels().ascii_case(s, true); }
 
 void ascii_lower(char *s) { kernels().ascii_case(s, false); }
 
+// A pattern of one unit is the plain search for that unit, which reads the
+// text no further than that unit.
+char *strstr(const char *s, const char *sub) {
+  if (!sub[0]) return const_cast<char *>(s);
+  if (!sub[1]) return const_cast<char *>(std::strchr(s, sub[0]));
+  return const_cast<char *>(find(s, sub, kernels().search));
+}
+
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
   if (!sub[0]) return const_cast<zt_wchar *>(s);
-  return const_cast<zt_wchar *>(find(s, sub, kernels_for(s).wide_search));
+  const Kernels &k = kernels_for(s);
+  if (!sub[1]) return const_cast<zt_wchar *>(k.wcschr(s, sub[0]));
+  return const_cast<zt_wchar *>(find(s, sub, k.wide_search));
 }
 
 }  // namespace zt::crt

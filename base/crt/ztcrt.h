@@ -139,6 +139,7 @@ void limit_vectors(Vectors form);
 size_t wcslen(const zt_wchar *s);
 /* The first occurrence of sub in s (s itself for an empty sub), or null;
  * linear in the lengths of both whatever their contents. */
+char *strstr(const char *s, const char *sub);
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub);
 /* Order of the texts with ASCII letters folded to lower case and every
  * other unit as it is, compared unsigned: -1, 0 or 1. */

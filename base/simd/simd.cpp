@@ -23,8 +23,6 @@ Level detect() {
 #endif
 }
 
-std::atomic<Level> ceiling{Level::kAvx512};
-
 }  // namespace
 
 Level best() {
@@ -32,8 +30,17 @@ Level best() {
   return widest;
 }
 
-Level active() { return std::min(best(), ceiling.load(std::memory_order_relaxed)); }
+std::atomic<int> detail::active_level{-1};
 
-void limit(Level level) { ceiling.store(level, std::memory_order_relaxed); }
+Level detail::first_active() {
+  const Level level = best();
+  active_level.store(static_cast<int>(level), std::memory_order_relaxed);
+  return level;
+}
+
+void limit(Level ceiling) {
+  detail::active_level.store(static_cast<int>(std::min(best(), ceiling)),
+                             std::memory_order_relaxed);
+}
 
 }  // namespace zt::simd

@@ -11,6 +11,7 @@
 #ifndef ZT_SIMD_H
 #define ZT_SIMD_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -35,8 +36,18 @@ Level best();
 // Whether kernels of `level` may run here.
 inline bool supported(Level level) { return level <= best(); }
 
+namespace detail {
+// The active level, or -1 until it is first asked for.
+extern std::atomic<int> active_level;
+Level first_active();
+}  // namespace detail
+
 // The level kernels are chosen at: best(), or the ceiling if it is lower.
-Level active();
+// Asked for on every call of a kernel, so it is one load.
+inline Level active() {
+  const int level = detail::active_level.load(std::memory_order_relaxed);
+  return level >= 0 ? static_cast<Level>(level) : detail::first_active();
+}
 // Sets the ceiling (at first, none). The tests lower it to run every form
 // on one machine; it is to be changed while no other thread runs a kernel.
 void limit(Level ceiling);

@@ -194,6 +194,33 @@ TEST_P(Scan, WideSearchMatchesTheReference) {
   EXPECT_EQ(crt::wcsstr(ZT_W("ab"), ZT_W("abc")), nullptr);  // the text ends before the pattern
 }
 
+TEST_P(Scan, ByteSearchMatchesTheReference) {
+  GuardedPage guard;
+  std::mt19937 r(4);
+  for (int round = 0; round < 4000; ++round) {
+    const char *alphabet = round % 2 ? "ab" : "abc";
+    const std::string text = letters(r, r() % 400, alphabet);
+    std::string pattern = letters(r, 1 + r() % 12, alphabet);
+    if (round % 3 == 0 && text.size() > 4) {
+      const size_t at = r() % (text.size() - 1);
+      pattern = text.substr(at, 1 + r() % std::min<size_t>(40, text.size() - at));
+    }
+    const size_t expected = text.find(pattern);
+    const long want = expected == std::string::npos ? -1 : static_cast<long>(expected);
+    const char *found = crt::strstr(text.c_str(), pattern.c_str());
+    ASSERT_EQ(found ? found - text.c_str() : -1, want) << text << " / " << pattern;
+    const char *g = guard.at_end(text);
+    found = crt::strstr(g, pattern.c_str());
+    ASSERT_EQ(found ? found - g : -1, want);
+  }
+  const char *abc = "abc";
+  EXPECT_EQ(crt::strstr(abc, ""), abc);
+  EXPECT_EQ(crt::strstr("", "a"), nullptr);
+  EXPECT_EQ(crt::strstr("ab", "abc"), nullptr);
+  const char *high = "ab\xE1";
+  EXPECT_EQ(crt::strstr(high, "\xE1"), high + 2);  // a byte above 0x7F is found as itself
+}
+
 // Wide texts placed at every byte offset of a zeroed buffer, odd ones too.
 // Their units have a zero byte on one side or the other, so a vector scan
 // that took the lanes across units would find terminators, letters and
@@ -256,7 +283,19 @@ TEST_P(Scan, LongTextsEndingAtAGuard) {
   const WideString pattern = WideString(1000, ZT_W('a')) + ZT_W("b");
   const zt_wchar *g = wide_guard.at_end(as + ZT_W("b"));
   EXPECT_EQ(crt::wcsstr(g, pattern.c_str()), g + as.size() - 1000);
+  EXPECT_EQ(crt::wcsstr(g, ZT_W("b")), g + as.size());
   EXPECT_EQ(crt::wcsstr(wide_guard.at_end(as), pattern.c_str()), nullptr);
+  EXPECT_EQ(crt::wcsstr(wide_guard.at_end(as), ZT_W("b")), nullptr);
+
+  const std::string bytes(kPages * 4096 - 20, 'a');
+  const std::string byte_pattern = std::string(1000, 'a') + "b";
+  const char *bg = guard.at_end(bytes + "b");
+  EXPECT_EQ(crt::strstr(bg, byte_pattern.c_str()), bg + bytes.size() - 1000);
+  EXPECT_EQ(crt::strstr(guard.at_end(bytes), byte_pattern.c_str()), nullptr);
+  // A short pattern in a long text of many near matches, against the reference.
+  const std::string tail = text.substr(text.size() - 9);
+  const char *t = guard.at_end(text);
+  EXPECT_EQ(crt::strstr(t, tail.c_str()) - t, static_cast<long>(text.find(tail)));
 }
 
 // Shapes where a window-by-window comparison does work proportional to the
