@@ -8,8 +8,8 @@
  * blocks from any other pointer; the accounting takes no lock. Small
  * blocks (up to 64 bytes) that a thread releases are kept, up to 16 KiB of
  * them, for that thread's next requests instead of going back to the
- * system at once; not so in builds under AddressSanitizer, which sees every
- * release. */
+ * system at once (they go back when the thread ends); not so in builds
+ * under AddressSanitizer, which sees every release. */
 #ifndef ZETOMEM_H
 #define ZETOMEM_H
 
