@@ -33,6 +33,11 @@ struct Familia;
 // count.
 char *final_piece_full_width(const char *org, size_t num_caracteres);
 
+// cad_copia_cadena for the library's own steps, which write into the copy
+// (src/zetostr/creacion.cpp): its block is never null (the binding's
+// check ends the process first), where the entry reports "nueva != NULL".
+char *byte_copy(const char *cadena);
+
 template <>
 struct Familia<char> {
   using Char = char;
@@ -40,7 +45,7 @@ struct Familia<char> {
   ByteVia via() const { return kZetostrVia; }
 
   // ---- Creation, copies and destruction ----
-  char *copy(const char *s) const { return cad_copia_cadena(s); }
+  char *copy(const char *s) const { return byte_copy(s); }
   char *copy_optional(const char *s) const { return cad_copia_cadena_opcional(s); }
   // Reports nothing: a null entry or string has nothing to release.
   void destroy(char **s) const { zetostr_destruye(s); }
