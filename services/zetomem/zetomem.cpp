@@ -192,8 +192,7 @@ void *refusal_context = nullptr;
     contexto = refusal_context;
   }
   if (handler) handler(peticion, contexto);
-  std::fprintf(stderr, "zetomem: %s: out of memory
-", peticion);
+  std::fprintf(stderr, "zetomem: %s: out of memory\n", peticion);
   std::abort();
 }
 
