@@ -7,6 +7,7 @@
 #ifndef ZT_COMUN_REEMPLAZO_H
 #define ZT_COMUN_REEMPLAZO_H
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -111,6 +112,77 @@ inline size_t saturated(size_t n, size_t m, size_t extra) {
   return sum;
 }
 
+// The longest pattern the filtered scan below takes: its check of a
+// candidate costs up to this many comparisons, so the scan stays linear.
+// Longer patterns go to the runtime's linear search.
+inline constexpr size_t kFilteredPattern = 16;
+
+// Calls `visit(posicion)` for each occurrence of the `m` characters (1 to
+// kFilteredPattern) at `patron` in the `len` characters at `texto`, leftmost
+// first, each search going on behind the occurrence found, as a strstr loop
+// would find them. Candidates are the positions whose first and last
+// characters match, sixteen bytes a step; nothing past `len` is read.
+// `visit` may rewrite the text before the end of the occurrence it is
+// given, never behind it.
+template <class Ch, class Visit>
+void for_each_short_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m,
+                               Visit visit) {
+  if (m > len) return;
+  const size_t ultima = len - m;  // the last position an occurrence can start at
+  const Ch primero = patron[0];
+  const Ch final = patron[m - 1];
+  // The characters between the first and the last, at position i.
+  const auto inner_match = [&](size_t i) {
+    return m <= 2 || std::equal(patron + 1, patron + m - 1, texto + i + 1);
+  };
+  const auto is_occurrence = [&](size_t i) {
+    return texto[i] == primero && texto[i + m - 1] == final && inner_match(i);
+  };
+  size_t desde = 0;  // where the next occurrence may start
+  size_t i = 0;
+#if defined(__SSE2__)
+  constexpr size_t kLanes = 16 / sizeof(Ch);
+  // Each lane is sizeof(Ch) bits of the mask.
+  constexpr unsigned kBits = sizeof(Ch);
+  for (; i <= ultima && ultima - i >= kLanes - 1; i += kLanes) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i + m - 1));
+    unsigned candidatos = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(lanes_equal(a, primero), lanes_equal(b, final))));
+    if (desde > i) {
+      if (desde - i >= kLanes) continue;
+      candidatos &= ~0u << ((desde - i) * kBits);
+    }
+    while (candidatos) {
+      const size_t lane = static_cast<size_t>(__builtin_ctz(candidatos)) / kBits;
+      const size_t posicion = i + lane;
+      size_t siguiente = lane + 1;
+      if (inner_match(posicion)) {
+        visit(posicion);
+        desde = posicion + m;
+        siguiente = desde - i;
+      }
+      candidatos = siguiente >= kLanes ? 0 : candidatos & (~0u << (siguiente * kBits));
+    }
+  }
+#endif
+  for (i = i < desde ? desde : i; i <= ultima; ++i) {
+    if (!is_occurrence(i)) continue;
+    visit(i);
+    i += m - 1;
+  }
+}
+
+// Calls `visit(posicion)` for each occurrence of `patron` (m characters, not
+// empty) in the `len` characters at `texto`, as for_each_short_occurrence
+// does, any length of pattern.
+template <class Ch, class Visit>
+void for_each_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m, Visit visit) {
+  if (m <= kFilteredPattern) return for_each_short_occurrence(texto, len, patron, m, visit);
+  for (const Ch *p = Text<Ch>::find(texto, patron); p; p = Text<Ch>::find(p + m, patron))
+    visit(static_cast<size_t>(p - texto));
+}
+
 // Replaces every occurrence of `buscada` (not empty) in *cadena by
 // `sustituta`, left to right: each search goes on right behind the text
 // just inserted, which is never searched again. Linear: one pass over the
@@ -125,29 +197,27 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   const StableText<Ch> texto(sustituta, Text<Ch>::length(sustituta), s, len1);
   const size_t m = patron.size();
   const size_t r = texto.size();
-  const auto find = [&patron](const Ch *desde) { return Text<Ch>::find(desde, patron.get()); };
 
   // Each piece between occurrences moves down to `escribe`, followed by the
   // replacement; the text is read from `lee` on, which the writes never
   // pass.
-  const Ch *lee = s;
+  size_t lee = 0;
   Ch *escribe = s;
-  const Ch *ocurrencia;
   if (r <= m) {
     // Shrinking or equal: the result fits where the text was.
-    ocurrencia = find(lee);
-    if (!ocurrencia) return;
-    do {
-      const size_t pieza = static_cast<size_t>(ocurrencia - lee);
-      if (escribe != lee) move_chars(escribe, lee, pieza);
+    bool found = false;
+    for_each_occurrence(s, len1, patron.get(), m, [&](size_t ocurrencia) {
+      const size_t pieza = ocurrencia - lee;
+      if (escribe != s + lee) move_chars(escribe, s + lee, pieza);
       move_chars(escribe + pieza, texto.get(), r);
       escribe += pieza + r;
       lee = ocurrencia + m;
-    } while ((ocurrencia = find(lee)));
+      found = true;
+    });
     // With texts of equal length the rest is already in place.
-    if (r == m) return;
-    const size_t resto = len1 - static_cast<size_t>(lee - s);
-    move_chars(escribe, lee, resto + 1);
+    if (!found || r == m) return;
+    const size_t resto = len1 - lee;
+    move_chars(escribe, s + lee, resto + 1);
     *cadena = resize_block(s, static_cast<size_t>(escribe - s) + resto);
     return;
   }
@@ -156,21 +226,20 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   // of the block and build the result from the front. The gap between
   // `escribe` and `lee` starts at the growth and loses r - m per occurrence.
   size_t k = 0;
-  for (const Ch *p = find(s); p; p = find(p + m)) ++k;
+  for_each_occurrence(s, len1, patron.get(), m, [&k](size_t) { ++k; });
   if (k == 0) return;
   const size_t crecimiento = saturated(k, r - m, 0);
   s = *cadena = resize_block(s, saturated(k, r - m, len1));
-  move_chars(s + crecimiento, s, len1 + 1);
+  Ch *movido = s + crecimiento;
+  move_chars(movido, s, len1 + 1);
   escribe = s;
-  lee = s + crecimiento;
-  for (size_t i = 0; i < k; ++i) {
-    ocurrencia = find(lee);
-    const size_t pieza = static_cast<size_t>(ocurrencia - lee);
-    move_chars(escribe, lee, pieza);
+  for_each_occurrence(movido, len1, patron.get(), m, [&](size_t ocurrencia) {
+    const size_t pieza = ocurrencia - lee;
+    move_chars(escribe, movido + lee, pieza);
     move_chars(escribe + pieza, texto.get(), r);
     escribe += pieza + r;
     lee = ocurrencia + m;
-  }
+  });
   // The rest of the text, behind the last occurrence, is already in place.
 }
 
