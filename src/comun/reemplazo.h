@@ -121,56 +121,72 @@ inline constexpr size_t kFilteredPattern = 16;
 // kFilteredPattern) at `patron` in the `len` characters at `texto`, leftmost
 // first, each search going on behind the occurrence found, as a strstr loop
 // would find them. Candidates are the positions whose first and last
-// characters match, sixteen bytes a step; nothing past `len` is read.
-// `visit` may rewrite the text before the end of the occurrence it is
-// given, never behind it.
+// characters match, sixty-four bytes a step; nothing past `len` is read. The
+// occurrences are found a batch at a time and then visited, so that the
+// scan keeps its registers across the visits' calls. `visit` may rewrite
+// the text before the end of the occurrence it is given, never behind it.
 template <class Ch, class Visit>
 void for_each_short_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m,
                                Visit visit) {
   if (m > len) return;
+  constexpr size_t kLote = 64;
+  size_t lote[kLote];
+  size_t en_lote = 0;
+  const auto found = [&](size_t posicion) {
+    lote[en_lote++] = posicion;
+    if (en_lote < kLote) return;
+    for (size_t j = 0; j < kLote; ++j) visit(lote[j]);
+    en_lote = 0;
+  };
   const size_t ultima = len - m;  // the last position an occurrence can start at
   const Ch primero = patron[0];
   const Ch final = patron[m - 1];
-  // The characters between the first and the last, at position i.
+  // The characters between the first and the last, at position i: a few,
+  // compared in place rather than by a call.
   const auto inner_match = [&](size_t i) {
-    return m <= 2 || std::equal(patron + 1, patron + m - 1, texto + i + 1);
-  };
-  const auto is_occurrence = [&](size_t i) {
-    return texto[i] == primero && texto[i + m - 1] == final && inner_match(i);
+    for (size_t j = 1; j + 1 < m; ++j)
+      if (texto[i + j] != patron[j]) return false;
+    return true;
   };
   size_t desde = 0;  // where the next occurrence may start
   size_t i = 0;
 #if defined(__SSE2__)
+  // Sixty-four bytes a step, each character sizeof(Ch) bits of the mask:
+  // a step holds a few occurrences of a short pattern, so the loop over
+  // them ends about once per step, not once per vector.
+  constexpr size_t kStep = 64 / sizeof(Ch);
   constexpr size_t kLanes = 16 / sizeof(Ch);
-  // Each lane is sizeof(Ch) bits of the mask.
   constexpr unsigned kBits = sizeof(Ch);
-  for (; i <= ultima && ultima - i >= kLanes - 1; i += kLanes) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i + m - 1));
-    unsigned candidatos = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(lanes_equal(a, primero), lanes_equal(b, final))));
-    if (desde > i) {
-      if (desde - i >= kLanes) continue;
-      candidatos &= ~0u << ((desde - i) * kBits);
-    }
+  const auto candidates_at = [&](size_t at) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + at + m - 1));
+    return static_cast<uint64_t>(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(lanes_equal(a, primero), lanes_equal(b, final)))));
+  };
+  for (; i <= ultima && ultima - i >= kStep - 1; i += kStep) {
+    if (desde >= i + kStep) continue;
+    uint64_t candidatos = candidates_at(i) | candidates_at(i + kLanes) << 16 |
+                          candidates_at(i + 2 * kLanes) << 32 | candidates_at(i + 3 * kLanes) << 48;
+    if (desde > i) candidatos &= ~uint64_t{0} << ((desde - i) * kBits);
     while (candidatos) {
-      const size_t lane = static_cast<size_t>(__builtin_ctz(candidatos)) / kBits;
+      const size_t lane = static_cast<size_t>(__builtin_ctzll(candidatos)) / kBits;
       const size_t posicion = i + lane;
       size_t siguiente = lane + 1;
       if (inner_match(posicion)) {
-        visit(posicion);
+        found(posicion);
         desde = posicion + m;
         siguiente = desde - i;
       }
-      candidatos = siguiente >= kLanes ? 0 : candidatos & (~0u << (siguiente * kBits));
+      candidatos = siguiente >= kStep ? 0 : candidatos & (~uint64_t{0} << (siguiente * kBits));
     }
   }
 #endif
   for (i = i < desde ? desde : i; i <= ultima; ++i) {
-    if (!is_occurrence(i)) continue;
-    visit(i);
+    if (texto[i] != primero || texto[i + m - 1] != final || !inner_match(i)) continue;
+    found(i);
     i += m - 1;
   }
+  for (size_t j = 0; j < en_lote; ++j) visit(lote[j]);
 }
 
 // Calls `visit(posicion)` for each occurrence of `patron` (m characters, not
@@ -181,6 +197,14 @@ void for_each_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m
   if (m <= kFilteredPattern) return for_each_short_occurrence(texto, len, patron, m, visit);
   for (const Ch *p = Text<Ch>::find(texto, patron); p; p = Text<Ch>::find(p + m, patron))
     visit(static_cast<size_t>(p - texto));
+}
+
+// Copies n characters to `destino`, which is not behind `origen` when the
+// two overlap: the pieces and replacements of the replace-all, short and
+// many, copied here rather than through a call of the wrapper each.
+template <class Ch>
+void copy_down(Ch *destino, const Ch *origen, size_t n) {
+  std::copy(origen, origen + n, destino);
 }
 
 // Replaces every occurrence of `buscada` (not empty) in *cadena by
@@ -208,8 +232,8 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
     bool found = false;
     for_each_occurrence(s, len1, patron.get(), m, [&](size_t ocurrencia) {
       const size_t pieza = ocurrencia - lee;
-      if (escribe != s + lee) move_chars(escribe, s + lee, pieza);
-      move_chars(escribe + pieza, texto.get(), r);
+      if (escribe != s + lee) copy_down(escribe, s + lee, pieza);
+      copy_down(escribe + pieza, texto.get(), r);
       escribe += pieza + r;
       lee = ocurrencia + m;
       found = true;
@@ -235,8 +259,8 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   escribe = s;
   for_each_occurrence(movido, len1, patron.get(), m, [&](size_t ocurrencia) {
     const size_t pieza = ocurrencia - lee;
-    move_chars(escribe, movido + lee, pieza);
-    move_chars(escribe + pieza, texto.get(), r);
+    copy_down(escribe, movido + lee, pieza);
+    copy_down(escribe + pieza, texto.get(), r);
     escribe += pieza + r;
     lee = ocurrencia + m;
   });
