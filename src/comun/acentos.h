@@ -19,7 +19,7 @@
 
 #include <cstddef>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__SSE2__)
 #include <tmmintrin.h>
 #endif
 
@@ -81,7 +81,7 @@ inline void fold_accents_scalar(const zt_wchar *s, size_t n, zt_wchar *out) {
   }
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__SSE2__)
 
 // How far the wide map moves each upper-case unit 0xC0..0xDF down, 0 where
 // it stays. A lower-case unit 0xE0..0xFF moves as its upper-case half does
@@ -146,8 +146,11 @@ __attribute__((target("ssse3"))) inline void fold_accents_ssse3(const zt_wchar *
 // The wide accent map over the n units at `s`, into `out` (which may be
 // `s`).
 inline void fold_accents(const zt_wchar *s, size_t n, zt_wchar *out) {
-#if defined(__x86_64__) || defined(__i386__)
-  static const bool ssse3 = __builtin_cpu_supports("ssse3");
+#if defined(__SSE2__)
+  static const bool ssse3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+  }();
   if (ssse3) return fold_accents_ssse3(s, n, out);
 #endif
   fold_accents_scalar(s, n, out);

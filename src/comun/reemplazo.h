@@ -199,7 +199,7 @@ void for_each_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m
     visit(static_cast<size_t>(p - texto));
 }
 
-// Copies n characters to `destino`, which is not behind `origen` when the
+// Copies n characters to `destino`, which lies before `origen` when the
 // two overlap: the pieces and replacements of the replace-all, short and
 // many, copied here rather than through a call of the wrapper each.
 template <class Ch>
