@@ -115,7 +115,7 @@ __attribute__((target("ssse3"))) inline void fold_accents_ssse3(const zt_wchar *
     return _mm_and_si128(lugar, dentro);
   };
   // ÿ moves by 0xFF - 'y'.
-  const auto apply = [cero](__m128i v, __m128i salto) {
+  const auto apply = [](__m128i v, __m128i salto) {
     const __m128i y_dieresis =
         _mm_and_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(0xFF)), _mm_set1_epi16(0xFF - 'y'));
     return _mm_sub_epi16(v, _mm_or_si128(salto, y_dieresis));
