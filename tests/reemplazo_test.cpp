@@ -338,10 +338,36 @@ void check_replace_all_against_the_loop(std::mt19937 &azar) {
   }
 }
 
+// Longer texts, mostly "a", and patterns of 1 to 20 characters: runs of
+// occurrences that overlap, cross the sixteen-byte steps of the scan and
+// reach its last positions, for patterns on either side of the longest
+// that the filtered scan takes.
+template <class Ch>
+void check_long_patterns_against_the_loop(std::mt19937 &azar) {
+  const auto pieza = [&azar](size_t min, size_t max) {
+    std::string s(std::uniform_int_distribution<size_t>(min, max)(azar), 'a');
+    for (char &c : s)
+      if (azar() % 8 == 0) c = 'b';
+    return s;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const std::string texto = pieza(0, 200);
+    const std::string buscada = pieza(1, 20);
+    const std::string sustituta = pieza(0, 24);
+    const std::string esperado = reference_replace_all(texto, buscada, sustituta);
+    Ch *s = Width<Ch>::copy(texto);
+    reemplaza_todas(&s, Width<Ch>::text(buscada).c_str(), Width<Ch>::text(sustituta).c_str());
+    ASSERT_EQ(text_of(s), esperado) << texto << " / " << buscada << " / " << sustituta;
+    Width<Ch>::destroy(&s);
+  }
+}
+
 TEST_F(Reemplazo, ReplaceEveryOccurrenceAsTheLoopOfSingleReplacements) {
   std::mt19937 azar(20261224);
   check_replace_all_against_the_loop<char>(azar);
   check_replace_all_against_the_loop<zt_wchar>(azar);
+  check_long_patterns_against_the_loop<char>(azar);
+  check_long_patterns_against_the_loop<zt_wchar>(azar);
   expect_no_reports();
 }
 
