@@ -672,9 +672,9 @@ constexpr Kernels kScalar{
 };
 
 #if ZT_CRT_VECTORS
-constexpr simd::Table<Kernels> kTable{kScalar, nullptr, &kAvx2, &kAvx512};
+constexpr simd::Table<Kernels> kTable{kScalar, nullptr, &kAvx2, &kAvx512, nullptr};
 #else
-constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr};
+constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr, nullptr};
 #endif
 
 const Kernels &kernels() { return kTable(); }
