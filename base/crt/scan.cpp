@@ -412,6 +412,10 @@ ZT_AVX2 inline uint32_t unit_or_end(const char *p, __m256i c) {
 
 // Aligned loads only, two a step once the scan reaches a 64-byte boundary.
 ZT_AVX2 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c) {
+  // A search that stops at its first unit (as the replace-all's do, one
+  // right behind the other) waits for no vector.
+  if (*s == c) return s;
+  if (*s == 0) return nullptr;
   const __m256i wanted = broadcast(c);
   const char *p = simd::block_of<32>(s);
   uint32_t m = unit_or_end(p, wanted) & (~0u << (address(s) & 31));
