@@ -263,16 +263,6 @@ struct PackOrder {
 };
 constexpr PackOrder kPackOrder;
 
-// The values of the 128 ASCII characters, in two tables of 64.
-struct AsciiValues {
-  char value[128];
-  constexpr AsciiValues() : value() {
-    for (int i = 0; i < 64; ++i)
-      value[static_cast<unsigned char>(kAlphabet[i])] = static_cast<char>(i);
-  }
-};
-constexpr AsciiValues kAsciiValues;
-
 // The permutes in their zero-masking forms with every lane kept: GCC 12's
 // unmasked forms start from an undefined vector, which -Wmaybe-uninitialized
 // takes for a read of one.
@@ -303,8 +293,9 @@ ZT_TARGET_AVX512_VBMI void base64_encode_avx512_vbmi(const uint8_t *in, size_t n
 }
 
 ZT_TARGET_AVX512_VBMI void base64_decode_avx512_vbmi(const char *in, size_t groups, uint8_t *out) {
-  const __m512i low = _mm512_loadu_si512(kAsciiValues.value);
-  const __m512i high = _mm512_loadu_si512(kAsciiValues.value + 64);
+  // The values of the 128 ASCII characters, in two tables of 64.
+  const __m512i low = _mm512_loadu_si512(kValues.value);
+  const __m512i high = _mm512_loadu_si512(kValues.value + 64);
   const __m512i pack = _mm512_loadu_si512(kPackOrder.from);
   size_t g = 0;
   for (; g + 16 <= groups; g += 16, in += 64, out += 48) {
