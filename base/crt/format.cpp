@@ -300,12 +300,25 @@ class Engine {
     return true;
   }
 
-  void send_ascii(const char *p, size_t n) {
-    if constexpr (kWide) {
-      for (size_t i = 0; i < n; ++i) emit(static_cast<Ch>(static_cast<unsigned char>(p[i])));
-    } else {
-      emit(p, n);
+  // Units of the other width, each converted by `convert`, sent a stretch
+  // at a time so that each stretch goes out as one run.
+  template <typename Src, typename Convert>
+  void send_converted(const Src *p, size_t n, Convert convert) {
+    Ch stretch[256];
+    while (n > 0 && !overflow_) {
+      const size_t k = std::min(n, sizeof stretch / sizeof stretch[0]);
+      for (size_t i = 0; i < k; ++i) stretch[i] = convert(p[i]);
+      emit(stretch, k);
+      p += k;
+      n -= k;
     }
+  }
+
+  void send_ascii(const char *p, size_t n) {
+    if constexpr (kWide)
+      send_converted(p, n, [](char c) { return static_cast<Ch>(static_cast<unsigned char>(c)); });
+    else
+      emit(p, n);
   }
 
   bool signed_integer(const Directive &s, char conv) {
@@ -451,16 +464,12 @@ class Engine {
 
   template <typename Src>
   void send_units(const Src *p, size_t n) {
-    if constexpr (std::is_same_v<Src, Ch>) {
+    if constexpr (std::is_same_v<Src, Ch>)
       emit(p, n);
-    } else {
-      for (size_t i = 0; i < n && !overflow_; ++i) {
-        if constexpr (kWide)
-          emit(cp_.widen(static_cast<unsigned char>(p[i])));
-        else
-          emit(cp_.narrow(p[i]));
-      }
-    }
+    else if constexpr (kWide)
+      send_converted(p, n, [this](char c) { return cp_.widen(static_cast<unsigned char>(c)); });
+    else
+      send_converted(p, n, [this](zt_wchar u) { return cp_.narrow(u); });
   }
 
   template <typename Src>
@@ -493,8 +502,7 @@ class Engine {
     if constexpr (std::is_same_v<Src, char>) {
       n = s.precision >= 0 ? strnlen(p, static_cast<size_t>(s.precision)) : std::strlen(p);
     } else {
-      const size_t limit = s.precision >= 0 ? static_cast<size_t>(s.precision) : SIZE_MAX;
-      while (n < limit && p[n]) ++n;
+      n = s.precision >= 0 ? wcsnlen(p, static_cast<size_t>(s.precision)) : wcslen(p);
     }
     padded(s, p, n);
   }

@@ -137,6 +137,9 @@ zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context);
 using Vectors = simd::Level;
 void limit_vectors(Vectors form);
 size_t wcslen(const zt_wchar *s);
+/* Units of s before its terminator, at most n: s need not be terminated
+ * within n units. */
+size_t wcsnlen(const zt_wchar *s, size_t n);
 /* The first occurrence of sub in s (s itself for an empty sub), or null;
  * linear in the lengths of both whatever their contents. */
 char *strstr(const char *s, const char *sub);
