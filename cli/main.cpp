@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "declaraciones.h"
+#include "filtro.h"
 #include "llamada.h"
 #include "orden.h"
 
@@ -199,6 +200,13 @@ int dispatch(const std::string &first, const std::vector<std::string> &rest) {
     return kOk;
   }
   if (first == "--list") return list(rest);
+  if (first == "--each") {
+    if (rest.empty()) return usage_error("--each is followed by an ENTRY");
+    const zt::cli::Entry *entry = entry_named(rest[0]);
+    if (!entry) return kUsage;
+    const Given g = given({rest.begin() + 1, rest.end()});
+    return zt::cli::each(*entry, g.args, g.literal_from, std::cin, std::cout);
+  }
   if (first == "--") {
     if (rest.empty()) return usage_error("-- is followed by an ENTRY");
     return run(rest[0], {rest.begin() + 1, rest.end()});
@@ -209,6 +217,8 @@ int dispatch(const std::string &first, const std::vector<std::string> &rest) {
 
 // `args` are the command's arguments after its name, in UTF-8.
 int command(const std::vector<std::string> &args) {
+  // The streams keep buffers of their own (--each reads and writes much).
+  std::ios::sync_with_stdio(false);
   zt::cli::watch_the_library();
   if (args.empty()) {
     usage(std::cerr);

@@ -2,6 +2,7 @@
 // values printed, usage errors caught before any call.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "declaraciones.h"
@@ -387,6 +388,57 @@ TEST(FrontEndOptions, DoubleDashEndsTheOptions) {
     EXPECT_EQ(r.out, out) << args[0];
     EXPECT_EQ(r.err, "") << args[0];
   }
+}
+
+// --each: one line of output per line of input, a malformed line said
+// with its number while the run goes on, and status 1 if any line did not
+// fit or made a report.
+TEST(FrontEndOptions, EachRunsTheEntryOncePerLine) {
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_each_input.txt";
+  const auto each = [&](const std::string &lines, std::vector<std::string> args) {
+    std::ofstream(input, std::ios::binary) << lines;
+    args.insert(args.begin(), "--each");
+    return run_program_apart(ZT_ZETOSTR_CMD, args, "", input.string());
+  };
+
+  Streams r = each("uno  \n  dos\n\ntres \xC3\xB1 \n", {"cad_RTrim_cadena", "-"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "uno\n  dos\n\ntres \xC3\xB1\n");
+  EXPECT_EQ(r.err, "");
+
+  // Line 2 is no number: said, an empty line in its place, and the run
+  // goes on; line 3 makes a report.
+  r = each("2\nzz\n0\n", {"creacadena_con_caracter", "-", "x"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "xx\n\n\n");
+  EXPECT_NE(r.err.find("zetostr: line 2: creacadena_con_caracter: argument 1, n (size_t): 'zz' "
+                       "does not fit\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("line 3"), std::string::npos) << r.err;
+  r = each("a\n\n", {"creacadena_con_caracter", "1", "-"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "a\n\n");
+  EXPECT_NE(r.err.find("zetostr: line 2: report from zetostr (ZETOSTR.DLL) line "),
+            std::string::npos)
+      << r.err;
+
+  // A list is one line, its entries joined by '|'; several values are
+  // tab-separated; every "-" is the line, and after "--" a "-" is a text.
+  r = each("a,b,,c\nx\n", {"cad_lista_de_subcadenas", "-", ","});
+  EXPECT_EQ(r.out, "4\ta|b||c\n1\tx\n");
+  r = each("ab\n", {"cad_concatena", "-", "-"});
+  EXPECT_EQ(r.out, "abab\n");
+  r = each("ab\n", {"cad_concatena", "-", "--", "-"});
+  EXPECT_EQ(r.out, "ab-\n");
+  r = each("TWFu\n", {"zetostrhex_nousar_buffer_a_cadena_Base64", "-"});
+  EXPECT_EQ(r.status, 1);  // "TWFu" is no hexadecimal buffer
+  r = each("4d616e\n", {"zetostrhex_nousar_buffer_a_cadena_Base64", "-"});
+  EXPECT_EQ(r.out, "TWFu\n");
+  EXPECT_EQ(r.status, 0);
+  std::error_code ignored;
+  fs::remove(input, ignored);
 }
 
 TEST(FrontEndOptions, ListGivesEveryEntryOrThoseThatMatch) {
