@@ -165,14 +165,16 @@ TEST_F(FrontEnd, TheNullTokenGivesANullPointer) {
 }
 
 // A character that the ANSI code page lacks is said once per argument, and
-// the entry gets what the conversion gives for it.
+// the entry gets what the conversion gives for it (中 has no best fit on
+// Windows either: both give '?').
 TEST_F(FrontEnd, ACharacterTheCodePageLacksIsSaidOnce) {
   std::ostringstream out;
   cli::Call call(*cli::find_entry("cad_concatena"),
-                 std::vector<std::string>{"\xCE\xA9\xE2\x82\xAC\xCE\xA9", "a\xC3\xB1o"}, out);
+                 std::vector<std::string>{"\xE4\xB8\xAD\xE2\x82\xAC\xE4\xB8\xAD", "a\xC3\xB1o"},
+                 out);
   ASSERT_TRUE(call.ok()) << call.error();
   EXPECT_EQ(call.notes(), std::vector<std::string>{
-                              "argument 1, org (caller-held byte text): \xCE\xA9 is not in the "
+                              "argument 1, org (caller-held byte text): \xE4\xB8\xAD is not in the "
                               "ANSI code page (Windows-1252); the entry gets ?"});
   call.run();
   EXPECT_EQ(out.str(), "?\xE2\x82\xAC?a\xC3\xB1o\n");
