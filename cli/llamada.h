@@ -29,14 +29,14 @@ namespace zt::cli {
 // fuzzers): texts are the entry's own bytes or UTF-16 code units, of any
 // value, lists their entries, numbers their value.
 struct RawArg {
-  bool null = false;  // a null pointer (S W l L: a null address)
+  bool null = false;  // a null pointer (S W l L: a null address; p P: no start)
   std::string bytes;  // s S c x f, m's tag: the byte text or buffer
   WideString wide;    // w W C K F: the wide text
   // l: the entries, each appended by the library's own list append (a
   // nullopt entry appends a null entry); L: the wide entries.
   std::vector<std::optional<std::string>> entries;
   std::vector<WideString> wide_entries;
-  unsigned long long number = 0;  // z u i h b B U o, m's line
+  unsigned long long number = 0;  // z u i h b B U o p P, m's line
   bool holds_null = false;        // S W: the variable holds a null pointer
   // s w: instead of a text of its own, the text of an earlier s w S W
   // parameter (the block an S W variable holds) from code unit `from` on
