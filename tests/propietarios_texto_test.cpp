@@ -78,7 +78,9 @@ TEST_F(PropietariosTexto, MalformedUtf8IsReadAsTheFrontEndReadsIt) {
   }
   // An unpaired surrogate comes out as U+FFFD.
   const zt_wchar sueltos[] = {0xDC00, 'a', 0xD800, 0};
-  EXPECT_EQ(zetostr::to_utf8(zetostr::wide_view(sueltos)), "\xEF\xBF\xBD" "a\xEF\xBF\xBD");
+  EXPECT_EQ(zetostr::to_utf8(zetostr::wide_view(sueltos)),
+            "\xEF\xBF\xBD"
+            "a\xEF\xBF\xBD");
   expect_no_reports();
 }
 
@@ -97,7 +99,9 @@ TEST_F(PropietariosTexto, CharactersTheCodePageLacksBecomeWhatTheFormattingEntry
 }
 
 TEST_F(PropietariosTexto, TheWidthsCrossThroughTheFormattingEntry) {
-  const zetostr::String s = zetostr::copy("se\xF1" "al\x80");
+  const zetostr::String s = zetostr::copy(
+      "se\xF1"
+      "al\x80");
   const zetostr::WideString w = zetostr::widen(s);
   EXPECT_TRUE(w.view() == wide("señal€"));
   EXPECT_EQ(zetostr::narrow(w), s);
