@@ -1,9 +1,12 @@
 // The C++ format of zetostr.hpp: a format that fits its arguments gives
-// the entry's text; one that does not is never formatted (a literal one
-// does not compile, see hpp/formato_no_encaja.cpp; one known at run time is
-// reported as the entry reports a format it refuses).
+// the entry's text; one that does not is never formatted. Under C++20 a
+// literal one does not compile (hpp/formato_no_encaja.cpp); under C++17
+// (this file is built a second time as a C++17 program) it is found at the
+// call, as a format known only at run time is, and reported as the entry
+// reports a format it refuses.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fixture.h"
 #include "zetostr.hpp"
@@ -62,6 +65,39 @@ TEST_F(PropietariosFormato, AFormatKnownAtRunTimeIsCheckedAtTheCall) {
                   byte_report("longitud >= 0", kCopiaforu, kShared),
                   byte_report("(formato) != NULL", kCopiafor, kShared)});
 }
+
+#if __cplusplus < 202002L
+TEST_F(PropietariosFormato, UnderCpp17ALiteralFormatThatDoesNotFitIsReportedAndNotMade) {
+  struct Case {
+    const char *what;
+    zetostr::String byte;
+    zetostr::WideString wide;
+  };
+  const Case cases[] = {
+      {"a number for %s", zetostr::format("%s", 42), zetostr::format(ZT_W("%s"), 42)},
+      {"a string for %d", zetostr::format("%d", "x"), zetostr::format(ZT_W("%d"), "x")},
+      {"a 64-bit number for %d", zetostr::format("%d", 1LL << 40),
+       zetostr::format(ZT_W("%u"), size_t{1})},
+      {"too few arguments", zetostr::format("%d %d", 1), zetostr::format(ZT_W("%*d"), 1)},
+      {"too many arguments", zetostr::format("%d", 1, 2), zetostr::format(ZT_W("x"), 1)},
+      {"a byte text for a wide %s", zetostr::format("%S", "x"), zetostr::format(ZT_W("%s"), "x")},
+  };
+  std::vector<Expected> expected;
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_FALSE(k.byte);
+    EXPECT_FALSE(k.wide);
+    expected.push_back(byte_report("longitud >= 0", kCopiafor, kShared));
+    expected.push_back(byte_report("longitud >= 0", kCopiaforu, kShared));
+  }
+  // One the entry refuses is refused before the call: nothing is written.
+  int escrito = 0;
+  EXPECT_FALSE(zetostr::format("ab%n", &escrito));
+  EXPECT_EQ(escrito, 0);
+  expected.push_back(byte_report("longitud >= 0", kCopiafor, kShared));
+  expect_reports(expected);
+}
+#endif
 
 }  // namespace
 }  // namespace zt::test

@@ -29,31 +29,23 @@ TEST_F(PropietariosTexto, EveryByteOfTheCodePageGoesToUtf8AndBack) {
   expect_no_reports();
 }
 
-// Every scalar value but U+0000 goes to UTF-16 as the front end reads it
-// (pairs beyond the BMP) and back.
+// Every scalar value but U+0000, in the UTF-8 the front end writes, comes in
+// as its UTF-16 units (a pair beyond the BMP) and goes back.
 TEST_F(PropietariosTexto, EveryScalarValueGoesToUtf16AndBack) {
-  std::string utf8;
+  WideString unidades;
   for (uint32_t c = 1; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    if (c < 0x80) {
-      utf8 += static_cast<char>(c);
-    } else if (c < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      utf8 += static_cast<char>(0xE0 | (c >> 12));
-      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    if (c < 0x10000) {
+      unidades += static_cast<zt_wchar>(c);
     } else {
-      utf8 += static_cast<char>(0xF0 | (c >> 18));
-      utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+      unidades += static_cast<zt_wchar>(0xD800 + ((c - 0x10000) >> 10));
+      unidades += static_cast<zt_wchar>(0xDC00 + ((c - 0x10000) & 0x3FF));
     }
   }
+  const std::string utf8 = utf8_of_wide(unidades.c_str());
   const zetostr::WideString w = zetostr::wide_from_utf8(utf8);
   EXPECT_EQ(w.size(), 0x10FFFFu - 0x800u + 0x100000u);
-  EXPECT_TRUE(w.view() == wide(utf8));
+  EXPECT_TRUE(w.view() == unidades);
   EXPECT_TRUE(zetostr::to_utf8(w) == utf8);
   expect_no_reports();
 }
