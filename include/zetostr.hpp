@@ -386,6 +386,14 @@ inline std::string utf8_of_utf16(wide_view w) {
   return out;
 }
 
+// The characters of a view, never null: an empty view without data is
+// still a text (or a buffer) to the entries.
+template <class Ch>
+const Ch *data_of(std::basic_string_view<Ch> texto) noexcept {
+  static constexpr Ch kVacio[1] = {};
+  return texto.data() ? texto.data() : kVacio;
+}
+
 // The formatting entries are given formats the compiler's check cannot
 // read (wide %S, a format held in a variable) from here on.
 #if defined(__GNUC__)
@@ -412,15 +420,15 @@ BasicString<Ch> refused_format() {
 inline WideString widen(std::string_view ansi) {
   // A text past INT_MAX characters is one the entry refuses.
   if (ansi.size() > INT_MAX) return detail::refused_format<zt_wchar>();
-  return WideString(
-      copiaforu_nousar_formatea(ZT_W("%.*S"), static_cast<int>(ansi.size()), ansi.data()));
+  return WideString(copiaforu_nousar_formatea(ZT_W("%.*S"), static_cast<int>(ansi.size()),
+                                              detail::data_of(ansi)));
 }
 // The wide text `wide` in the ANSI code page, through the formatting
 // entry's %S: a character the page lacks becomes what the system's
 // conversion gives.
 inline String narrow(wide_view wide) {
   if (wide.size() > INT_MAX) return detail::refused_format<char>();
-  return String(nousar_formatea("%.*S", static_cast<int>(wide.size()), wide.data()));
+  return String(nousar_formatea("%.*S", static_cast<int>(wide.size()), detail::data_of(wide)));
 }
 
 #if defined(__GNUC__)
@@ -945,15 +953,15 @@ inline void replace_range(WideString &org, uint32_t comienzo, uint32_t num_carac
 // as a pointer past it, which the entry refuses.
 inline size_t replace_first(String &texto, Arg buscar, Arg reemplazar, size_t desde = 0) {
   const char *inicio = texto.get() ? texto.get() + desde : nullptr;
-  return detail::position<char>(
-      texto.get(), cad_reemplaza_texto(texto.addr(), buscar.get(), reemplazar.get(), inicio));
+  const char *hallado = cad_reemplaza_texto(texto.addr(), buscar.get(), reemplazar.get(), inicio);
+  return detail::position<char>(texto.get(), hallado);
 }
 inline size_t replace_first(WideString &texto, WideArg buscar, WideArg reemplazar,
                             size_t desde = 0) {
   const zt_wchar *inicio = texto.get() ? texto.get() + desde : nullptr;
-  return detail::position<zt_wchar>(
-      texto.get(),
-      widestr_fun_reemplaza_texto(texto.addr(), buscar.get(), reemplazar.get(), inicio));
+  const zt_wchar *hallado =
+      widestr_fun_reemplaza_texto(texto.addr(), buscar.get(), reemplazar.get(), inicio);
+  return detail::position<zt_wchar>(texto.get(), hallado);
 }
 // cad_reemplaza_todas_cadenas, widestr_fun_reemplaza_todas_cadenas.
 inline void replace_all(String &cadena, Arg buscar, Arg reemplazar) {
@@ -1409,16 +1417,12 @@ namespace detail {
 inline uint32_t byte_count(size_t n) noexcept {
   return n > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(n);
 }
-// A buffer's bytes: an empty view without data is still a buffer.
-inline const char *bytes_of(std::string_view datos) noexcept {
-  return datos.data() ? datos.data() : "";
-}
 }  // namespace detail
 
 // zetostrhex_nousar_buffer_a_cadena_hexadecimal: the lowercase hexadecimal
 // text of `datos`.
 inline String to_hex(std::string_view datos) {
-  return String(zetostrhex_nousar_buffer_a_cadena_hexadecimal(detail::bytes_of(datos),
+  return String(zetostrhex_nousar_buffer_a_cadena_hexadecimal(detail::data_of(datos),
                                                               detail::byte_count(datos.size())));
 }
 // zetostrhex_nousar_cadena_hexadecimal_a_buffer: the bytes of a
@@ -1431,7 +1435,7 @@ inline Bytes from_hex(Arg cadena_hexadecimal) {
 }
 // zetostrhex_nousar_buffer_a_cadena_Base64: the Base64 text of `datos`.
 inline String to_base64(std::string_view datos) {
-  return String(zetostrhex_nousar_buffer_a_cadena_Base64(detail::bytes_of(datos),
+  return String(zetostrhex_nousar_buffer_a_cadena_Base64(detail::data_of(datos),
                                                          detail::byte_count(datos.size())));
 }
 // zetostrhex_nousar_cadena_Base64_a_buffer: the bytes of a Base64 text,
