@@ -30,8 +30,12 @@ def read_goals(path):
 
 
 def size_text(n):
-    for unit, name in ((MIB, 'MiB'), (1024, 'KiB')):
-        if n >= unit and n % unit == 0:
+    """A power of two is a size in bytes (or code units); any other size is
+    a count of the case's own (appends, a pattern's length) and prints bare."""
+    if n & (n - 1):
+        return str(n)
+    for unit, name in ((MIB, 'MiB'), (1024, 'KiB'), (1, 'B')):
+        if n >= unit:
             return f'{n // unit} {name}'
     return str(n)
 

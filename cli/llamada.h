@@ -9,58 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "firma.h"
 #include "wide.h"
 #include "zetostr_tipos.h"
 
 namespace zt::cli {
 
-// The kinds of parameter, one letter each in an entry's signature:
-//   s  byte string          w  wide string
-//   S  byte caller-held string (char **): starts as a copy of the argument,
-//      printed after the call
-//   W  wide caller-held string (zt_wchar **)
-//   l  byte string list (char *** and its count): argument entries separated
-//      by '|', an empty argument for the empty list; printed after the call
-//   L  wide string list
-//   m  caller location: two arguments, module tag and line
-//   z  size_t   u  uint32   i  int32   h  int16   b  16-bit boolean
-//   c  byte character       C  wide character (one UTF-16 code unit)
-//   B  16-bit boolean variable (zt_bool *)   U  uint32 variable (uint32_t *):
-//      an entry's output; starts at the argument's value, printed after the
-//      call
-//   f  byte format and the arguments it takes: the rest of the command line
-//      (so the last letter of a signature)
-//   F  wide format and its arguments; %s and %c take wide texts
-//   K  wide character variable (zt_wchar *): as B and U, starting at the
-//      argument's character (the empty argument is the zero character)
-//   x  byte buffer and its 32-bit count, given in hexadecimal ("00abff";
-//      the empty argument is the empty buffer)
-//   o  the caller's output buffer: the argument is its size in bytes; it
-//      starts zero-filled and prints after the call as the text it holds
-//   Y  byte buffer variable (char **) that the entry fills: takes no
-//      argument, starts null, prints after the call in hexadecimal (as many
-//      bytes as the U before it says) and is released
-//   r  byte string list that the entry makes (char ***, its count the
-//      entry's result): takes no argument, starts null; the entry's count
-//      prints as its result, the list one entry a line after the call, and
-//      the list is released with that count
-//   R  wide string list that the entry makes (zt_wchar ***), as r
-// A format's arguments are typed by its conversions: an integer for
-// d i u o x X (int; long long with ll I64 I z t j) and for each * width or
-// precision, a number for e f g a (double; long double with L), an address
-// for p, a text for s S and a single character for c C, of the width the
-// conversion reads. %% takes none, and the arguments end at a conversion the
-// runtime refuses (%n among them).
-// Letters s w S W l L m f F B U K x o Y r R are pointers: a null-argument
-// run replaces each in turn by a null pointer (for S W l L B U K Y r R, a
-// null address; for x, a null buffer with the count it was given).
-inline constexpr const char kPointerKinds[] = "swSWlLmfFBUKxoYrR";
-
-// How many command-line arguments a parameter of `kind` takes (a format
-// takes the rest).
-inline constexpr size_t arguments_of(char kind) {
-  return kind == 'm' ? 2 : kind == 'Y' || kind == 'r' || kind == 'R' ? 0 : 1;
-}
+// An entry's signature is one letter of firma.h per parameter. A format's
+// arguments are typed by its conversions: an integer for d i u o x X (int;
+// long long with ll I64 I z t j) and for each * width or precision, a
+// number for e f g a (double; long double with L), an address for p, a text
+// for s S and a single character for c C, of the width the conversion
+// reads. %% takes none, and the arguments end at a conversion the runtime
+// refuses (%n among them).
 
 // One argument as the entry itself receives it, for a caller that makes the
 // arguments in memory rather than reading them from a command line (the
@@ -165,7 +126,7 @@ class Call {
 
  private:
   struct Param;
-  Param &param(int i, char kind);
+  Param &param(int i, Kind kind);
   // The text that an aliasing s or w parameter sees: the one of the
   // parameter it names, from its `from` unit on.
   template <class Ch>

@@ -1,15 +1,14 @@
 // zetostr ENTRY ARG...: runs one entry of the library by name and prints its
 // result; reports go to stderr through the internal-error service.
 //
-// Exit status: 0 when the command did its work; 1 when --list finds no
-// entry or the output cannot be written; 2 for a usage error (unknown
-// option or entry, arguments that do not fit). Errors go to stderr.
+// The exit statuses are those of orden.h. Errors go to stderr.
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "llamada.h"
+#include "orden.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -20,9 +19,10 @@
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailure = 1;
-constexpr int kUsage = 2;
+using zt::cli::kFailed;
+using zt::cli::kOk;
+using zt::cli::kRefused;
+using zt::cli::kUsage;
 
 void usage(std::ostream &out) {
   out << "usage: zetostr ENTRY ARG...       run one entry and print its result\n"
@@ -36,17 +36,16 @@ void usage(std::ostream &out) {
          "entry names as the shell does; any other PATTERN matches a part of the\n"
          "name.\n"
          "\n"
-         "Signature letters, one per parameter:\n"
-         "  s w   byte, wide string         S W   caller-held byte, wide string\n"
-         "  l L   byte, wide string list    m     caller location (tag, line)\n"
-         "  z u   size_t, 32-bit unsigned   i h   32-bit, 16-bit signed\n"
-         "  b     16-bit boolean            c C   byte, wide character\n"
-         "  B U K boolean, 32-bit count, wide character output variable\n"
-         "  f F   byte, wide format and its arguments (the rest of the line)\n"
-         "  x     byte buffer in hexadecimal    o     output buffer of that size\n"
-         "  Y     byte buffer output (takes no argument; printed in hexadecimal)\n"
-         "  r R   byte, wide string list the entry makes (no argument; its count\n"
-         "        prints as the result, then its entries one a line)\n";
+         "Exit status:\n"
+         "  0  success\n"
+         "  1  the entry made a report (its results are still printed), --list\n"
+         "     matched nothing, or the output could not be written\n"
+         "  2  usage error: unknown option or entry, arguments that do not fit\n"
+         "  3  the memory service refused a request (the message names it)\n"
+         "\n"
+         "Signature letters, one per parameter:\n";
+  for (const zt::cli::KindInfo &k : zt::cli::kKinds)
+    out << "  " << zt::cli::letter(k.kind) << "  " << k.what << '\n';
 }
 
 int usage_error(const std::string &message) {
@@ -130,7 +129,7 @@ int list(const std::vector<std::string> &args) {
   }
   if (found == 0) {
     std::cerr << "zetostr: no entry matches '" << args[0] << "'\n";
-    return kFailure;
+    return kFailed;
   }
   return kOk;
 }
@@ -142,7 +141,7 @@ int run(const std::string &name, const std::vector<std::string> &args) {
   Call call(*entry, args, std::cout);
   if (!call.ok()) return usage_error(name + ' ' + entry->params + ": " + call.error());
   call.run();
-  return kOk;
+  return reports_made() ? kFailed : kOk;
 }
 
 int dispatch(const std::string &first, const std::vector<std::string> &rest) {
@@ -163,6 +162,7 @@ int dispatch(const std::string &first, const std::vector<std::string> &rest) {
 
 // `args` are the command's arguments after its name, in UTF-8.
 int command(const std::vector<std::string> &args) {
+  zt::cli::watch_the_library();
   if (args.empty()) {
     usage(std::cerr);
     return kUsage;
@@ -173,7 +173,7 @@ int command(const std::vector<std::string> &args) {
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "zetostr: cannot write the output\n";
-    return kFailure;
+    return kFailed;
   }
   return status;
 }

@@ -30,11 +30,12 @@ install(TARGETS zetostr ${ZT_SERVICES}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${ZT_INSTALL_INCLUDEDIR})
 
-# Every header of include/ (new families add theirs there) and the
-# services' headers, flat in one folder: the headers include one another by
-# their bare names.
+# Every header of include/ (new families add theirs there), the shared
+# types and the services' headers, flat in one folder: the headers include
+# one another by their bare names.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${ZT_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
+install(FILES ${PROJECT_SOURCE_DIR}/base/types/zetostr_tipos.h DESTINATION ${ZT_INSTALL_INCLUDEDIR})
 foreach(servicio IN LISTS ZT_SERVICES)
   install(FILES ${PROJECT_SOURCE_DIR}/services/${servicio}/${servicio}.h
     DESTINATION ${ZT_INSTALL_INCLUDEDIR})

@@ -64,6 +64,20 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
   expect_no_reports();
 }
 
+// A located wide entry takes its caller's module tag and line as its last
+// two arguments, and its reports carry them.
+TEST_F(FrontEnd, LocatedWideEntriesTakeTheCallersTagAndLine) {
+  EXPECT_EQ(front_end("widestr_nousar_copia", {"abc", "mod", "12"}), "abc\n");
+  EXPECT_EQ(front_end("widestr_nousar_subcadena", {"a;b", ";", "5", "mimod", "-7"}), "b\n");
+  const std::vector<Report> reports = take_reports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].expresion, "num == 0");
+  EXPECT_EQ(reports[0].mensaje, "(mimod, -7)");
+  EXPECT_EQ(front_end("widestr_nousar_copia", {"abc", "mod"}), "error: too few arguments");
+  EXPECT_EQ(front_end("widestr_nousar_copia", {"abc", "mod", "x"}),
+            "error: argument 2 does not fit parameter kind m");
+}
+
 // The arguments a fuzzer makes in memory: units of any value, a block seen
 // by two parameters, variables holding null, lists grown by the library's
 // own append.
@@ -153,9 +167,50 @@ TEST_F(FrontEnd, TheCommandPrintsResultsAndReports) {
   EXPECT_EQ(r.out, "x\n");
 
   r = run_program(ZT_ZETOSTR_CMD, {"creacadena_con_caracter", "2", ""});
-  EXPECT_TRUE(r.ok);
+  EXPECT_FALSE(r.ok);
   EXPECT_NE(r.out.find("caracter != '\\0'"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("zetostr (ZETOSTR.DLL)"), std::string::npos) << r.out;
+}
+
+// A script tells success, a report, a usage error and a refused request
+// apart by the status alone.
+TEST(FrontEndOptions, TheExitStatusSaysWhatHappened) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char *out;
+    const char *err;  // a part of standard error ("" for none at all)
+  };
+  const Case cases[] = {
+      {{"cad_copia_cadena", "x"}, 0, "x\n", ""},
+      // The result is still printed; the report goes to stderr.
+      {{"cad_subcadena", "a;b", ";", "5"}, 1, "b\n", "report from zetostr (ZETOSTR.DLL) line "},
+      {{"nousar_formatea", "%n"}, 1, "(null)\n", ": failed check longitud >= 0"},
+      {{"widestr_nousar_subcadena", "a;b", ";", "5", "mimod", "12"},
+       1,
+       "b\n",
+       "failed check num == 0 (mimod, 12)"},
+      {{"cad_copia_cadena"}, 2, "", "cad_copia_cadena s: "},
+      // A request the memory service refuses ends the command with the
+      // request named, not an abort.
+      {{"creacadena", "18446744073709551615"},
+       3,
+       "",
+       "zetostr: the memory service refused zetospy_nousar_calloc(18446744073709551615, 1)\n"},
+      {{"cad_pad_cadena", "ab", "18446744073709551615"},
+       3,
+       "",
+       "zetostr: the memory service refused zetospy_nousar_realloc("},
+  };
+  for (const Case &k : cases) {
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, k.args);
+    EXPECT_EQ(r.status, k.status) << k.args[0];
+    EXPECT_EQ(r.out, k.out) << k.args[0];
+    if (*k.err)
+      EXPECT_NE(r.err.find(k.err), std::string::npos) << k.args[0] << ": " << r.err;
+    else
+      EXPECT_EQ(r.err, "") << k.args[0];
+  }
 }
 
 TEST(FrontEndOptions, HelpAndVersionGoToStdout) {
@@ -189,6 +244,7 @@ TEST(FrontEndOptions, ListGivesEveryEntryOrThoseThatMatch) {
   EXPECT_EQ(part.status, 0);
   EXPECT_EQ(part.out,
             "zetostr_destruyeListaCadenas l\n"
+            "widestr_nousar_destruyeListaCadenas Lm\n"
             "widestr_fun_destruyeListaCadenas L\n");
   const Streams glob = list({"cad_es_subcadena_*_may_o_min"});
   EXPECT_EQ(glob.status, 0);
@@ -201,7 +257,7 @@ TEST(FrontEndOptions, ListGivesEveryEntryOrThoseThatMatch) {
        "cad_es_subcadena_inicial_may_o_min ss\ncad_es_subcadena_final_may_o_min ss\n"},
       {"[!cw]*destruyeLista*", "zetostr_destruyeListaCadenas l\n"},
       {"cad_es_cadena_vacia", "cad_es_cadena_vacia s\n"},
-      {"*_atoi64", "cad_atoi64 s\nwidestr_fun_atoi64 w\n"},
+      {"*_atoi64", "cad_atoi64 s\nwidestr_nousar_atoi64 wm\nwidestr_fun_atoi64 w\n"},
   };
   for (const auto &[pattern, printed] : globs) EXPECT_EQ(list({pattern}).out, printed) << pattern;
   EXPECT_NE(list({"cad_copia"}).out, "");

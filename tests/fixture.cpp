@@ -41,31 +41,67 @@ std::string as_literal(const std::string &s) {
   return out;
 }
 
+// Whether `text` holds a call of the check form `forma` with `arg` as one of
+// its arguments after the first (the via).
+bool form_takes(const std::string &text, const std::string &forma, const std::string &arg) {
+  for (size_t at = text.find(forma + "("); at != std::string::npos;
+       at = text.find(forma + "(", at + 1)) {
+    const size_t open = at + forma.size();
+    if (text.find("," + arg + ",", open) != std::string::npos ||
+        text.find("," + arg + ")", open) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 // How a check of `expresion` reads in the source: its own text (as the
-// condition, or spelled as the literal of ZT_CHECK_AS) and, for
-// "(x) != NULL", the argument form ZT_GIVEN(via, x).
+// condition, or spelled as the literal of ZT_CHECK_AS), or, for
+// "(x) != NULL" and "x != NULL", the argument forms ZT_GIVEN(via, x),
+// ZT_GIVEN_BOTH(via, x, y) and ZT_BOTH_NOT_NULL(via, x, y).
 bool holds_check(const std::string &text, const std::string &expresion) {
   const std::string wanted = without_spaces(expresion);
   if (text.find(wanted) != std::string::npos) return true;
   if (text.find(as_literal(wanted)) != std::string::npos) return true;
-  const std::string tail = ")!=NULL";
-  if (wanted.size() < 2 + tail.size() || wanted[0] != '(' ||
+  const std::string tail = "!=NULL";
+  if (wanted.size() <= tail.size() ||
       wanted.compare(wanted.size() - tail.size(), tail.size(), tail) != 0)
     return false;
-  const std::string arg = wanted.substr(1, wanted.size() - 1 - tail.size());
-  const size_t given = text.find("ZT_GIVEN(");
-  return given != std::string::npos && text.find("," + arg + ")", given) != std::string::npos;
+  const std::string head = wanted.substr(0, wanted.size() - tail.size());
+  if (head.size() > 2 && head.front() == '(' && head.back() == ')') {
+    const std::string arg = head.substr(1, head.size() - 2);
+    return form_takes(text, "ZT_GIVEN", arg) || form_takes(text, "ZT_GIVEN_BOTH", arg);
+  }
+  return form_takes(text, "ZT_BOTH_NOT_NULL", head);
+}
+
+// The statement around line `linea` (1-based): back to the line after the
+// previous statement and on to the line that ends it, a few lines at most.
+// A literal the formatter split into pieces reads as one.
+std::string statement_at(const std::vector<std::string> &lines, size_t linea) {
+  auto ends_statement = [](const std::string &line) {
+    const std::string t = without_spaces(line);
+    return t.empty() || t.back() == ';' || t.back() == '{' || t.back() == '}' ||
+           t.rfind("//", 0) == 0;
+  };
+  size_t first = linea;
+  while (first > 1 && linea - first < 4 && !ends_statement(lines[first - 2])) --first;
+  size_t last = linea;
+  while (last < lines.size() && last - linea < 4 && !ends_statement(lines[last - 1])) ++last;
+  std::string text;
+  for (size_t i = first; i <= last; ++i) text += without_spaces(lines[i - 1]);
+  for (size_t at = text.find("\"\""); at != std::string::npos; at = text.find("\"\"", at))
+    text.erase(at, 2);
+  return text;
 }
 
 // Whether the check reported at `linea` has the expression `expresion`: the
-// line (or, for a check the formatter wrapped, the line before it) holds it.
+// line, or the statement it is part of when the formatter wrapped the check
+// (the compilers name its first line or its last).
 bool line_holds(const std::string &fuente, int32_t linea, const std::string &expresion) {
   const auto &lines = source_lines(fuente);
   if (linea < 1 || static_cast<size_t>(linea) > lines.size()) return false;
-  std::string text = without_spaces(lines[static_cast<size_t>(linea) - 1]);
-  if (holds_check(text, expresion)) return true;
-  if (linea > 1) text = without_spaces(lines[static_cast<size_t>(linea) - 2]) + text;
-  return holds_check(text, expresion);
+  if (holds_check(without_spaces(lines[static_cast<size_t>(linea) - 1]), expresion)) return true;
+  return holds_check(statement_at(lines, static_cast<size_t>(linea)), expresion);
 }
 
 const char *entry_name(ztassert_entrada e) {

@@ -44,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "simd.h"
 #include "zetostr_tipos.h"
 
 namespace zt::crt {
@@ -129,16 +130,16 @@ double wcstod(const zt_wchar *s, zt_wchar **end);
  * context is null, or when s and *context both are. */
 zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context);
 
-/* Scans of terminated text, by vectors where the processor has them. */
-/* The vector forms the scans may choose, each wider than the one before.
- * A scan takes the widest the processor has, up to the ceiling set here
- * (at first, the widest of all). The tests lower it to run every form on
- * one machine; it is to be changed while no other thread scans. */
-enum class Vectors { kNone, kAvx2, kAvx512 };
+/* Scans of terminated text, by vectors where the processor has them. A
+ * scan takes the widest vector form the processor has, up to the ceiling
+ * set here (at first, the widest of all). The tests lower it to run every
+ * form on one machine; it is to be changed while no other thread scans. */
+using Vectors = simd::Level;
 void limit_vectors(Vectors form);
 size_t wcslen(const zt_wchar *s);
 /* The first occurrence of sub in s (s itself for an empty sub), or null;
  * linear in the lengths of both whatever their contents. */
+char *strstr(const char *s, const char *sub);
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub);
 /* Order of the texts with ASCII letters folded to lower case and every
  * other unit as it is, compared unsigned: -1, 0 or 1. */

@@ -125,9 +125,7 @@ int ztstdc_strncmp(const char *a, const char *b, size_t n) { return std::strncmp
 
 char *ztstdc_strchr(const char *s, int c) { return const_cast<char *>(std::strchr(s, c)); }
 
-char *ztstdc_strstr(const char *s, const char *sub) {
-  return const_cast<char *>(std::strstr(s, sub));
-}
+char *ztstdc_strstr(const char *s, const char *sub) { return zt::crt::strstr(s, sub); }
 
 char *ztstdc_strtok(char *s, const char *delim) {
   char *p = s ? s : strtok_position;

@@ -54,6 +54,23 @@ zt_bool contains(const Ch *str, const Ch *subc) {
   return answer(Text<Ch>::find(str, subc) != nullptr);
 }
 
+// The case-ignoring substring test upper-cases its copies in both widths,
+// through the width's upper-casing entry.
+template <class Ch>
+struct SearchCase;
+
+template <>
+struct SearchCase<char> {
+  static void to_upper(const ByteFamily &, char *s) { cad_convertir_a_mayusculas(s); }
+};
+
+template <>
+struct SearchCase<zt_wchar> {
+  static void to_upper(const WideFamily &familia, zt_wchar *s) {
+    widestr_nousar_convertir_a_mayusculas(s, familia.modulo_origen, familia.linea_modulo_origen);
+  }
+};
+
 // Both strings are copied and upper-cased, and the one is looked for in the
 // other. A null argument is reported by its copy; the answer is then no.
 template <class F, class Ch = typename F::Char>
@@ -62,8 +79,8 @@ zt_bool contains_ignoring_case(const F &familia, const Ch *str, const Ch *subc) 
   Ch *buscada = familia.copy(subc);
   bool found = false;
   if (texto && buscada) {
-    familia.to_upper(texto);
-    familia.to_upper(buscada);
+    SearchCase<Ch>::to_upper(familia, texto);
+    SearchCase<Ch>::to_upper(familia, buscada);
     found = Text<Ch>::find(texto, buscada) != nullptr;
   }
   release(texto);
@@ -128,10 +145,8 @@ bool is_whole_word(const Via &via, const Ch *cadena, const Ch *palabra, const Ch
 template <class F, class Ch = typename F::Char>
 const Ch *find_word(const F &familia, const Ch *cadena, const Ch *palabra) {
   const auto via = familia.via();
-  const bool have_cadena = ZT_GIVEN(via, cadena);
-  const bool have_palabra = ZT_GIVEN(via, palabra);
-  if (!have_cadena || !have_palabra) return nullptr;
-  if (familia.is_empty(palabra)) return nullptr;
+  if (!ZT_GIVEN_BOTH(via, cadena, palabra)) return nullptr;
+  if (palabra[0] == 0) return nullptr;
   const size_t n = Text<Ch>::length(palabra);
   for (const Ch *p = Text<Ch>::find(cadena, palabra); p; p = Text<Ch>::find(p + n, palabra))
     if (is_whole_word(via, cadena, palabra, p, n)) return p;

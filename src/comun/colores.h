@@ -45,12 +45,13 @@ Ch *translate_colour_codes(const F &familia, const Ch *cadena, zt_bool *con_colo
       continue;
     }
     const Ch decenas = buffer[i + 2];
-    const bool first =
+    const bool hay_decenas =
         ZT_CHECK_AS(kTratatxtVia, "ztstdc_isdigit(buffer[i+2])", is_decimal_digit(decenas));
     // A code cut short by the terminator has no fourth character to look at.
-    const bool second = decenas != 0 && ZT_CHECK_AS(kTratatxtVia, "ztstdc_isdigit(buffer[i+3])",
-                                                    is_decimal_digit(buffer[i + 3]));
-    if (!first || !second) {
+    const bool hay_unidades =
+        decenas != 0 &&
+        ZT_CHECK_AS(kTratatxtVia, "ztstdc_isdigit(buffer[i+3])", is_decimal_digit(buffer[i + 3]));
+    if (!hay_decenas || !hay_unidades) {
       release(buffer);
       return nullptr;
     }

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "check.h"
+#include "creacion.h"
 #include "familia.h"
 #include "texto.h"
 
@@ -49,7 +50,7 @@ void grow_by_one(Ch ***texto, uint32_t numlineas) {
 template <class F, class Ch = typename F::Char>
 void push_line(const F &familia, Ch ***texto, uint32_t *numlineas, const Ch *str) {
   grow_by_one(texto, *numlineas);
-  (*texto)[*numlineas] = familia.copy_optional(str);
+  (*texto)[*numlineas] = Optional<Ch>::copy(familia, str);
   ++*numlineas;
 }
 

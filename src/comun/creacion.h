@@ -57,8 +57,29 @@ bool points_into(const Ch *p, const Ch *s) {
          std::less_equal<const Ch *>()(p, s + Text<Ch>::length(s));
 }
 
+// The optional copy and destroy of each width, for which a null string is
+// no fault: the replacement's optional mode and the line lists' append.
+template <class Ch>
+struct Optional;
+
+template <>
+struct Optional<char> {
+  static char *copy(const ByteFamily &, const char *s) { return cad_copia_cadena_opcional(s); }
+  static void destroy(const ByteFamily &, char **s) { zetostr_destruye_opcional(s); }
+};
+
+template <>
+struct Optional<zt_wchar> {
+  static zt_wchar *copy(const WideFamily &familia, const zt_wchar *s) {
+    return widestr_nousar_copia_opcional(s, familia.modulo_origen, familia.linea_modulo_origen);
+  }
+  static void destroy(const WideFamily &familia, zt_wchar **s) {
+    widestr_nousar_destruye_opcional(s, familia.modulo_origen, familia.linea_modulo_origen);
+  }
+};
+
 // Which copy and destroy a replacement goes through: the plain ones, or the
-// optional ones, for which a null old or new string is no fault.
+// optional ones.
 enum class ReplaceMode { kPlain, kOptional };
 
 template <class F, class Ch = typename F::Char>
@@ -72,11 +93,11 @@ void replace(const F &familia, Ch **org, const Ch *nueva, ReplaceMode mode = Rep
   // The wide destroy checks the address again and reports it; its own check
   // then keeps it from touching the null address.
   if (opcional)
-    familia.destroy_optional(org);
+    Optional<Ch>::destroy(familia, org);
   else
     familia.destroy(org);
   if (!have_org) return;
-  if (!copia) copia = opcional ? familia.copy_optional(nueva) : familia.copy(nueva);
+  if (!copia) copia = opcional ? Optional<Ch>::copy(familia, nueva) : familia.copy(nueva);
   *org = copia;
 }
 

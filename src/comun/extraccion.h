@@ -1,6 +1,6 @@
 // Extraction of pieces, shared by the two widths. Each entry states its own
 // checks; the steps below cut the pieces, find the occurrences and walk the
-// fields, calling the width's copy, fold and pieces through its family.
+// fields, calling the width's copy, fold and new block through its family.
 //
 // The exact steps read their text once and copy the piece once; the
 // case-ignoring ones add the two copies they fold, as the entries' callers

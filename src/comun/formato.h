@@ -15,6 +15,7 @@
 #include "check.h"
 #include "familia.h"
 #include "texto.h"
+#include "ztcrt.h"
 
 namespace zt {
 
@@ -28,12 +29,34 @@ inline size_t format_block_size(size_t longitud) {
   return (longitud / kFormatStep + 1) * kFormatStep;
 }
 
+// The engine of each width, with the wrapper's count and terminator
+// contract.
+template <class Ch>
+struct FormatEngine;
+
+template <>
+struct FormatEngine<char> {
+  // Through the wrapper service's _vsnprintf, whose %s is a byte string.
+  static int format(char *buffer, size_t count, const char *formato, va_list args) {
+    return svc::ztstdc__vsnprintf(buffer, count, formato, args);
+  }
+};
+
+template <>
+struct FormatEngine<zt_wchar> {
+  // Straight to the runtime's bounded wide formatting, with its legacy
+  // reading of the format: %s and %c take wide arguments.
+  static int format(zt_wchar *buffer, size_t count, const zt_wchar *formato, va_list args) {
+    return crt::vsnwprintf(buffer, count, formato, args);
+  }
+};
+
 template <class F, class Ch = typename F::Char>
 Ch *format_new(const F &familia, ByteVia via, const Ch *formato, va_list args) {
   if (!ZT_GIVEN(via, formato)) return nullptr;
   va_list medida;
   va_copy(medida, args);
-  const int longitud = familia.format(nullptr, 0, formato, medida);
+  const int longitud = FormatEngine<Ch>::format(nullptr, 0, formato, medida);
   va_end(medida);
   // A format the engine rejects (%n, a conversion it cannot make) or a text
   // past INT_MAX characters fails at every size: no block would do.
@@ -42,7 +65,7 @@ Ch *format_new(const F &familia, ByteVia via, const Ch *formato, va_list args) {
   const size_t tam_buffer = format_block_size(texto);
   Ch *buffer = new_block<Ch>(tam_buffer);
   if (!ZT_GIVEN(via, buffer)) return nullptr;
-  familia.format(buffer, tam_buffer - 1, formato, args);
+  FormatEngine<Ch>::format(buffer, tam_buffer - 1, formato, args);
   buffer[tam_buffer - 1] = 0;
   // A zero character among the arguments ends the string early; a short
   // text is still owed a block of exactly its size.

@@ -15,6 +15,7 @@
 
 #include "check.h"
 #include "familia.h"
+#include "formatea.h"
 #include "texto.h"
 
 namespace zt {
@@ -22,6 +23,34 @@ namespace zt {
 inline constexpr unsigned kNotSign = 0xAC;        // ¬, the mark of a last space
 inline constexpr unsigned kColourCode = 3;        // followed by its colour character
 inline constexpr unsigned kColourDefault = 0xFF;  // the colour character of code 00
+
+// What the marks do differently per width.
+template <class Ch>
+struct MarkWidth;
+
+template <>
+struct MarkWidth<char> {
+  // Byte texts may carry their leading number sign in hexadecimal, as
+  // «FFFF2300»; the preparing step writes it as «\#».
+  static bool begins_with_hex_number_sign(const char *s) {
+    return cad_es_subcadena_inicial(s, "FFFF2300") != 0;
+  }
+  // The text form of colour code `color`, «\cNN», as a new string.
+  static char *format_colour_code(unsigned color) {
+    return nousar_formatea("\\c%02d", static_cast<int>(color));
+  }
+};
+
+template <>
+struct MarkWidth<zt_wchar> {
+  // Wide texts have no hexadecimal number sign: one that begins «FFFF2300»
+  // is taken as it is.
+  static bool begins_with_hex_number_sign(const zt_wchar *) { return false; }
+  // The wide formatting takes no caller location.
+  static zt_wchar *format_colour_code(unsigned color) {
+    return copiaforu_nousar_formatea(ZT_W("\\c%02d"), static_cast<int>(color));
+  }
+};
 
 // A character's code, whatever the signedness of `char`: byte 0xFF is 255.
 template <class Ch>
@@ -80,7 +109,7 @@ Ch *prepare_for_storage(const F &familia, const Ch *cadena) {
     resultado = new_block<Ch>(m + 1);
     resultado[0] = '\\';
     std::copy_n(cadena, n, resultado + 1);
-  } else if (familia.begins_with_hex_number_sign(cadena)) {
+  } else if (MarkWidth<Ch>::begins_with_hex_number_sign(cadena)) {
     // «\#», then «FFFF» when a hexadecimal digit follows, then the rest.
     const Ch *resto = cadena + 8;
     const bool hex = is_decimal_digit(*resto) || (*resto >= 'a' && *resto <= 'f');
@@ -142,7 +171,7 @@ class ColourCodeTexts {
     const Ch *texto = kDefault;
     if (color != 0) {
       Ch *&hecho = textos_[color - 1];
-      if (!hecho) hecho = familia_.format_colour_code(color);
+      if (!hecho) hecho = MarkWidth<Ch>::format_colour_code(color);
       texto = hecho;
     }
     // Four characters, fewer if the formatted text were shorter: the block

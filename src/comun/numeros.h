@@ -1,21 +1,18 @@
 // The number readers and digit test that the byte and wide entries share.
-// The widths differ only in the C function that reads the text, named in
-// the family's number readers, and in the report path of their check.
+// The widths differ only in the C function that reads the text, which each
+// entry names, and in the report path of their check.
 #ifndef ZT_COMUN_NUMEROS_H
 #define ZT_COMUN_NUMEROS_H
 
 #include "check.h"
-#include "familia.h"
 
 namespace zt {
 
-// The number that the family's reader `lee` reads from `str`, or 0 after
-// reporting a null `str`.
-template <class F, class T>
-T read_number(const F &familia, const typename F::Char *str,
-              T (F::*lee)(const typename F::Char *) const) {
-  if (!ZT_GIVEN(familia.via(), str)) return 0;
-  return (familia.*lee)(str);
+// The number that `lee` reads from `str`, or 0 after reporting a null `str`.
+template <class Ch, class Via, class Reader>
+auto read_number(const Via &via, const Ch *str, Reader lee) -> decltype(lee(str)) {
+  if (!ZT_GIVEN(via, str)) return 0;
+  return lee(str);
 }
 
 // '0' to '9' only: a digit of another script, or a value outside the

@@ -3,7 +3,7 @@
 // alone; the squeeze also takes tabs and line breaks as white space at the
 // ends of the text. Where the widths part ways (the byte copy without
 // trailing spaces is shrunk to fit, the wide centring reports on the own
-// wide path) the family says so; the copies, appends and runs of one character
+// wide path) TrimWidth and the family say so; the copies, appends and runs of one character
 // go through the width's entries.
 #ifndef ZT_COMUN_RECORTE_H
 #define ZT_COMUN_RECORTE_H
@@ -15,6 +15,30 @@
 #include "texto.h"
 
 namespace zt {
+
+// What trimming and padding do differently per width.
+template <class Ch>
+struct TrimWidth;
+
+template <>
+struct TrimWidth<char> {
+  static char *run_of(const ByteFamily &, size_t n, char caracter) {
+    return creacadena_con_caracter(n, caracter);
+  }
+  // The byte copy without trailing spaces is shrunk to its new length + 1.
+  static char *fit_trimmed_copy(char *copia, size_t longitud) {
+    return resize_block(copia, longitud);
+  }
+};
+
+template <>
+struct TrimWidth<zt_wchar> {
+  static zt_wchar *run_of(const WideFamily &, size_t n, zt_wchar caracter) {
+    return widestr_nousar_creacadena_con_caracter(n, caracter);
+  }
+  // The wide copy without trailing spaces keeps the block of the full copy.
+  static zt_wchar *fit_trimmed_copy(zt_wchar *copia, size_t) { return copia; }
+};
 
 // White space of the squeeze at the ends of the text.
 template <class Ch>
@@ -64,7 +88,7 @@ Ch *trimmed_copy(const F &familia, const Ch *cadena) {
   if (!cadena) return familia.copy(cadena);
   const size_t n = Text<Ch>::length(cadena);
   Ch *copia = copy_of(cadena, n);
-  return familia.fit_trimmed_copy(copia, trim_end(copia, n));
+  return TrimWidth<Ch>::fit_trimmed_copy(copia, trim_end(copia, n));
 }
 
 // Drops the white space at both ends of `cadena` and turns each run of
@@ -124,7 +148,7 @@ Ch *pad_left(const F &familia, const Ch *cadena, size_t size) {
 // copied as it is.
 template <class F, class Ch = typename F::Char>
 Ch *pad_centre(const F &familia, const Ch *cadena, size_t size, zt_bool rellenar_derecha) {
-  if (!cadena) return familia.run_of(size, Ch(' '));
+  if (!cadena) return TrimWidth<Ch>::run_of(familia, size, Ch(' '));
   const size_t len = Text<Ch>::length(cadena);
   if (!ZT_CHECK(familia.own_via(), size >= len)) return familia.copy(cadena);
   const size_t izquierda = (size - len) / 2;
@@ -177,7 +201,7 @@ inline constexpr unsigned kSubrayado = 0x97;
 template <class F, class Ch = typename F::Char>
 Ch *underline(const F &familia, const Ch *org) {
   const size_t n = Text<Ch>::length(org);
-  Ch *subrayado = familia.run_of(n, static_cast<Ch>(kSubrayado));
+  Ch *subrayado = TrimWidth<Ch>::run_of(familia, n, static_cast<Ch>(kSubrayado));
   size_t inicio = 0;
   while (inicio < n && org[inicio] == ' ') subrayado[inicio++] = ' ';
   size_t fin = n;

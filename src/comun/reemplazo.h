@@ -3,7 +3,7 @@
 // occurrence, the replacement of every occurrence in one pass, and the
 // character rewrites. Both widths resize the caller's block in place
 // through the memory service, so the steps differ only in the report path
-// that the family gives them.
+// their entry gives them.
 #ifndef ZT_COMUN_REEMPLAZO_H
 #define ZT_COMUN_REEMPLAZO_H
 
@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "check.h"
-#include "familia.h"
 #include "texto.h"
 
 namespace zt {
@@ -74,7 +73,7 @@ void splice(Ch **org, size_t len1, size_t comienzo, size_t num, const Ch *sustit
 
 // The range replacement with its range check. The sum is taken in full
 // width: a 32-bit sum that wraps would pass the check.
-template <class Via, class Ch>
+template <class Ch, class Via>
 bool replace_range(const Via &via, Ch **org, size_t comienzo, size_t num_caracteres,
                    const Ch *sustituto) {
   const size_t len1 = Text<Ch>::length(*org);
@@ -88,7 +87,7 @@ bool replace_range(const Via &via, Ch **org, size_t comienzo, size_t num_caracte
 // Replaces the first occurrence of `buscada` found from `inicio` (null:
 // the beginning) and returns where the inserted text begins in the updated
 // string, or null when there is none. The position is taken in full width.
-template <class Via, class Ch>
+template <class Ch, class Via>
 Ch *replace_first(const Via &via, Ch **texto_completo, const Ch *buscada, const Ch *sustituta,
                   const Ch *inicio) {
   const Ch *encontrada = Text<Ch>::find(inicio ? inicio : *texto_completo, buscada);

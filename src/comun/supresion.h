@@ -1,8 +1,8 @@
 // Removal of a known prefix or suffix from a caller-held string, and of the
 // first occurrence of a substring, shared by the two widths. The entries
 // state their checks and the prefix or suffix tests that guard them; the
-// steps below take the characters off, through the width's copy, destroy,
-// new block and reallocation.
+// steps below take the characters off, through the width's copy, destroy
+// and new block.
 #ifndef ZT_COMUN_SUPRESION_H
 #define ZT_COMUN_SUPRESION_H
 
@@ -31,8 +31,8 @@ void remove_prefix(const F &familia, Ch **org, const Ch *inicial) {
 // Takes as many characters off the end of *org as `final` has, in place: a
 // terminator where they start, and the block shrunk to the new length + 1
 // (it may move). A null string or one shorter than `final` is left as it is.
-template <class F, class Ch = typename F::Char>
-void remove_suffix(const F &familia, Ch **org, const Ch *final) {
+template <class Ch>
+void remove_suffix(Ch **org, const Ch *final) {
   if (!*org || !final) return;
   // Both measured before the terminator goes in: `final` may be a tail of
   // *org.
@@ -41,7 +41,7 @@ void remove_suffix(const F &familia, Ch **org, const Ch *final) {
   if (longitud < n) return;
   const size_t resto = longitud - n;
   (*org)[resto] = 0;
-  familia.shrink(org, resto + 1);
+  *org = resize_block(*org, resto);
 }
 
 // A new string of `cad_origen` without the first occurrence of

@@ -1,11 +1,27 @@
-// Argument checks and the paths their failures are reported on. Three forms,
-// each evaluating to whether the check held:
+// Argument checks and the paths their failures are reported on. Each form
+// evaluates to whether its check held:
 //
 //   ZT_CHECK(via, cadena != NULL)         the report's text is the condition
 //                                         as written
 //   ZT_GIVEN(via, cadena)                 an argument given: "(cadena) != NULL"
 //   ZT_CHECK_AS(via, "len>0", len > 0)    the report's text as a literal,
 //                                         beside the condition in clean C++
+//
+// and, for two arguments checked together, first then second (both are
+// always checked, so both may report):
+//
+//   ZT_GIVEN_BOTH(via, str, subc)         "(str) != NULL", "(subc) != NULL"
+//   ZT_BOTH_NOT_NULL(via, str, subc)      "str != NULL" with `subc` as its
+//                                         message, "subc != NULL" with `str`
+//                                         (a byte path with messages)
+//   ZT_CHECK_BOTH(via, a, b)              two conditions, each its own text
+//
+// The rule: ZT_CHECK only where the report's text is the condition exactly
+// as the code would write it anyway. Wherever the text is anything else (its
+// own spacing or parentheses, a cast, a wide literal, a name or a call the
+// code does not make), the text goes beside a clean condition in
+// ZT_CHECK_AS. No variable, parameter name or line break exists for a
+// text's sake: the arguments' names in a check are the entry's own.
 //
 // A failed check reports its text (byte and wide forms from the one
 // literal) and the check's line on the path `via` names. A report never
@@ -78,13 +94,28 @@ inline bool check(bool ok, const Via &via, Expr expr, int line) {
   return ok;
 }
 
+// Two checks made in order (a braced list evaluates left to right): whether
+// both held.
+struct Both {
+  bool first;
+  bool second;
+  constexpr bool held() const { return first && second; }
+};
+
 }  // namespace zt
 
-// The condition is stringified here, in the macro that receives it, so
-// that its text is the source's (NULL stays NULL, not its expansion).
+// Each condition is stringified in the macro that receives it from the
+// entry, so that its text is the source's (NULL stays NULL, not its
+// expansion).
 #define ZT_CHECK(via, cond) ZT_CHECK_AS(via, #cond, cond)
 #define ZT_GIVEN(via, arg) ZT_CHECK_AS(via, "(" #arg ") != NULL", (arg) != nullptr)
 #define ZT_CHECK_AS(via, text, cond) \
   ::zt::check(static_cast<bool>(cond), (via), ::zt::Expr{text, ZT_W(text)}, __LINE__)
+#define ZT_BOTH(check1, check2) (::zt::Both{check1, check2}.held())
+#define ZT_GIVEN_BOTH(via, a, b) ZT_BOTH(ZT_GIVEN(via, a), ZT_GIVEN(via, b))
+#define ZT_BOTH_NOT_NULL(via, a, b)                                  \
+  ZT_BOTH(ZT_CHECK_AS((via).with(b), #a " != NULL", (a) != nullptr), \
+          ZT_CHECK_AS((via).with(a), #b " != NULL", (b) != nullptr))
+#define ZT_CHECK_BOTH(via, a, b) ZT_BOTH(ZT_CHECK_AS(via, #a, a), ZT_CHECK_AS(via, #b, b))
 
 #endif

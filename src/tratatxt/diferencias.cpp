@@ -37,9 +37,7 @@ char *tratatxt_cadena_diferencias_ansi(const char *cadena1, const char *cadena2)
 // that a start past the end of the text finds nothing.
 zt_bool tratatxt_busca_siguiente_simbolo_especial(const zt_wchar *texto, uint32_t pos_inicial,
                                                   uint32_t *pos_simbolo_especial_out) {
-  const bool have_texto = ZT_GIVEN(kTratatxtVia, texto);
-  const bool have_out = ZT_GIVEN(kTratatxtVia, pos_simbolo_especial_out);
-  if (!have_texto || !have_out) return 0;
+  if (!ZT_GIVEN_BOTH(kTratatxtVia, texto, pos_simbolo_especial_out)) return 0;
   size_t i = 0;
   for (; i < pos_inicial; ++i)
     if (texto[i] == 0) return 0;

@@ -15,8 +15,7 @@ extern "C" {
 zt_bool widestr_nousar_es_subcadena(const zt_wchar *str, const zt_wchar *subc,
                                     const char *modulo_origen, int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_GIVEN(via, str);
-  if (!ZT_GIVEN(via, subc) || !first) return 0;
+  if (!ZT_GIVEN_BOTH(via, str, subc)) return 0;
   return contains(str, subc);
 }
 
@@ -30,8 +29,7 @@ zt_bool widestr_nousar_es_subcadena_inicial(const zt_wchar *org, const zt_wchar 
                                             const char *modulo_origen,
                                             int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_GIVEN(via, org);
-  if (!ZT_GIVEN(via, inicial) || !first) return 0;
+  if (!ZT_GIVEN_BOTH(via, org, inicial)) return 0;
   return begins_with(org, inicial);
 }
 
@@ -39,16 +37,14 @@ zt_bool widestr_nousar_es_subcadena_inicial_may_o_min(const zt_wchar *org, const
                                                       const char *modulo_origen,
                                                       int32_t linea_modulo_origen) {
   const WideFamily familia{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_GIVEN(familia.via(), org);
-  if (!ZT_GIVEN(familia.via(), inicial) || !first) return 0;
+  if (!ZT_GIVEN_BOTH(familia.via(), org, inicial)) return 0;
   return begins_with_ignoring_case(familia, org, inicial);
 }
 
 zt_bool widestr_nousar_es_subcadena_final(const zt_wchar *org, const zt_wchar *final,
                                           const char *modulo_origen, int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_GIVEN(via, org);
-  if (!ZT_GIVEN(via, final) || !first) return 0;
+  if (!ZT_GIVEN_BOTH(via, org, final)) return 0;
   return ends_with(org, final);
 }
 
@@ -56,8 +52,7 @@ zt_bool widestr_nousar_es_subcadena_final_may_o_min(const zt_wchar *org, const z
                                                     const char *modulo_origen,
                                                     int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_GIVEN(via, org);
-  if (!ZT_GIVEN(via, final) || !first) return 0;
+  if (!ZT_GIVEN_BOTH(via, org, final)) return 0;
   return ends_with_ignoring_case(org, final);
 }
 

@@ -8,32 +8,20 @@
 
 using namespace zt;
 
-namespace {
-
-// Both strings are checked, first then second.
-bool given(const CallerVia &via, const zt_wchar *cad1, const zt_wchar *cad2) {
-  const bool first = ZT_GIVEN(via, cad1);
-  const bool second = ZT_GIVEN(via, cad2);
-  return first && second;
-}
-
-}  // namespace
-
 extern "C" {
 
 int32_t widestr_nousar_compara(const zt_wchar *cadena1, const zt_wchar *cadena2,
                                const char *modulo_origen, int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_GIVEN(via, cadena1);
-  const bool second = ZT_GIVEN(via, cadena2);
-  if (!first || !second) return 0;
+  if (!ZT_GIVEN_BOTH(via, cadena1, cadena2)) return 0;
   return order_ignoring_case(cadena1, cadena2);
 }
 
 int32_t widestr_nousar_compara_distinguiendo_may_y_min(const zt_wchar *cad1, const zt_wchar *cad2,
                                                        const char *modulo_origen,
                                                        int32_t linea_modulo_origen) {
-  if (!given(CallerVia{modulo_origen, linea_modulo_origen}, cad1, cad2)) return 0;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN_BOTH(via, cad1, cad2)) return 0;
   return order(cad1, cad2);
 }
 
@@ -42,7 +30,8 @@ int32_t widestr_nousar_compara_sin_locale_distinguiendo_may_y_min(const zt_wchar
                                                                   const zt_wchar *cad2,
                                                                   const char *modulo_origen,
                                                                   int32_t linea_modulo_origen) {
-  if (!given(CallerVia{modulo_origen, linea_modulo_origen}, cad1, cad2)) return 0;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN_BOTH(via, cad1, cad2)) return 0;
   for (size_t i = 0;; ++i) {
     const zt_wchar a = cad1[i];
     const zt_wchar b = cad2[i];
@@ -59,7 +48,8 @@ int32_t widestr_nousar_cadenas_compara_lexico_graficamente(const zt_wchar *cad1,
                                                            const zt_wchar *cad2,
                                                            const char *modulo_origen,
                                                            int32_t linea_modulo_origen) {
-  if (!given(CallerVia{modulo_origen, linea_modulo_origen}, cad1, cad2)) return 0;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN_BOTH(via, cad1, cad2)) return 0;
   zt_wchar uno[2] = {0, 0};
   zt_wchar otro[2] = {0, 0};
   for (size_t i = 0;; ++i) {
@@ -72,14 +62,16 @@ int32_t widestr_nousar_cadenas_compara_lexico_graficamente(const zt_wchar *cad1,
 
 zt_bool widestr_nousar_cadenas_iguales(const zt_wchar *cad1, const zt_wchar *cad2,
                                        const char *modulo_origen, int32_t linea_modulo_origen) {
-  if (!given(CallerVia{modulo_origen, linea_modulo_origen}, cad1, cad2)) return 0;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN_BOTH(via, cad1, cad2)) return 0;
   return equal(cad1, cad2);
 }
 
 zt_bool widestr_nousar_cadenas_iguales_may_o_min(const zt_wchar *cad1, const zt_wchar *cad2,
                                                  const char *modulo_origen,
                                                  int32_t linea_modulo_origen) {
-  if (!given(CallerVia{modulo_origen, linea_modulo_origen}, cad1, cad2)) return 0;
+  const CallerVia via{modulo_origen, linea_modulo_origen};
+  if (!ZT_GIVEN_BOTH(via, cad1, cad2)) return 0;
   return equal_ignoring_case(cad1, cad2);
 }
 

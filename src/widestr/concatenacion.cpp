@@ -46,7 +46,7 @@ void widestr_nousar_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2,
 void widestr_nousar_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter,
                                        const char *modulo_origen, int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
-  ZT_CHECK(via, caracter != L'\0');
+  ZT_CHECK_AS(via, "caracter != L'\\0'", caracter != 0);
   // A zero character makes this the empty string, which changes nothing.
   const zt_wchar par[2] = {caracter, 0};
   widestr_nousar_cad_concatena(cadena1, par, modulo_origen, linea_modulo_origen);

@@ -12,7 +12,7 @@ extern "C" {
 zt_wchar *widestr_nousar_creacadena(size_t n) { return new_block<zt_wchar>(n); }
 
 zt_wchar *widestr_nousar_creacadena_con_caracter(size_t n, zt_wchar caracter) {
-  const bool fill = ZT_CHECK(kOwnWideVia, caracter != L'\0');
+  const bool fill = ZT_CHECK_AS(kOwnWideVia, "caracter != L'\\0'", caracter != 0);
   zt_wchar *cadena = new_block<zt_wchar>(with_terminator(n));
   if (fill)
     for (size_t i = 0; i < n; ++i) cadena[i] = caracter;

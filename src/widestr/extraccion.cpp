@@ -11,16 +11,6 @@
 
 using namespace zt;
 
-namespace {
-
-bool separator_given(const CallerVia &via, const zt_wchar *str, const zt_wchar *subc) {
-  const bool first = ZT_CHECK(via, (str) != NULL);
-  const bool second = ZT_CHECK(via, (subc) != NULL);
-  return first && second;
-}
-
-}  // namespace
-
 extern "C" {
 
 zt_wchar *widestr_nousar_subcadena_inicial(const zt_wchar *org, uint32_t num_caracteres,
@@ -46,7 +36,7 @@ zt_wchar *widestr_nousar_subcadena_anterior(const zt_wchar *str, const zt_wchar 
                                             const char *modulo_origen,
                                             int32_t linea_modulo_origen) {
   const WideFamily familia{modulo_origen, linea_modulo_origen};
-  if (!separator_given(familia.via(), str, subc)) return nullptr;
+  if (!ZT_GIVEN_BOTH(familia.via(), str, subc)) return nullptr;
   const zt_wchar *final = svc::ztstdc_wcsstr(str, subc);
   if (!ZT_CHECK(familia.via(), final)) return nullptr;
   return piece_before(familia, str, static_cast<size_t>(final - str));
@@ -56,18 +46,18 @@ zt_wchar *widestr_nousar_subcadena_anterior_may_o_min(const zt_wchar *str, const
                                                       const char *modulo_origen,
                                                       int32_t linea_modulo_origen) {
   const WideFamily familia{modulo_origen, linea_modulo_origen};
-  if (!separator_given(familia.via(), str, subc)) return nullptr;
+  if (!ZT_GIVEN_BOTH(familia.via(), str, subc)) return nullptr;
   const FoldedMatch match = find_folded(familia, str, subc);
-  const bool final = match.found;
-  if (!ZT_CHECK(familia.via(), final)) return nullptr;
-  return familia.initial_piece(str, match.posicion);
+  if (!ZT_CHECK_AS(familia.via(), "final", match.found)) return nullptr;
+  return widestr_nousar_subcadena_inicial(str, static_cast<uint32_t>(match.posicion), modulo_origen,
+                                          linea_modulo_origen);
 }
 
 zt_wchar *widestr_nousar_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc,
                                              const char *modulo_origen,
                                              int32_t linea_modulo_origen) {
   const WideFamily familia{modulo_origen, linea_modulo_origen};
-  if (!separator_given(familia.via(), str, subc)) return nullptr;
+  if (!ZT_GIVEN_BOTH(familia.via(), str, subc)) return nullptr;
   const zt_wchar *final = svc::ztstdc_wcsstr(str, subc);
   if (!ZT_GIVEN(familia.via(), final)) return nullptr;
   return piece_behind(familia, final, subc);
@@ -77,11 +67,11 @@ zt_wchar *widestr_nousar_subcadena_posterior_may_o_min(const zt_wchar *str, cons
                                                        const char *modulo_origen,
                                                        int32_t linea_modulo_origen) {
   const WideFamily familia{modulo_origen, linea_modulo_origen};
-  if (!separator_given(familia.via(), str, subc)) return nullptr;
+  if (!ZT_GIVEN_BOTH(familia.via(), str, subc)) return nullptr;
   const FoldedMatch match = find_folded(familia, str, subc);
-  const bool found = match.found;
-  if (!ZT_CHECK_AS(familia.via(), "(final) != NULL", found)) return nullptr;
-  return familia.final_piece(str, match.detras);
+  if (!ZT_CHECK_AS(familia.via(), "(final) != NULL", match.found)) return nullptr;
+  return widestr_nousar_subcadena_final(str, static_cast<uint32_t>(match.detras), modulo_origen,
+                                        linea_modulo_origen);
 }
 
 zt_wchar *widestr_nousar_subcadena(const zt_wchar *texto, zt_wchar separador, uint32_t num,

@@ -5,34 +5,42 @@
 #include "check.h"
 #include "servicios.h"
 #include "widestr.h"
+#include "ztcrt.h"
 
 using namespace zt;
 
 extern "C" {
 
+// wcstod and wcstol are the runtime's own, not the wrappers'; the long
+// readers take base 10, so "0x1F" reads as 0.
 double widestr_nousar_atof(const zt_wchar *str, const char *modulo_origen,
                            int32_t linea_modulo_origen) {
-  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_double);
+  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
+                     [](const zt_wchar *s) { return crt::wcstod(s, nullptr); });
 }
 
 int32_t widestr_nousar_atoi(const zt_wchar *str, const char *modulo_origen,
                             int32_t linea_modulo_origen) {
-  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_int);
+  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
+                     [](const zt_wchar *s) { return svc::ztstdc__wtoi(s); });
 }
 
 int64_t widestr_nousar_atoi64(const zt_wchar *str, const char *modulo_origen,
                               int32_t linea_modulo_origen) {
-  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_int64);
+  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
+                     [](const zt_wchar *s) { return svc::ztstdc__wtoi64(s); });
 }
 
 zt_long widestr_nousar_atol(const zt_wchar *str, const char *modulo_origen,
                             int32_t linea_modulo_origen) {
-  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_long);
+  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
+                     [](const zt_wchar *s) { return crt::wcstol(s, nullptr, 10); });
 }
 
 zt_ulong widestr_nousar_atoul(const zt_wchar *str, const char *modulo_origen,
                               int32_t linea_modulo_origen) {
-  return read_number(WideFamily{modulo_origen, linea_modulo_origen}, str, &WideFamily::read_ulong);
+  return read_number(CallerVia{modulo_origen, linea_modulo_origen}, str,
+                     [](const zt_wchar *s) { return svc::ztstdc_wcstoul(s, nullptr, 10); });
 }
 
 zt_bool widestr_es_digito(zt_wchar caracter) { return is_ascii_digit(caracter); }

@@ -41,7 +41,7 @@ void widestr_nousar_reemplaza_todas_cadenas(zt_wchar **cadena, const zt_wchar *s
   if (!ZT_GIVEN(via, subcadena_a_buscar)) return;
   if (!ZT_GIVEN(via, subcadena_a_reemplazar)) return;
   // An empty search text would match everywhere without end.
-  if (!ZT_CHECK(via, *subcadena_a_buscar != L'\0')) return;
+  if (!ZT_CHECK_AS(via, "*subcadena_a_buscar != L'\\0'", *subcadena_a_buscar != 0)) return;
   replace_all(cadena, subcadena_a_buscar, subcadena_a_reemplazar);
 }
 

@@ -22,10 +22,7 @@ constexpr size_t kDetalle = 1000;
 // The suffix removal after its test: the string and the suffix must be
 // there (the address was checked first and has not changed).
 void remove_checked_suffix(const WideFamily &familia, zt_wchar **org, const zt_wchar *final) {
-  const CallerVia via = familia.via();
-  const bool have_string = ZT_GIVEN(via, *org);
-  const bool have_final = ZT_GIVEN(via, final);
-  if (have_string && have_final) remove_suffix(familia, org, final);
+  if (ZT_GIVEN_BOTH(familia.via(), *org, final)) remove_suffix(org, final);
 }
 
 }  // namespace
@@ -38,10 +35,11 @@ void widestr_nousar_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *in
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, org)) return;
-  // One line: the report names the line of the check, which holds its text.
-  // clang-format off
-  ZT_CHECK(via, widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen, linea_modulo_origen) == CIERTO);
-  // clang-format on
+  ZT_CHECK_AS(via,
+              "widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen, "
+              "linea_modulo_origen) == CIERTO",
+              widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen,
+                                                  linea_modulo_origen) == CIERTO);
   remove_prefix(familia, org, inicial);
 }
 
@@ -51,10 +49,11 @@ void widestr_nousar_suprime_subcadena_inicial_may_o_min(zt_wchar **org, const zt
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, org)) return;
-  // One line: the report names the line of the check, which holds its text.
-  // clang-format off
-  ZT_CHECK(via, widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen, linea_modulo_origen) == CIERTO);
-  // clang-format on
+  ZT_CHECK_AS(via,
+              "widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen, "
+              "linea_modulo_origen) == CIERTO",
+              widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen,
+                                                            linea_modulo_origen) == CIERTO);
   remove_prefix(familia, org, inicial);
 }
 
@@ -64,12 +63,12 @@ void widestr_nousar_suprime_subcadena_final(zt_wchar **org, const zt_wchar *fina
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, org)) return;
-  const bool es_subcadena_final =
+  const bool sufijo =
       widestr_nousar_es_subcadena_final(*org, final, modulo_origen, linea_modulo_origen) != 0;
-  if (!es_subcadena_final) {
+  if (!sufijo) {
     zt_wchar detalle[kDetalle] = {};
     svc::ztstdc__snwprintf(detalle, kDetalle - 1, ZT_W("[%s], [%s]"), *org, final);
-    ZT_CHECK(via.with(detalle), es_subcadena_final);
+    ZT_CHECK_AS(via.with(detalle), "es_subcadena_final", sufijo);
   }
   remove_checked_suffix(familia, org, final);
 }
@@ -80,10 +79,11 @@ void widestr_nousar_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_w
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, org)) return;
-  // One line: the report names the line of the check, which holds its text.
-  // clang-format off
-  ZT_CHECK(via, widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen, linea_modulo_origen));
-  // clang-format on
+  ZT_CHECK_AS(
+      via,
+      "widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen, "
+      "linea_modulo_origen)",
+      widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen, linea_modulo_origen));
   remove_checked_suffix(familia, org, final);
 }
 
@@ -92,9 +92,7 @@ zt_wchar *widestr_nousar_suprime_subcadena(const zt_wchar *cad_origen,
                                            const zt_wchar *cad_a_suprimir,
                                            const char *modulo_origen, int32_t linea_modulo_origen) {
   const WideFamily familia{modulo_origen, linea_modulo_origen};
-  const bool first = ZT_GIVEN(familia.via(), cad_origen);
-  const bool second = ZT_GIVEN(familia.via(), cad_a_suprimir);
-  if (!first || !second) return nullptr;
+  if (!ZT_GIVEN_BOTH(familia.via(), cad_origen, cad_a_suprimir)) return nullptr;
   return without_first(familia, cad_origen, cad_a_suprimir);
 }
 

@@ -25,8 +25,7 @@ bool is_space(char c) {
 extern "C" {
 
 zt_bool cad_es_subcadena(const char *str, const char *subc) {
-  const bool first = ZT_CHECK(kZetostrVia.with(subc), str != NULL);
-  if (!ZT_CHECK(kZetostrVia.with(str), subc != NULL) || !first) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, str, subc)) return 0;
   return contains(str, subc);
 }
 
@@ -35,26 +34,22 @@ zt_bool cad_es_subcadena_may_min(const char *str, const char *subc) {
 }
 
 zt_bool cad_es_subcadena_inicial(const char *org, const char *inicial) {
-  const bool first = ZT_CHECK(kZetostrVia.with(inicial), org != NULL);
-  if (!ZT_CHECK(kZetostrVia.with(org), inicial != NULL) || !first) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, org, inicial)) return 0;
   return begins_with(org, inicial);
 }
 
 zt_bool cad_es_subcadena_inicial_may_o_min(const char *org, const char *inicial) {
-  const bool first = ZT_CHECK(kZetostrVia.with(inicial), org != NULL);
-  if (!ZT_CHECK(kZetostrVia.with(org), inicial != NULL) || !first) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, org, inicial)) return 0;
   return begins_with_ignoring_case(ByteFamily{}, org, inicial);
 }
 
 zt_bool cad_es_subcadena_final(const char *org, const char *final) {
-  const bool first = ZT_CHECK(kZetostrVia.with(final), org != NULL);
-  if (!ZT_CHECK(kZetostrVia.with(org), final != NULL) || !first) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, org, final)) return 0;
   return ends_with(org, final);
 }
 
 zt_bool cad_es_subcadena_final_may_o_min(const char *org, const char *final) {
-  const bool first = ZT_CHECK(kZetostrVia.with(final), org != NULL);
-  if (!ZT_CHECK(kZetostrVia.with(org), final != NULL) || !first) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, org, final)) return 0;
   return ends_with_ignoring_case(org, final);
 }
 
@@ -66,8 +61,7 @@ char *cad_busca_palabra(const char *cadena, const char *palabra) {
 // Only blanks end the word here, unlike the word search: "hola," does not
 // begin with the word "hola".
 zt_bool cad_es_palabra_inicial(const char *org, const char *inicial) {
-  const bool first = ZT_CHECK(kZetostrVia.with(inicial), org != NULL);
-  if (!ZT_CHECK(kZetostrVia.with(org), inicial != NULL) || !first) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, org, inicial)) return 0;
   const char *t = org;
   while (is_space(*t)) ++t;
   const size_t n = svc::ztstdc_strlen(inicial);

@@ -3,24 +3,17 @@
 
 #include "acentos.h"
 #include "check.h"
+#include "familia.h"
 #include "zetostr.h"
 
 using namespace zt;
 
 namespace {
 
-// Both strings are checked, first then second; each report carries the
-// other string as its message.
-bool given(const char *cad1, const char *cad2) {
-  const bool first = ZT_CHECK(kZetostrVia.with(cad2), cad1 != NULL);
-  const bool second = ZT_CHECK(kZetostrVia.with(cad1), cad2 != NULL);
-  return first && second;
-}
-
 // An owned copy of `cadena` with every byte replaced by its entry in the
 // byte accent map.
 char *accent_folded_copy(const char *cadena) {
-  char *copia = cad_copia_cadena(cadena);
+  char *copia = byte_copy(cadena);
   for (char *p = copia; *p; ++p) *p = accent_base(*p);
   return copia;
 }
@@ -30,19 +23,19 @@ char *accent_folded_copy(const char *cadena) {
 extern "C" {
 
 int32_t cad_cadenas_compara(const char *cad1, const char *cad2) {
-  if (!given(cad1, cad2)) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, cad1, cad2)) return 0;
   return order_ignoring_case(cad1, cad2);
 }
 
 int32_t cad_cadenas_compara_distinguiendo_may_y_min(const char *cad1, const char *cad2) {
-  if (!given(cad1, cad2)) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, cad1, cad2)) return 0;
   return order(cad1, cad2);
 }
 
 // Folds whole copies and orders them as cad_cadenas_compara does; the wide
 // twin reaches the same order without copies.
 int32_t cad_cadenas_compara_lexico_graficamente(const char *cad1, const char *cad2) {
-  if (!given(cad1, cad2)) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, cad1, cad2)) return 0;
   char *uno = accent_folded_copy(cad1);
   char *otro = accent_folded_copy(cad2);
   const int32_t r = cad_cadenas_compara(uno, otro);
@@ -52,12 +45,12 @@ int32_t cad_cadenas_compara_lexico_graficamente(const char *cad1, const char *ca
 }
 
 zt_bool cad_cadenas_iguales(const char *cad1, const char *cad2) {
-  if (!given(cad1, cad2)) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, cad1, cad2)) return 0;
   return equal(cad1, cad2);
 }
 
 zt_bool cad_cadenas_iguales_may_o_min(const char *cad1, const char *cad2) {
-  if (!given(cad1, cad2)) return 0;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, cad1, cad2)) return 0;
   return equal_ignoring_case(cad1, cad2);
 }
 

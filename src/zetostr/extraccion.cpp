@@ -16,17 +16,8 @@ using namespace zt;
 
 namespace {
 
-// Both are reported, each with the other string as its message.
-bool separator_given(const char *str, const char *subc) {
-  const bool first = ZT_CHECK(kZetostrVia.with(subc), str != NULL);
-  const bool second = ZT_CHECK(kZetostrVia.with(str), subc != NULL);
-  return first && second;
-}
-
-}  // namespace
-
-namespace zt {
-
+// cad_subcadena_final in full width, with its checks: the pieces cut behind
+// an occurrence can be longer than its 16-bit count.
 char *final_piece_full_width(const char *org, size_t num_caracteres) {
   using svc::ztstdc_strlen;
   if (!ZT_CHECK(kZetostrVia, org != NULL)) return nullptr;
@@ -36,7 +27,7 @@ char *final_piece_full_width(const char *org, size_t num_caracteres) {
   return final_piece(ByteFamily{}, org, num_caracteres, longitud);
 }
 
-}  // namespace zt
+}  // namespace
 
 extern "C" {
 
@@ -63,7 +54,7 @@ char *cad_subcadena_final(const char *org, uint16_t num_caracteres) {
 }
 
 char *cad_subcadena_anterior(const char *str, const char *subc) {
-  if (!separator_given(str, subc)) return nullptr;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, str, subc)) return nullptr;
   const char *final = svc::ztstdc_strstr(str, subc);
   if (!ZT_CHECK(kZetostrVia.with(subc), final)) return nullptr;
   return piece_before(ByteFamily{}, str, static_cast<size_t>(final - str));
@@ -74,13 +65,14 @@ char *cad_subcadena_anterior_may_o_min(const char *str, const char *subc) {
   const ByteFamily familia;
   const FoldedMatch match = find_folded(familia, str, subc);
   if (!match.copied) return nullptr;
-  const bool found = match.found;
-  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", found)) return nullptr;
-  return familia.initial_piece(str, match.posicion);
+  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", match.found)) return nullptr;
+  // The pieces the case-ignoring steps cut go through the size_t form: the
+  // 16-bit counts of the other byte entries could not hold their counts.
+  return cad_subcadena_inicial_size_t(str, match.posicion);
 }
 
 char *cad_subcadena_posterior(const char *str, const char *subc) {
-  if (!separator_given(str, subc)) return nullptr;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, str, subc)) return nullptr;
   const char *final = svc::ztstdc_strstr(str, subc);
   if (!ZT_GIVEN(kZetostrVia, final)) return nullptr;
   return piece_behind(ByteFamily{}, final, subc);
@@ -88,11 +80,10 @@ char *cad_subcadena_posterior(const char *str, const char *subc) {
 
 char *cad_subcadena_posterior_may_o_min(const char *str, const char *subc) {
   const ByteFamily familia;
-  if (!separator_given(str, subc)) return nullptr;
+  if (!ZT_BOTH_NOT_NULL(kZetostrVia, str, subc)) return nullptr;
   const FoldedMatch match = find_folded(familia, str, subc);
-  const bool found = match.found;
-  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", found)) return nullptr;
-  return familia.final_piece(str, match.detras);
+  if (!ZT_CHECK_AS(kZetostrVia, "(final) != NULL", match.found)) return nullptr;
+  return final_piece_full_width(str, match.detras);
 }
 
 // Unlike the wide twin's, this entry's `texto` had no check of its own; a

@@ -10,17 +10,22 @@ using namespace zt;
 
 extern "C" {
 
+// All through the wrappers of the C library's readers.
 double cad_atof(const char *str) {
-  return read_number(ByteFamily{}, str, &ByteFamily::read_double);
+  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atof(s); });
 }
 
-int32_t cad_atoi(const char *str) { return read_number(ByteFamily{}, str, &ByteFamily::read_int); }
+int32_t cad_atoi(const char *str) {
+  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atoi(s); });
+}
 
 int64_t cad_atoi64(const char *str) {
-  return read_number(ByteFamily{}, str, &ByteFamily::read_int64);
+  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc__atoi64(s); });
 }
 
-zt_long cad_atol(const char *str) { return read_number(ByteFamily{}, str, &ByteFamily::read_long); }
+zt_long cad_atol(const char *str) {
+  return read_number(kZetostrVia, str, [](const char *s) { return svc::ztstdc_atol(s); });
+}
 
 zt_bool zetostr_es_digito(int32_t caracter) { return is_ascii_digit(caracter); }
 

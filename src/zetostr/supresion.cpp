@@ -30,19 +30,19 @@ void cad_suprime_subcadena_inicial_may_o_min(char **org, const char *inicial) {
 void cad_suprime_subcadena_final(char **org, const char *final) {
   if (!ZT_CHECK(kZetostrVia.with(final), org != NULL)) return;
   ZT_CHECK(kZetostrVia.with(final), cad_es_subcadena_final(*org, final));
-  remove_suffix(ByteFamily{}, org, final);
+  remove_suffix(org, final);
 }
 
 void cad_suprime_subcadena_final_may_o_min(char **org, const char *final) {
   if (!ZT_CHECK(kZetostrVia.with(final), org != NULL)) return;
   ZT_CHECK(kZetostrVia.with(final), cad_es_subcadena_final_may_o_min(*org, final));
-  remove_suffix(ByteFamily{}, org, final);
+  remove_suffix(org, final);
 }
 
 void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial, const char *final) {
   // The prefix removal releases the block that `final` may be a piece of:
   // such a `final` is read from a copy of its own.
-  char *copia = org && points_into(final, *org) ? cad_copia_cadena(final) : nullptr;
+  char *copia = org && points_into(final, *org) ? byte_copy(final) : nullptr;
   cad_suprime_subcadena_inicial(org, inicial);
   cad_suprime_subcadena_final(org, copia ? copia : final);
   zetostr_destruye(&copia);
@@ -50,9 +50,7 @@ void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial, con
 
 // An absent `cad_a_suprimir` is an ordinary outcome: null, no report.
 char *cad_suprime_subcadena(const char *cad_origen, const char *cad_a_suprimir) {
-  const bool first = ZT_CHECK(kZetostrVia, cad_origen);
-  const bool second = ZT_CHECK(kZetostrVia, cad_a_suprimir);
-  if (!first || !second) return nullptr;
+  if (!ZT_CHECK_BOTH(kZetostrVia, cad_origen, cad_a_suprimir)) return nullptr;
   return without_first(ByteFamily{}, cad_origen, cad_a_suprimir);
 }
 

@@ -3,7 +3,9 @@
 // whose call number ZT_MEMORIA_NULA gives no block. It runs the entry of
 // CASE and prints "returned" if that comes back: an entry must end the
 // process with a message naming the request instead of writing through
-// the null block.
+// the null block. The byte copy alone tests its block: it reports "nueva
+// != NULL" (the default receiver's line on stderr) and gives null, which
+// the host prints as "(null)".
 #include <cstdio>
 #include <cstring>
 
@@ -16,8 +18,11 @@ int main(int argc, char **argv) {
   const char *caso = argv[1];
   if (std::strcmp(caso, "copia") == 0) {
     char *s = cad_copia_cadena("abc");
-    std::printf("%s\n", s);
+    std::printf("%s\n", s ? s : "(null)");
     zetostr_destruye(&s);
+  } else if (std::strcmp(caso, "compara_sin_acentos") == 0) {
+    // The comparison folds accents in copies of its own, which it writes.
+    std::printf("%d\n", cad_cadenas_compara_lexico_graficamente("a", "b"));
   } else if (std::strcmp(caso, "copia_ancha") == 0) {
     zt_wchar *s = widestr_fun_copia(ZT_W("abc"));
     widestr_fun_destruye(&s);
