@@ -220,7 +220,8 @@ TEST(Wrappers, CaseIgnoringComparisonFoldsByTheCLocale) {
   EXPECT_STREQ(reinterpret_cast<char *>(ztstdc__mbslwr(text)), "ca\xF1\xD1n 9z");
 }
 
-// In another locale the folding follows it, while iswalnum stays Unicode's.
+// In another locale the folding follows it, while iswalnum keeps the
+// runtime's default classes.
 TEST(Wrappers, CaseFollowsTheCurrentLocale) {
   if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
     GTEST_SKIP() << "no C.UTF-8 locale";
