@@ -91,7 +91,9 @@ TEST(Ztassert, AnInstalledReceiverGetsEveryReportUntilTakenAway) {
   EXPECT_EQ(r.lineas, (std::vector<int32_t>{1, 2, 3, 4}));
   // Taken away: the default line again, and nothing more for the receiver.
   const std::string again = default_lines([] { error_interno("e", "m", 5, 0); });
-  if (kCapturable) EXPECT_EQ(again, "ztassert: m:5: failed check e\n");
+  if (kCapturable) {
+    EXPECT_EQ(again, "ztassert: m:5: failed check e\n");
+  }
   EXPECT_EQ(r.lineas.size(), 4u);
 }
 
