@@ -51,6 +51,13 @@ TEST(Ztassert, TheDefaultReceiverWritesOneLinePerReport) {
        }),
        "ztassert: widestr (ZETOSTR.DLL):7: failed check (cadena) != NULL (ejemplo, "
        "120)\na\xC3\xB1o\n"},
+      // A lone surrogate is written as U+FFFD.
+      {default_lines([] {
+         const zt_wchar solo[] = {'a', 0xD800, 'b', 0xDC00, 0};
+         error_interno_msg_u(solo, "m", 7, nullptr, 0);
+       }),
+       "ztassert: m:7: failed check a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD\n"},
       {default_lines(
            [] { error_interno_msg_u(ZT_W("x"), "widestr (ZETOSTR.DLL)", 7, nullptr, 0); }),
        "ztassert: widestr (ZETOSTR.DLL):7: failed check x\n"},
