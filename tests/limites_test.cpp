@@ -55,5 +55,16 @@ TEST_F(Limites, ASubstitutionEndsInABlockOfItsLengthAndTerminator) {
   expect_no_reports();
 }
 
+// A start of the search that lies in another text: the occurrence found
+// there is no position of the string, and the range check refuses it.
+TEST_F(Limites, AReplacementStartedOutsideTheStringIsRefused) {
+  char *texto = cad_copia_cadena("abc");
+  const char otro[] = "xbx";
+  EXPECT_EQ(cad_reemplaza_texto(&texto, "b", "B", otro), nullptr);
+  EXPECT_EQ(text_of(texto), "abc");
+  zetostr_destruye(&texto);
+  expect_reports({byte_report("comienzo + num_caracteres <= len1", kZetostr, "comun/reemplazo.h")});
+}
+
 }  // namespace
 }  // namespace zt::test
