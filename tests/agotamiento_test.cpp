@@ -132,6 +132,14 @@ TEST(Agotamiento, AHostServiceThatGivesNoBlockToTheCopyGetsItsReport) {
                        ": failed check nueva != NULL\n");
 }
 
+// A request of no bytes met by null comes back: there is nothing to write.
+TEST(Agotamiento, AHostServiceMayMeetARequestOfNoBytesWithNull) {
+  const Streams r = run_program_apart("env", {"ZT_MEMORIA_NULA=1", ZT_ANFITRION, "vacio"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "(null)\nreturned\n");
+  EXPECT_EQ(r.err, "");
+}
+
 // A service that lacks an entry ends the first call that needs it with a
 // message naming both.
 TEST(Agotamiento, AHostServiceThatLacksAnEntryEndsTheFirstCallThatNeedsIt) {

@@ -26,6 +26,11 @@ int main(int argc, char **argv) {
   } else if (std::strcmp(caso, "compara_sin_acentos") == 0) {
     // The comparison folds accents in copies of its own, which it writes.
     std::printf("%d\n", cad_cadenas_compara_lexico_graficamente("a", "b"));
+  } else if (std::strcmp(caso, "vacio") == 0) {
+    // A block of no bytes may be null: nothing is written into it.
+    char *s = creacadena(0);
+    std::printf("%s\n", s ? "block" : "(null)");
+    zetostr_destruye(&s);
   } else if (std::strcmp(caso, "ids") == 0) {
     char *s = ztmsgid_corrige_texto_ansi_de_msg_si_procede("<1> texto");
     zetostr_destruye(&s);

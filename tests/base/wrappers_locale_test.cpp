@@ -35,6 +35,9 @@ TEST(WrappersLocale, AMultibyteLocaleKeepsMalformedBytes) {
             "A\xC3\x91");
   EXPECT_EQ(upper("a\xC3"), "A\xC3");
   EXPECT_EQ(lower("\x80Z"), "\x80z");
+  // A character whose other case has another length in bytes stays (ı's
+  // upper case I is one byte); one without another case is kept as well.
+  EXPECT_EQ(upper("1\xC4\xB1"), "1\xC4\xB1");
   std::setlocale(LC_ALL, "C");
 }
 
