@@ -35,19 +35,6 @@ class BoundedSink {
   size_t len_ = 0;
 };
 
-template <typename Ch>
-class StringSink {
- public:
-  explicit StringSink(std::basic_string<Ch> &out) : out_(out), start_(out.size()) {}
-  void put(const Ch *p, size_t n) { out_.append(p, n); }
-  void fill(Ch c, size_t n) { out_.append(n, c); }
-  size_t length() const { return out_.size() - start_; }
-
- private:
-  std::basic_string<Ch> &out_;
-  size_t start_;
-};
-
 enum class Size { None, HH, H, L, LL, BigL, I32, I64, W };
 
 struct Directive {
@@ -555,18 +542,6 @@ int bounded(Ch *buf, size_t count, const Ch *fmt, va_list args, const CodePage &
   return len <= count || !buf ? static_cast<int>(len) : -1;
 }
 
-template <typename Ch>
-int growable(std::basic_string<Ch> &out, const Ch *fmt, va_list args, const CodePage &cp) {
-  size_t before = out.size();
-  if (!fmt) return -1;
-  StringSink<Ch> sink(out);
-  if (!run(sink, fmt, args, cp)) {
-    out.resize(before);
-    return -1;
-  }
-  return static_cast<int>(sink.length());
-}
-
 }  // namespace
 
 int vsnprintf(char *buf, size_t count, const char *fmt, va_list args, const CodePage &cp) {
@@ -580,14 +555,5 @@ int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args, c
 std::vector<FormatArgument> format_arguments(const char *fmt) { return arguments_of(fmt); }
 
 std::vector<FormatArgument> format_arguments(const zt_wchar *fmt) { return arguments_of(fmt); }
-
-int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp) {
-  return growable(out, fmt, args, cp);
-}
-
-int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args,
-            const CodePage &cp) {
-  return growable(out, fmt, args, cp);
-}
 
 }  // namespace zt::crt
