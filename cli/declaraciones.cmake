@@ -61,6 +61,8 @@ foreach(header IN LISTS headers)
         string(REGEX REPLACE "\\( " "(" declaration "${declaration}")
         string(REGEX REPLACE "[ ]+" " " declaration "${declaration}")
         string(REGEX REPLACE "@ZT_SC@$" "" declaration "${declaration}")
+        # The compiler's attributes (the printf check) are not the C declaration.
+        string(REGEX REPLACE " ZT_PRINTF_FORMAT\\([0-9, ]*\\)$" "" declaration "${declaration}")
         string(REGEX MATCH "[A-Za-z0-9_]+\\(" name "${declaration}")
         string(REPLACE "(" "" name "${name}")
         c_literal("${declaration}" declaration)
