@@ -81,6 +81,10 @@ constexpr SizeParam kSizeParams[] = {
     {"widestr_fun_pad_cadena", 1},
     {"widestr_fun_pad_cadena_izq", 1},
     {"widestr_fun_pad_cadena_centrada", 1},
+    {"widestr_nousar_subcadena_inicial", 1},
+    {"widestr_nousar_pad_cadena", 1},
+    {"widestr_nousar_pad_cadena_izq", 1},
+    {"widestr_nousar_pad_cadena_centrada", 1},
 };
 constexpr uint64_t kMaxSize = 1u << 20;
 // One text of an input may be long; the others are then held to kShortText
