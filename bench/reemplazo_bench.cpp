@@ -100,42 +100,6 @@ ZT_CASE(
       }
     });
 
-// A one-unit pattern that is every unit of the text, each replaced by two:
-// the wide entry against the loop a user would write over a u16string.
-ZT_CASE(
-    "widestr_fun_reemplaza_todas_cadenas_una_unidad", kAllSizes,
-    [](benchmark::State &state) {
-      const std::u16string texto(static_cast<size_t>(state.range(0)), u'a');
-      for (auto _ : state) {
-        state.PauseTiming();
-        zt_wchar *s = widestr_fun_copia(texto.c_str());
-        state.ResumeTiming();
-        widestr_fun_reemplaza_todas_cadenas(&s, u"a", u"bb");
-        zt::bench::keep(s);
-        state.PauseTiming();
-        widestr_fun_destruye(&s);
-        state.ResumeTiming();
-      }
-    },
-    [](benchmark::State &state) {
-      const std::u16string texto(static_cast<size_t>(state.range(0)), u'a');
-      for (auto _ : state) {
-        std::u16string r;
-        size_t desde = 0;
-        for (size_t at = texto.find(u'a'); at != std::u16string::npos;
-             at = texto.find(u'a', desde)) {
-          r.append(texto, desde, at - desde);
-          r.append(u"bb");
-          desde = at + 1;
-        }
-        r.append(texto, desde, std::u16string::npos);
-        zt::bench::keep(r);
-        state.PauseTiming();
-        r = std::u16string();
-        state.ResumeTiming();
-      }
-    });
-
 // The wide entry held to its byte twin on the same text.
 ZT_CASE(
     "widestr_fun_reemplaza_todas_cadenas_10pct", kSizes,
