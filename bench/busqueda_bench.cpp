@@ -95,6 +95,30 @@ ZT_CASE(
         benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
     });
 
+// A one-character pattern that the text lacks: the whole text is read.
+ZT_CASE(
+    "cad_es_subcadena_1", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), "#"));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(strchr(texto.c_str(), '#'));
+    });
+
+ZT_CASE(
+    "widestr_fun_es_subcadena_1", kLongSizes,
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(zt::bench::ascii_text(state.range(0)));
+      for (auto _ : state)
+        benchmark::DoNotOptimize(widestr_fun_es_subcadena(texto.c_str(), ZT_W("#")));
+    },
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(zt::bench::ascii_text(state.range(0)));
+      for (auto _ : state) benchmark::DoNotOptimize(texto.find(u'#'));
+    });
+
 // The word inside longer words every ~64 bytes (a partial match each time
 // that the boundary test turns down), and whole at the end.
 std::string with_partial_words(int64_t n) {
@@ -180,11 +204,15 @@ ZT_CASE(
       for (auto _ : state)
         benchmark::DoNotOptimize(widestr_fun_es_subcadena(texto.c_str(), patron.c_str()));
     },
+    // The wide search reads twice the bytes: it is judged against two byte
+    // searches.
     [](benchmark::State &state) {
       const std::string texto(zt::bench::kMiB, 'a');
       const std::string patron = almost(state.range(0));
-      for (auto _ : state)
+      for (auto _ : state) {
         benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
+        benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
+      }
     });
 
 }  // namespace

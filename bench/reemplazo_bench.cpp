@@ -120,4 +120,38 @@ ZT_CASE(
     },
     [](benchmark::State &state) { ours(state, 30, "valor"); });
 
+// Every unit of the text is the one-unit pattern: one search a unit, each
+// finding its occurrence at once. The peer is the find-and-append loop.
+ZT_CASE(
+    "widestr_fun_reemplaza_todas_cadenas_1unidad", kSizes,
+    [](benchmark::State &state) {
+      const std::u16string texto(static_cast<size_t>(state.range(0)), u'a');
+      for (auto _ : state) {
+        state.PauseTiming();
+        zt_wchar *s = widestr_fun_copia(texto.c_str());
+        state.ResumeTiming();
+        widestr_fun_reemplaza_todas_cadenas(&s, ZT_W("a"), ZT_W("bb"));
+        zt::bench::keep(s);
+        state.PauseTiming();
+        widestr_fun_destruye(&s);
+        state.ResumeTiming();
+      }
+    },
+    [](benchmark::State &state) {
+      const std::u16string texto(static_cast<size_t>(state.range(0)), u'a');
+      for (auto _ : state) {
+        std::u16string r;
+        size_t from = 0;
+        for (size_t at; (at = texto.find(u'a', from)) != std::u16string::npos; from = at + 1) {
+          r.append(texto, from, at - from);
+          r.append(u"bb");
+        }
+        r.append(texto, from);
+        zt::bench::keep(r);
+        state.PauseTiming();
+        r = std::u16string();
+        state.ResumeTiming();
+      }
+    });
+
 }  // namespace

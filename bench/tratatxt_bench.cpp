@@ -108,4 +108,17 @@ ZT_CASE(
     },
     [](benchmark::State &state) { copy_loop(state, zt::bench::widen(text_form(state.range(0)))); });
 
+// A text without a line break: the whole text is read.
+ZT_CASE(
+    "tratatxt_texto_posee_salto_linea", kLongSizes,
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(zt::bench::ascii_text(state.range(0)));
+      for (auto _ : state)
+        benchmark::DoNotOptimize(tratatxt_texto_posee_salto_linea(texto.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(zt::bench::ascii_text(state.range(0)));
+      for (auto _ : state) benchmark::DoNotOptimize(texto.find(u'\n'));
+    });
+
 }  // namespace

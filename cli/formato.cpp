@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "numero.h"
 #include "utf8.h"
 #include "ztcrt.h"
 
@@ -35,22 +36,6 @@ std::vector<FormatArgument> scan(const std::string &f, bool wide_format) {
                      : crt::format_arguments(f.c_str());
 }
 
-bool parse_integer(const std::string &s, long long lo, unsigned long long hi, long long &out) {
-  if (s.empty()) return false;
-  errno = 0;
-  char *end = nullptr;
-  if (s[0] == '-') {
-    const long long v = std::strtoll(s.c_str(), &end, 0);
-    if (errno || *end || v < lo) return false;
-    out = v;
-  } else {
-    const unsigned long long v = std::strtoull(s.c_str(), &end, 0);
-    if (errno || *end || v > hi) return false;
-    out = static_cast<long long>(v);  // an unsigned value keeps its bits
-  }
-  return true;
-}
-
 // The argument `a` in the type `w` is read as; a character travels as an int.
 bool fill(FormatArgument w, const std::string &a, FormatArg &arg) {
   char *end = nullptr;
@@ -71,15 +56,20 @@ bool fill(FormatArgument w, const std::string &a, FormatArg &arg) {
     }
     case FormatArgument::Int: {
       arg.kind = Kind::Int;
-      long long v;
+      unsigned long long v;
       if (!parse_integer(a, INT32_MIN, UINT32_MAX, v)) return false;
       arg.int_value = static_cast<int>(static_cast<uint32_t>(v));
       return true;
     }
-    case FormatArgument::LongLong:
+    case FormatArgument::LongLong: {
       arg.kind = Kind::LongLong;
-      return parse_integer(a, std::numeric_limits<long long>::min(),
-                           std::numeric_limits<unsigned long long>::max(), arg.long_value);
+      unsigned long long v;
+      if (!parse_integer(a, std::numeric_limits<long long>::min(),
+                         std::numeric_limits<unsigned long long>::max(), v))
+        return false;
+      arg.long_value = static_cast<long long>(v);  // an unsigned value keeps its bits
+      return true;
+    }
     case FormatArgument::Double:
       arg.kind = Kind::Double;
       arg.double_value = std::strtod(a.c_str(), &end);
@@ -90,7 +80,7 @@ bool fill(FormatArgument w, const std::string &a, FormatArg &arg) {
       return !a.empty() && !*end;
     case FormatArgument::Pointer: {
       arg.kind = Kind::Pointer;
-      long long v;
+      unsigned long long v;
       if (!parse_integer(a, 0, UINTPTR_MAX, v)) return false;
       arg.pointer = reinterpret_cast<void *>(static_cast<uintptr_t>(v));
       return true;

@@ -1,13 +1,17 @@
 #include "llamada.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <type_traits>
 
+#include "declaraciones.h"
 #include "formato.h"
+#include "numero.h"
 #include "utf8.h"
 #include "widestr.h"
 #include "zetomem.h"
@@ -16,7 +20,7 @@
 namespace zt::cli {
 
 struct Call::Param {
-  char kind = 0;
+  Kind kind = Kind::ByteText;
   bool null = false;
   std::string ansi;
   WideString wide;
@@ -25,8 +29,7 @@ struct Call::Param {
   char **list = nullptr;
   zt_wchar **wlist = nullptr;
   uint32_t count = 0;
-  long long number = 0;
-  unsigned long long unsigned_number = 0;
+  unsigned long long number = 0;  // a negative number as its two's complement
   std::vector<FormatArg> format_args;
   zt_bool boolean_out = 0;
   uint32_t u32_out = 0;
@@ -60,16 +63,6 @@ Ch **make_list(const std::vector<std::string> &parts, Make make) {
   return list;
 }
 
-bool parse_signed(const std::string &s, long long lo, long long hi, long long &out) {
-  if (s.empty()) return false;
-  errno = 0;
-  char *end = nullptr;
-  const long long v = std::strtoll(s.c_str(), &end, 0);
-  if (errno || *end || v < lo || v > hi) return false;
-  out = v;
-  return true;
-}
-
 bool parse_hex_bytes(const std::string &s, std::string &out) {
   if (s.size() % 2 != 0) return false;
   const auto value = [](char c) {
@@ -98,59 +91,109 @@ std::string hex_of(const char *bytes, uint32_t n) {
   return out;
 }
 
-bool parse_unsigned(const std::string &s, unsigned long long hi, unsigned long long &out) {
-  if (s.empty() || s[0] == '-') return false;
-  errno = 0;
-  char *end = nullptr;
-  const unsigned long long v = std::strtoull(s.c_str(), &end, 0);
-  if (errno || *end || v > hi) return false;
-  out = v;
-  return true;
-}
-
 }  // namespace
 
+// "argument 3, num (32-bit unsigned)": the command-line argument `arg`
+// (from 0), parameter `param` of the entry, or the line of its location.
+std::string Call::argument_shown(size_t arg, size_t param, bool line) const {
+  const auto names = parameter_names(entry_);
+  const std::string &name = names.at(param).at(line ? 1 : 0);
+  return "argument " + std::to_string(arg + 1) + ", " + name + " (" +
+         kind_of(entry_.params[param])->what + ")";
+}
+
+// The ANSI code page form of `a`, the argument `arg` of parameter `param`;
+// the first character the page lacks is noted, with what the entry gets
+// for it.
+std::string Call::ansi(const std::string &a, size_t arg, size_t param) {
+  std::string converted = text::ansi_of_utf8(a);
+  const bool ascii =
+      std::all_of(a.begin(), a.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || text::utf8_of_ansi(converted.c_str()) == a) return converted;
+  for (size_t i = 0; i < a.size();) {
+    size_t n = 1;
+    while (i + n < a.size() && (static_cast<unsigned char>(a[i + n]) & 0xC0) == 0x80) ++n;
+    const std::string character = a.substr(i, n);
+    const std::string given = text::ansi_of_utf8(character);
+    if (text::utf8_of_ansi(given.c_str()) != character) {
+      notes_.push_back(argument_shown(arg, param, false) + ": " + character +
+                       " is not in the ANSI code page (Windows-1252); the entry gets " +
+                       text::utf8_of_ansi(given.c_str()));
+      break;
+    }
+    i += n;
+  }
+  return converted;
+}
+
 Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out,
-           int null_param)
-    : entry_(entry), out_(out) {
+           const Options &options)
+    : entry_(entry), out_(out), one_line_(options.one_line) {
   size_t next = 0;
   const size_t nparams = std::strlen(entry.params);
   params_.reserve(nparams);
   for (size_t i = 0; i < nparams; ++i) {
+    const KindInfo *kind = kind_of(entry.params[i]);
+    if (!kind) {
+      error_ = std::string("unknown parameter kind ") + entry.params[i];
+      return;
+    }
     Param p;
-    p.kind = entry.params[i];
-    p.null = static_cast<int>(i) == null_param;
-    const bool format = p.kind == 'f' || p.kind == 'F';
-    const size_t needed = arguments_of(p.kind);
+    p.kind = kind->kind;
+    p.null = static_cast<int>(i) == options.null_param;
+    const size_t needed = kind->arguments == kRest ? 1 : kind->arguments;
     if (next + needed > args.size()) {
-      error_ = "too few arguments";
+      error_ = "missing " + argument_shown(args.size(), i, next < args.size());
       return;
     }
     static const std::string kNone;
     const std::string &a = needed ? args[next] : kNone;
+    // The null token stands for a null pointer where a pointer goes.
+    if (needed && kind->pointer && next < options.literal_from && a == kNullToken) {
+      p.null = true;
+      if (p.kind == Kind::ByteVar || p.kind == Kind::WideVar) {
+        p.null = false;  // a variable that holds null
+      } else if (p.kind == Kind::ByteFormat || p.kind == Kind::WideFormat) {
+        if (next + 1 != args.size()) {
+          error_ = argument_shown(next, i, false) + ": a null format takes no arguments";
+          return;
+        }
+      }
+      if (p.kind == Kind::Location &&
+          !parse_integer(args[next + 1], INT32_MIN, INT32_MAX, p.number)) {
+        error_ = argument_shown(next + 1, i, true) + ": '" + args[next + 1] + "' does not fit";
+        return;
+      }
+      params_.push_back(std::move(p));
+      next = kind->arguments == kRest ? args.size() : next + needed;
+      continue;
+    }
+    const auto number = [&](const std::string &s, long long lo, unsigned long long hi) {
+      return parse_integer(s, lo, hi, p.number);
+    };
     bool good = true;
+    bool line_bad = false;  // the location's line, not its tag, does not fit
     switch (p.kind) {
-      case 's':
-        p.ansi = text::ansi_of_utf8(a);
+      case Kind::ByteText:
+        p.ansi = ansi(a, next, i);
         break;
-      case 'w':
+      case Kind::WideText:
         p.wide = text::utf16_of_utf8(a);
         break;
-      case 'S':
-        p.var = cad_copia_cadena(text::ansi_of_utf8(a).c_str());
+      case Kind::ByteVar:
+        p.var = cad_copia_cadena(ansi(a, next, i).c_str());
         break;
-      case 'W':
+      case Kind::WideVar:
         p.wvar = widestr_fun_copia(text::utf16_of_utf8(a).c_str());
         break;
-      case 'l': {
-        const auto parts = split_list(a);
+      case Kind::ByteList: {
+        const auto parts = split_list(ansi(a, next, i));
         p.count = static_cast<uint32_t>(parts.size());
-        p.list = make_list<char>(parts, [](const std::string &e) {
-          return cad_copia_cadena(text::ansi_of_utf8(e).c_str());
-        });
+        p.list = make_list<char>(parts,
+                                 [](const std::string &e) { return cad_copia_cadena(e.c_str()); });
         break;
       }
-      case 'L': {
+      case Kind::WideList: {
         const auto parts = split_list(a);
         p.count = static_cast<uint32_t>(parts.size());
         p.wlist = make_list<zt_wchar>(parts, [](const std::string &e) {
@@ -158,82 +201,74 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         });
         break;
       }
-      case 'm':
-        p.ansi = text::ansi_of_utf8(a);
-        good = parse_signed(args[next + 1], INT32_MIN, INT32_MAX, p.number);
+      case Kind::Location:
+        p.ansi = ansi(a, next, i);
+        line_bad = !number(args[next + 1], INT32_MIN, INT32_MAX);
+        good = !line_bad;
         break;
-      case 'z':
-        good = parse_unsigned(a, SIZE_MAX, p.unsigned_number);
+      case Kind::Size:
+        good = number(a, 0, SIZE_MAX);
         break;
-      case 'u':
-        good = parse_unsigned(a, UINT32_MAX, p.unsigned_number);
+      case Kind::U32:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
+        good = number(a, 0, UINT32_MAX);
         break;
-      case 'i':
-        good = parse_signed(a, INT32_MIN, INT32_MAX, p.number);
+      case Kind::I32:
+        good = number(a, INT32_MIN, INT32_MAX);
         break;
-      case 'h':
-      case 'b':
-        good = parse_signed(a, INT16_MIN, UINT16_MAX, p.number);
+      case Kind::I16:
+      case Kind::Bool:
+        good = number(a, INT16_MIN, UINT16_MAX);
         break;
-      case 'B':
-        good = parse_signed(a, INT16_MIN, UINT16_MAX, p.number);
-        p.boolean_out = static_cast<zt_bool>(p.number);
-        break;
-      case 'U':
-        good = parse_unsigned(a, UINT32_MAX, p.unsigned_number);
-        p.u32_out = static_cast<uint32_t>(p.unsigned_number);
-        break;
-      case 'c':
-        p.ansi = text::ansi_of_utf8(a);
+      case Kind::ByteChar:
+        p.ansi = ansi(a, next, i);
         good = p.ansi.size() <= 1;  // the empty argument is the zero character
         break;
-      case 'C':
+      case Kind::WideChar:
         p.wide = text::utf16_of_utf8(a);
         good = p.wide.size() <= 1;
         break;
-      case 'K': {
-        const WideString w = text::utf16_of_utf8(a);
-        good = w.size() <= 1;
-        p.wchar_out = w.empty() ? ZT_W('\0') : w[0];
-        break;
-      }
-      case 'x':
+      case Kind::Bytes:
         good = parse_hex_bytes(a, p.ansi);
         p.count = static_cast<uint32_t>(p.ansi.size());
         break;
-      case 'o':
-        good = parse_unsigned(a, UINT32_MAX, p.unsigned_number);
-        p.count = static_cast<uint32_t>(p.unsigned_number);
+      case Kind::OutBuffer:
+        good = number(a, 0, UINT32_MAX);
+        p.count = static_cast<uint32_t>(p.number);
         // Exactly its size, so that a write past it is caught.
         if (good) p.out.reset(new char[p.count]());
         break;
-      case 'Y':
-      case 'r':
-      case 'R':
+      case Kind::BoolVar:
+      case Kind::U32Var:
+      case Kind::WideCharVar:
+      case Kind::BufferVar:
+      case Kind::MadeList:
+      case Kind::MadeWideList:
         break;
-      case 'f':
-      case 'F':
-        if (p.kind == 'f')
-          p.ansi = text::ansi_of_utf8(a);
-        else
+      case Kind::ByteFormat:
+      case Kind::WideFormat: {
+        const bool wide = p.kind == Kind::WideFormat;
+        if (wide)
           p.wide = text::utf16_of_utf8(a);
-        error_ = type_format_args(a, p.kind == 'F', {args.begin() + next + 1, args.end()},
-                                  p.format_args);
+        else
+          p.ansi = ansi(a, next, i);
+        error_ = type_format_args(a, wide, {args.begin() + next + 1, args.end()}, p.format_args);
         if (!error_.empty()) return;
         break;
-      default:
-        error_ = std::string("unknown parameter kind ") + p.kind;
-        return;
+      }
     }
     params_.push_back(std::move(p));
     if (!good) {
-      error_ = "argument " + std::to_string(next + 1) + " does not fit parameter kind " +
-               std::string(1, entry.params[i]);
+      const size_t bad = line_bad ? next + 1 : next;
+      error_ = argument_shown(bad, i, line_bad) + ": '" + args[bad] + "' does not fit";
       return;
     }
-    next = format ? args.size() : next + needed;
+    next = kind->arguments == kRest ? args.size() : next + needed;
   }
-  if (next != args.size()) error_ = "too many arguments";
+  if (next != args.size())
+    error_ = "too many arguments: it takes " + std::to_string(next) + ", not " +
+             std::to_string(args.size());
 }
 
 Call::Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out)
@@ -245,96 +280,103 @@ Call::Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out)
   }
   params_.reserve(nparams);
   for (size_t i = 0; i < nparams; ++i) {
+    const KindInfo *kind = kind_of(entry.params[i]);
+    if (!kind) {
+      error_ = std::string("unknown parameter kind ") + entry.params[i];
+      return;
+    }
     RawArg &a = args[i];
     Param p;
-    p.kind = entry.params[i];
+    p.kind = kind->kind;
     p.null = a.null;
-    p.number = static_cast<long long>(a.number);
-    p.unsigned_number = a.number;
-    const auto earlier = [&](const char *kinds) {
-      return a.same_as >= 0 && static_cast<size_t>(a.same_as) < i &&
-             std::strchr(kinds, params_[static_cast<size_t>(a.same_as)].kind);
+    p.number = a.number;
+    const auto earlier = [&](Kind k1, Kind k2) {
+      if (a.same_as < 0 || static_cast<size_t>(a.same_as) >= i) return false;
+      const Kind k = params_[static_cast<size_t>(a.same_as)].kind;
+      return k == k1 || k == k2;
     };
     switch (p.kind) {
-      case 's':
-      case 'w':
+      case Kind::ByteText:
+      case Kind::WideText: {
+        const bool byte = p.kind == Kind::ByteText;
         p.ansi = std::move(a.bytes);
         p.wide = std::move(a.wide);
-        if (earlier(p.kind == 's' ? "sS" : "wW")) {
+        if (byte ? earlier(Kind::ByteText, Kind::ByteVar)
+                 : earlier(Kind::WideText, Kind::WideVar)) {
           p.same_as = a.same_as;
           p.from = a.from;
         }
         break;
-      case 'S':
-      case 'W':
-        if (earlier(p.kind == 'S' ? "S" : "W"))
+      }
+      case Kind::ByteVar:
+      case Kind::WideVar:
+        if (earlier(p.kind, p.kind))
           p.same_as = a.same_as;
         else if (a.holds_null)
           ;
-        else if (p.kind == 'S')
+        else if (p.kind == Kind::ByteVar)
           p.var = cad_copia_cadena(a.bytes.c_str());
         else
           p.wvar = widestr_fun_copia(a.wide.c_str());
         break;
-      case 'l':
+      case Kind::ByteList:
         for (const std::optional<std::string> &e : a.entries)
           cad_anade_linea_sin_interpretar(&p.list, e ? e->c_str() : nullptr, &p.count);
         break;
-      case 'L':
+      case Kind::WideList:
         for (const WideString &e : a.wide_entries)
           widestr_fun_anade_linea(&p.wlist, e.c_str(), &p.count);
         break;
-      case 'm':
+      case Kind::Location:
         p.ansi = std::move(a.bytes);
-        p.number = static_cast<int32_t>(a.number);
         break;
-      case 'c':
-      case 'x':
+      case Kind::ByteChar:
+      case Kind::Bytes:
         p.ansi = std::move(a.bytes);
         p.count = static_cast<uint32_t>(p.ansi.size());
         break;
-      case 'C':
+      case Kind::WideChar:
         p.wide = std::move(a.wide);
         break;
-      case 'K':
+      case Kind::WideCharVar:
         p.wchar_out = a.wide.empty() ? ZT_W('\0') : a.wide[0];
         break;
-      case 'B':
+      case Kind::BoolVar:
         p.boolean_out = static_cast<zt_bool>(a.number);
         break;
-      case 'U':
+      case Kind::U32Var:
         p.u32_out = static_cast<uint32_t>(a.number);
         break;
-      case 'o':
+      case Kind::OutBuffer:
         p.count = static_cast<uint32_t>(a.number);
         p.out.reset(new char[p.count]());
         break;
-      case 'f':
-      case 'F': {
+      case Kind::ByteFormat:
+      case Kind::WideFormat: {
         // The format as the entry reads it, up to its terminator; its
         // conversions are ASCII, so the other units stand for themselves.
         std::string formato;
-        if (p.kind == 'f') {
-          p.ansi = a.bytes.c_str();
-          formato = p.ansi;
-        } else {
+        const bool wide = p.kind == Kind::WideFormat;
+        if (wide) {
           p.wide = a.wide.c_str();
           for (zt_wchar u : p.wide) formato += u < 0x80 ? static_cast<char>(u) : '\x7f';
+        } else {
+          p.ansi = a.bytes.c_str();
+          formato = p.ansi;
         }
-        error_ = type_format_args(formato, p.kind == 'F', a.format_args, p.format_args);
+        error_ = type_format_args(formato, wide, a.format_args, p.format_args);
         break;
       }
-      case 'z':
-      case 'u':
-      case 'i':
-      case 'h':
-      case 'b':
-      case 'Y':
-      case 'r':
-      case 'R':
-        break;
-      default:
-        error_ = std::string("unknown parameter kind ") + p.kind;
+      case Kind::Size:
+      case Kind::U32:
+      case Kind::I32:
+      case Kind::I16:
+      case Kind::Bool:
+      case Kind::BufferVar:
+      case Kind::MadeList:
+      case Kind::MadeWideList:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
         break;
     }
     params_.push_back(std::move(p));
@@ -355,7 +397,7 @@ Call::~Call() {
   }
 }
 
-Call::Param &Call::param(int i, char kind) {
+Call::Param &Call::param(int i, Kind kind) {
   Param &p = params_.at(static_cast<size_t>(i));
   // The table and the invokers are written together; a mismatch is a fault
   // of the front end, caught by its own tests.
@@ -365,14 +407,14 @@ Call::Param &Call::param(int i, char kind) {
 
 template <class Ch>
 const Ch *Call::aliased(const Param &p) {
-  const char kind = params_.at(static_cast<size_t>(p.same_as)).kind;
+  const Kind kind = params_.at(static_cast<size_t>(p.same_as)).kind;
   const Ch *texto;
   if constexpr (std::is_same_v<Ch, char>) {
-    char **v = kind == 'S' ? var(p.same_as) : nullptr;
-    texto = kind == 'S' ? (v ? *v : nullptr) : str(p.same_as);
+    char **v = kind == Kind::ByteVar ? var(p.same_as) : nullptr;
+    texto = kind == Kind::ByteVar ? (v ? *v : nullptr) : str(p.same_as);
   } else {
-    zt_wchar **v = kind == 'W' ? wvar(p.same_as) : nullptr;
-    texto = kind == 'W' ? (v ? *v : nullptr) : wstr(p.same_as);
+    zt_wchar **v = kind == Kind::WideVar ? wvar(p.same_as) : nullptr;
+    texto = kind == Kind::WideVar ? (v ? *v : nullptr) : wstr(p.same_as);
   }
   if (!texto) return nullptr;
   size_t n = 0;
@@ -381,31 +423,31 @@ const Ch *Call::aliased(const Param &p) {
 }
 
 const char *Call::str(int i) {
-  Param &p = param(i, 's');
+  Param &p = param(i, Kind::ByteText);
   if (p.null) return nullptr;
   return p.same_as >= 0 ? aliased<char>(p) : p.ansi.c_str();
 }
 const zt_wchar *Call::wstr(int i) {
-  Param &p = param(i, 'w');
+  Param &p = param(i, Kind::WideText);
   if (p.null) return nullptr;
   return p.same_as >= 0 ? aliased<zt_wchar>(p) : p.wide.c_str();
 }
 char **Call::var(int i) {
-  Param &p = param(i, 'S');
+  Param &p = param(i, Kind::ByteVar);
   if (p.null) return nullptr;
   return p.same_as >= 0 ? var(p.same_as) : &p.var;
 }
 zt_wchar **Call::wvar(int i) {
-  Param &p = param(i, 'W');
+  Param &p = param(i, Kind::WideVar);
   if (p.null) return nullptr;
   return p.same_as >= 0 ? wvar(p.same_as) : &p.wvar;
 }
 char ***Call::list(int i) {
-  Param &p = param(i, 'l');
+  Param &p = param(i, Kind::ByteList);
   return p.null ? nullptr : &p.list;
 }
 zt_wchar ***Call::wlist(int i) {
-  Param &p = param(i, 'L');
+  Param &p = param(i, Kind::WideList);
   return p.null ? nullptr : &p.wlist;
 }
 uint32_t *Call::count_var(int i) {
@@ -414,70 +456,105 @@ uint32_t *Call::count_var(int i) {
 }
 uint32_t Call::count(int i) { return params_.at(static_cast<size_t>(i)).count; }
 const char *Call::modulo(int i) {
-  Param &p = param(i, 'm');
+  Param &p = param(i, Kind::Location);
   return p.null ? nullptr : p.ansi.c_str();
 }
-int32_t Call::linea(int i) { return static_cast<int32_t>(param(i, 'm').number); }
-size_t Call::size(int i) { return static_cast<size_t>(param(i, 'z').unsigned_number); }
-uint32_t Call::u32(int i) { return static_cast<uint32_t>(param(i, 'u').unsigned_number); }
-int32_t Call::i32(int i) { return static_cast<int32_t>(param(i, 'i').number); }
-int16_t Call::i16(int i) { return static_cast<int16_t>(param(i, 'h').number); }
-zt_bool Call::boolean(int i) { return static_cast<zt_bool>(param(i, 'b').number); }
+int32_t Call::linea(int i) { return static_cast<int32_t>(param(i, Kind::Location).number); }
+size_t Call::size(int i) { return static_cast<size_t>(param(i, Kind::Size).number); }
+uint32_t Call::u32(int i) { return static_cast<uint32_t>(param(i, Kind::U32).number); }
+int32_t Call::i32(int i) { return static_cast<int32_t>(param(i, Kind::I32).number); }
+int16_t Call::i16(int i) { return static_cast<int16_t>(param(i, Kind::I16).number); }
+zt_bool Call::boolean(int i) { return static_cast<zt_bool>(param(i, Kind::Bool).number); }
 zt_bool *Call::boolean_var(int i) {
-  Param &p = param(i, 'B');
+  Param &p = param(i, Kind::BoolVar);
   return p.null ? nullptr : &p.boolean_out;
 }
 uint32_t *Call::u32_var(int i) {
-  Param &p = param(i, 'U');
+  Param &p = param(i, Kind::U32Var);
   return p.null ? nullptr : &p.u32_out;
 }
 zt_wchar *Call::wchr_var(int i) {
-  Param &p = param(i, 'K');
+  Param &p = param(i, Kind::WideCharVar);
   return p.null ? nullptr : &p.wchar_out;
 }
 const void *Call::bytes(int i) {
-  Param &p = param(i, 'x');
+  Param &p = param(i, Kind::Bytes);
   return p.null ? nullptr : p.ansi.data();
 }
 char *Call::out_buffer(int i) {
-  Param &p = param(i, 'o');
+  Param &p = param(i, Kind::OutBuffer);
   return p.null ? nullptr : p.out.get();
 }
 char **Call::buffer_var(int i) {
-  Param &p = param(i, 'Y');
+  Param &p = param(i, Kind::BufferVar);
   return p.null ? nullptr : &p.var;
 }
 char ***Call::made_list(int i) {
-  Param &p = param(i, 'r');
+  Param &p = param(i, Kind::MadeList);
   return p.null ? nullptr : &p.list;
 }
 zt_wchar ***Call::made_wlist(int i) {
-  Param &p = param(i, 'R');
+  Param &p = param(i, Kind::MadeWideList);
   return p.null ? nullptr : &p.wlist;
 }
+const unsigned long long *Call::position(int i) {
+  Param &p = param(i, Kind::BytePosition);
+  return p.null ? nullptr : &p.number;
+}
+const unsigned long long *Call::wposition(int i) {
+  Param &p = param(i, Kind::WidePosition);
+  return p.null ? nullptr : &p.number;
+}
 char Call::chr(int i) {
-  Param &p = param(i, 'c');
+  Param &p = param(i, Kind::ByteChar);
   return p.ansi.empty() ? '\0' : p.ansi[0];
 }
 zt_wchar Call::wchr(int i) {
-  Param &p = param(i, 'C');
+  Param &p = param(i, Kind::WideChar);
   return p.wide.empty() ? ZT_W('\0') : p.wide[0];
 }
 char *Call::formatted(int i, char *(*entrada)(const char *, ...)) {
-  Param &p = param(i, 'f');
+  Param &p = param(i, Kind::ByteFormat);
   const void *formato = p.null ? nullptr : p.ansi.c_str();
   return static_cast<char *>(
       call_formatted(reinterpret_cast<void (*)()>(entrada), formato, p.format_args));
 }
 zt_wchar *Call::wformatted(int i, zt_wchar *(*entrada)(const zt_wchar *, ...)) {
-  Param &p = param(i, 'F');
+  Param &p = param(i, Kind::WideFormat);
   const void *formato = p.null ? nullptr : p.wide.c_str();
   return static_cast<zt_wchar *>(
       call_formatted(reinterpret_cast<void (*)()>(entrada), formato, p.format_args));
 }
 
+namespace {
+
+std::string shown(const char *s) { return s ? text::utf8_of_ansi(s) : "(null)"; }
+std::string shown(const zt_wchar *s) { return s ? text::utf8_of_utf16(s) : "(null)"; }
+
+}  // namespace
+
+void Call::value(const std::string &v) {
+  if (!one_line_) {
+    out_ << v << '\n';
+    return;
+  }
+  if (fields_++) out_ << '\t';
+  out_ << v;
+}
+
+template <class Ch>
+void Call::list_value(Ch *const *lista, uint32_t n) {
+  if (!one_line_) {
+    for (uint32_t i = 0; lista && i < n; ++i) value(shown(lista[i]));
+    return;
+  }
+  std::string joined;
+  for (uint32_t i = 0; lista && i < n; ++i) joined += (i ? "|" : "") + shown(lista[i]);
+  value(joined);
+}
+
 void Call::put_owned_buffer(char *buffer, uint32_t n) {
-  out_ << (buffer ? hex_of(buffer, n) : "(null)") << '\n';
+  value(buffer ? hex_of(buffer, n) : "(null)");
   zetostr_destruye(&buffer);
 }
 
@@ -489,24 +566,25 @@ void Call::put_owned(zt_wchar *s) {
   put_view(s);
   if (s) widestr_fun_destruye(&s);
 }
-void Call::put_view(const char *s) { out_ << (s ? text::utf8_of_ansi(s) : "(null)") << '\n'; }
-void Call::put_view(const zt_wchar *s) { out_ << (s ? text::utf8_of_utf16(s) : "(null)") << '\n'; }
-void Call::put_number(long long n) { out_ << n << '\n'; }
-void Call::put_unsigned(unsigned long long n) { out_ << n << '\n'; }
+void Call::put_view(const char *s) { value(shown(s)); }
+void Call::put_view(const zt_wchar *s) { value(shown(s)); }
+void Call::put_number(long long n) { value(std::to_string(n)); }
+void Call::put_unsigned(unsigned long long n) { value(std::to_string(n)); }
 void Call::put_double(double d) {
-  out_.precision(std::numeric_limits<double>::max_digits10);
-  out_ << d << '\n';
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.*g", std::numeric_limits<double>::max_digits10, d);
+  value(texto);
 }
 void Call::put_list_count(int i, uint32_t n) {
   params_.at(static_cast<size_t>(i)).count = n;
   put_unsigned(n);
 }
 void Call::put_owned_list(char **lista, uint32_t n) {
-  for (uint32_t i = 0; lista && i < n; ++i) put_view(lista[i]);
+  list_value(lista, n);
   if (lista) zetostr_destruyeListaCadenas(n, &lista);
 }
 void Call::put_owned_list(zt_wchar **lista, uint32_t n) {
-  for (uint32_t i = 0; lista && i < n; ++i) put_view(lista[i]);
+  list_value(lista, n);
   for (uint32_t i = 0; lista && i < n; ++i) zetospy_nousar_free_pp(&lista[i], sizeof(zt_wchar));
   zetospy_nousar_free_pp(&lista, sizeof(zt_wchar *));
 }
@@ -514,6 +592,7 @@ void Call::put_owned_list(zt_wchar **lista, uint32_t n) {
 void Call::run() {
   entry_.invoke(*this);
   print_after();
+  if (one_line_) out_ << '\n';
 }
 
 void Call::print_after() {
@@ -521,39 +600,53 @@ void Call::print_after() {
   for (const Param &p : params_) {
     if (p.null) continue;
     switch (p.kind) {
-      case 'S':
+      case Kind::ByteVar:
         put_view(p.var);
         break;
-      case 'W':
+      case Kind::WideVar:
         put_view(p.wvar);
         break;
-      case 'l':
-      case 'r':
-        for (uint32_t i = 0; p.list && i < p.count; ++i) put_view(p.list[i]);
+      case Kind::ByteList:
+      case Kind::MadeList:
+        list_value(p.list, p.count);
         break;
-      case 'L':
-      case 'R':
-        for (uint32_t i = 0; p.wlist && i < p.count; ++i) put_view(p.wlist[i]);
+      case Kind::WideList:
+      case Kind::MadeWideList:
+        list_value(p.wlist, p.count);
         break;
-      case 'B':
+      case Kind::BoolVar:
         put_number(p.boolean_out);
         break;
-      case 'U':
+      case Kind::U32Var:
         put_unsigned(p.u32_out);
         last_count = p.u32_out;
         break;
-      case 'K': {
+      case Kind::WideCharVar: {
         const zt_wchar texto[2] = {p.wchar_out, 0};
         put_view(texto);
         break;
       }
-      case 'o':
+      case Kind::OutBuffer:
         put_view(std::string(p.out.get(), strnlen(p.out.get(), p.count)).c_str());
         break;
-      case 'Y':
-        out_ << (p.var ? hex_of(p.var, last_count) : "(null)") << '\n';
+      case Kind::BufferVar:
+        value(p.var ? hex_of(p.var, last_count) : "(null)");
         break;
-      default:
+      case Kind::ByteText:
+      case Kind::WideText:
+      case Kind::Location:
+      case Kind::Size:
+      case Kind::U32:
+      case Kind::I32:
+      case Kind::I16:
+      case Kind::Bool:
+      case Kind::ByteChar:
+      case Kind::WideChar:
+      case Kind::ByteFormat:
+      case Kind::WideFormat:
+      case Kind::Bytes:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
         break;
     }
   }

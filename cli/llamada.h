@@ -3,78 +3,40 @@
 #ifndef ZT_CLI_LLAMADA_H
 #define ZT_CLI_LLAMADA_H
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "firma.h"
 #include "wide.h"
 #include "zetostr_tipos.h"
 
 namespace zt::cli {
 
-// The kinds of parameter, one letter each in an entry's signature:
-//   s  byte string          w  wide string
-//   S  byte caller-held string (char **): starts as a copy of the argument,
-//      printed after the call
-//   W  wide caller-held string (zt_wchar **)
-//   l  byte string list (char *** and its count): argument entries separated
-//      by '|', an empty argument for the empty list; printed after the call
-//   L  wide string list
-//   m  caller location: two arguments, module tag and line
-//   z  size_t   u  uint32   i  int32   h  int16   b  16-bit boolean
-//   c  byte character       C  wide character (one UTF-16 code unit)
-//   B  16-bit boolean variable (zt_bool *)   U  uint32 variable (uint32_t *):
-//      an entry's output; starts at the argument's value, printed after the
-//      call
-//   f  byte format and the arguments it takes: the rest of the command line
-//      (so the last letter of a signature)
-//   F  wide format and its arguments; %s and %c take wide texts
-//   K  wide character variable (zt_wchar *): as B and U, starting at the
-//      argument's character (the empty argument is the zero character)
-//   x  byte buffer and its 32-bit count, given in hexadecimal ("00abff";
-//      the empty argument is the empty buffer)
-//   o  the caller's output buffer: the argument is its size in bytes; it
-//      starts zero-filled and prints after the call as the text it holds
-//   Y  byte buffer variable (char **) that the entry fills: takes no
-//      argument, starts null, prints after the call in hexadecimal (as many
-//      bytes as the U before it says) and is released
-//   r  byte string list that the entry makes (char ***, its count the
-//      entry's result): takes no argument, starts null; the entry's count
-//      prints as its result, the list one entry a line after the call, and
-//      the list is released with that count
-//   R  wide string list that the entry makes (zt_wchar ***), as r
-// A format's arguments are typed by its conversions: an integer for
-// d i u o x X (int; long long with ll I64 I z t j) and for each * width or
-// precision, a number for e f g a (double; long double with L), an address
-// for p, a text for s S and a single character for c C, of the width the
-// conversion reads. %% takes none, and the arguments end at a conversion the
-// runtime refuses (%n among them).
-// Letters s w S W l L m f F B U K x o Y r R are pointers: a null-argument
-// run replaces each in turn by a null pointer (for S W l L B U K Y r R, a
-// null address; for x, a null buffer with the count it was given).
-inline constexpr const char kPointerKinds[] = "swSWlLmfFBUKxoYrR";
-
-// How many command-line arguments a parameter of `kind` takes (a format
-// takes the rest).
-inline constexpr size_t arguments_of(char kind) {
-  return kind == 'm' ? 2 : kind == 'Y' || kind == 'r' || kind == 'R' ? 0 : 1;
-}
+// An entry's signature is one letter of firma.h per parameter. A format's
+// arguments are typed by its conversions: an integer for d i u o x X (int;
+// long long with ll I64 I z t j) and for each * width or precision, a
+// number for e f g a (double; long double with L), an address for p, a text
+// for s S and a single character for c C, of the width the conversion
+// reads. %% takes none, and the arguments end at a conversion the runtime
+// refuses (%n among them).
 
 // One argument as the entry itself receives it, for a caller that makes the
 // arguments in memory rather than reading them from a command line (the
 // fuzzers): texts are the entry's own bytes or UTF-16 code units, of any
 // value, lists their entries, numbers their value.
 struct RawArg {
-  bool null = false;  // a null pointer (S W l L: a null address)
+  bool null = false;  // a null pointer (S W l L: a null address; p P: no start)
   std::string bytes;  // s S c x f, m's tag: the byte text or buffer
   WideString wide;    // w W C K F: the wide text
   // l: the entries, each appended by the library's own list append (a
   // nullopt entry appends a null entry); L: the wide entries.
   std::vector<std::optional<std::string>> entries;
   std::vector<WideString> wide_entries;
-  unsigned long long number = 0;  // z u i h b B U o, m's line
+  unsigned long long number = 0;  // z u i h b B U o p P, m's line
   bool holds_null = false;        // S W: the variable holds a null pointer
   // s w: instead of a text of its own, the text of an earlier s w S W
   // parameter (the block an S W variable holds) from code unit `from` on
@@ -98,12 +60,25 @@ struct Entry {
 const std::vector<Entry> &entries();
 const Entry *find_entry(const std::string &name);
 
+// The argument that gives a pointer parameter as null (for a caller-held
+// text, a variable that holds null).
+inline constexpr char kNullToken[] = "--null";
+
 class Call {
  public:
-  // `args` are UTF-8 texts. `null_param` names the parameter to pass as a
-  // null pointer (-1 for none).
+  struct Options {
+    int null_param = -1;  // the parameter to pass as a null pointer (-1 for none)
+    // Arguments from this one on are texts, whatever they read.
+    size_t literal_from = SIZE_MAX;
+    // Every value the call prints on one line, tab-separated, a list's
+    // entries joined by '|': one line of output per call.
+    bool one_line = false;
+  };
+  // `args` are UTF-8 texts.
   Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out,
-       int null_param = -1);
+       const Options &options);
+  Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out)
+      : Call(entry, args, out, Options{}) {}
   // `args` are one per parameter, in order.
   Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out);
   ~Call();
@@ -113,6 +88,9 @@ class Call {
   // Whether the arguments matched the signature; `error()` says why not.
   bool ok() const { return error_.empty(); }
   const std::string &error() const { return error_; }
+  // What the arguments lost on the way: a character of a byte text that
+  // the ANSI code page lacks, once per argument.
+  const std::vector<std::string> &notes() const { return notes_; }
 
   // Runs the entry and prints its result, then the caller-held values.
   void run();
@@ -140,6 +118,9 @@ class Call {
   char **buffer_var(int i);       // Y
   char ***made_list(int i);       // r
   zt_wchar ***made_wlist(int i);  // R
+  // p P: the start index, or null.
+  const unsigned long long *position(int i);
+  const unsigned long long *wposition(int i);
   char chr(int i);
   zt_wchar wchr(int i);
   // Calls `entrada` with the format of parameter i and its arguments.
@@ -165,17 +146,26 @@ class Call {
 
  private:
   struct Param;
-  Param &param(int i, char kind);
+  Param &param(int i, Kind kind);
   // The text that an aliasing s or w parameter sees: the one of the
   // parameter it names, from its `from` unit on.
   template <class Ch>
   const Ch *aliased(const Param &p);
   void print_after();
+  std::string argument_shown(size_t arg, size_t param, bool line) const;
+  std::string ansi(const std::string &a, size_t arg, size_t param);
+  // One printed value: a line, or a field of the call's one line.
+  void value(const std::string &v);
+  template <class Ch>
+  void list_value(Ch *const *lista, uint32_t n);
 
   const Entry &entry_;
   std::ostream &out_;
   std::vector<Param> params_;
   std::string error_;
+  std::vector<std::string> notes_;
+  bool one_line_ = false;
+  int fields_ = 0;  // values printed on the call's one line
 };
 
 }  // namespace zt::cli

@@ -3,7 +3,7 @@
 //   entry     one byte: the entry of the table (modulo its size)
 //   setting   one byte: the current language (modulo 48) and, in its top
 //             bit, whether message texts carry their ids
-//   then one argument per letter of the entry's signature (cli/llamada.h).
+//   then one argument per letter of the entry's signature (cli/firma.h).
 //
 // A text (s S w W, a list entry, a buffer, a format, a module tag) starts
 // with a header byte h:
@@ -22,7 +22,7 @@
 // or 0xF0 and more followed by the unit's two bytes (little-endian), so
 // that lone surrogates are one step away.
 //
-// A number (z u i h b B U o, a line) starts with a header byte: below 0x40
+// A number (z u i h b B U o p P, a line) starts with a header byte: below 0x40
 // it picks one of kSpecial (around 0, the last text's length, 65,535,
 // 65,536, UINT32_MAX, SIZE_MAX...), below 0xC0 it is h - 0x40, below 0xE0
 // the next two bytes, else the next eight. Missing bytes read as 0.
@@ -151,12 +151,14 @@ struct Decoder {
   // from its starting unit on).
   std::vector<size_t> lengths = std::vector<size_t>(std::strlen(params));
 
+  cli::Kind kind(size_t i) const { return cli::kind_of(params[i])->kind; }
+
   // A text's header and units. Returns false for a null pointer (0xFF);
   // `alias` gets the parameter an aliasing header names (-1 otherwise),
   // `from` its starting unit, `holds_null` the 0xFE header.
   template <class Str>
-  bool text(Str &out, size_t index, const char *alias_kinds, int &alias, size_t &from,
-            bool &holds_null) {
+  bool text(Str &out, size_t index, std::initializer_list<cli::Kind> alias_kinds, int &alias,
+            size_t &from, bool &holds_null) {
     using Ch = typename Str::value_type;
     alias = -1;
     holds_null = false;
@@ -168,8 +170,9 @@ struct Decoder {
     }
     if (h >= 0xF0) {
       std::vector<int> candidates;
-      for (size_t i = 0; alias_kinds && i < index; ++i)
-        if (std::strchr(alias_kinds, params[i])) candidates.push_back(static_cast<int>(i));
+      for (size_t i = 0; i < index; ++i)
+        if (std::find(alias_kinds.begin(), alias_kinds.end(), kind(i)) != alias_kinds.end())
+          candidates.push_back(static_cast<int>(i));
       from = in.byte();
       if (candidates.empty()) return true;  // nothing to alias: the empty text
       alias = candidates[(h - 0xF0) % candidates.size()];
@@ -194,7 +197,7 @@ struct Decoder {
     }
     long_seen = long_seen || out.size() > kShortText;
     last_length = c_length(out);
-    if (alias_kinds) lengths[index] = last_length;
+    if (alias_kinds.size()) lengths[index] = last_length;
     return true;
   }
 
@@ -204,7 +207,7 @@ struct Decoder {
     int alias;
     size_t from;
     bool holds_null;
-    return text(out, 0, nullptr, alias, from, holds_null) && !holds_null;
+    return text(out, 0, {}, alias, from, holds_null) && !holds_null;
   }
 
   uint64_t number() {
@@ -284,30 +287,32 @@ bool size_param(const char *entry, size_t i) {
 // Decodes one argument per parameter; false when the input asks for what
 // the harness does not try (see the limits above).
 bool decode(const cli::Entry &entry, Input &in, std::vector<cli::RawArg> &args) {
+  using cli::Kind;
   Decoder d{in, entry.params};
-  if (std::strpbrk(entry.params, "rR")) d.longest = kListText;
   const size_t n = std::strlen(entry.params);
+  for (size_t i = 0; i < n; ++i)
+    if (d.kind(i) == Kind::MadeList || d.kind(i) == Kind::MadeWideList) d.longest = kListText;
   args.resize(n);
   for (size_t i = 0; i < n; ++i) {
     cli::RawArg &a = args[i];
-    const char kind = entry.params[i];
+    const Kind kind = d.kind(i);
     int alias = -1;
     size_t from = 0;
     bool holds_null = false;
     switch (kind) {
-      case 's':
-        a.null = !d.text(a.bytes, i, "sS", alias, from, holds_null);
+      case Kind::ByteText:
+        a.null = !d.text(a.bytes, i, {Kind::ByteText, Kind::ByteVar}, alias, from, holds_null);
         break;
-      case 'w':
-        a.null = !d.text(a.wide, i, "wW", alias, from, holds_null);
+      case Kind::WideText:
+        a.null = !d.text(a.wide, i, {Kind::WideText, Kind::WideVar}, alias, from, holds_null);
         break;
-      case 'S':
-        a.null = !d.text(a.bytes, i, "S", alias, from, holds_null);
+      case Kind::ByteVar:
+        a.null = !d.text(a.bytes, i, {Kind::ByteVar}, alias, from, holds_null);
         break;
-      case 'W':
-        a.null = !d.text(a.wide, i, "W", alias, from, holds_null);
+      case Kind::WideVar:
+        a.null = !d.text(a.wide, i, {Kind::WideVar}, alias, from, holds_null);
         break;
-      case 'l':
+      case Kind::ByteList:
         for (size_t k = in.byte() % 6; k > 0; --k) {
           std::string e;
           if (d.plain_text(e))
@@ -317,7 +322,7 @@ bool decode(const cli::Entry &entry, Input &in, std::vector<cli::RawArg> &args) 
         }
         a.null = in.byte() == 0xFF;
         break;
-      case 'L':
+      case Kind::WideList:
         for (size_t k = in.byte() % 6; k > 0; --k) {
           WideString e;
           d.plain_text(e);  // the wide append takes no null entry
@@ -325,65 +330,64 @@ bool decode(const cli::Entry &entry, Input &in, std::vector<cli::RawArg> &args) 
         }
         a.null = in.byte() == 0xFF;
         break;
-      case 'm':
+      case Kind::Location:
         a.null = !d.plain_text(a.bytes);
         a.number = d.number();
         break;
-      case 'x':
+      case Kind::Bytes:
         a.null = !d.plain_text(a.bytes);
         break;
-      case 'c':
+      case Kind::ByteChar:
         a.bytes.assign(1, byte_unit(in));
         break;
-      case 'C':
-      case 'K':
+      case Kind::WideChar:
+      case Kind::WideCharVar:
         a.wide.assign(1, wide_unit(in));
-        a.null = kind == 'K' && in.byte() == 0xFF;
+        a.null = kind == Kind::WideCharVar && in.byte() == 0xFF;
         break;
-      case 'o':
+      case Kind::OutBuffer:
         a.number = d.number();
         if (a.number > kMaxBuffer) a.number %= kMaxBuffer + 1;
         a.null = in.byte() == 0xFF;
         break;
-      case 'z':
-      case 'u':
-      case 'i':
-      case 'h':
-      case 'b':
+      case Kind::Size:
+      case Kind::U32:
+      case Kind::I32:
+      case Kind::I16:
+      case Kind::Bool:
         a.number = d.number();
         if (size_param(entry.name, i) && a.number > kMaxSize) a.number %= kMaxSize + 1;
         break;
-      case 'B':
-      case 'U':
+      case Kind::BoolVar:
+      case Kind::U32Var:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
         a.number = d.number();
         a.null = in.byte() == 0xFF;
         break;
-      case 'Y':
-      case 'r':
-      case 'R':
+      case Kind::BufferVar:
+      case Kind::MadeList:
+      case Kind::MadeWideList:
         a.null = in.byte() == 0xFF;
         break;
-      case 'f':
-      case 'F': {
+      case Kind::ByteFormat:
+      case Kind::WideFormat: {
+        const bool wide = kind == Kind::WideFormat;
         std::string formato;
-        if (kind == 'f') {
-          a.null = !d.plain_text(a.bytes);
-          formato = a.bytes.c_str();
-        } else {
+        if (wide) {
           a.null = !d.plain_text(a.wide);
           for (zt_wchar u : WideString(a.wide.c_str()))
             formato += u < 0x80 ? static_cast<char>(u) : '\x7f';
+        } else {
+          a.null = !d.plain_text(a.bytes);
+          formato = a.bytes.c_str();
         }
         if (!format_within_limits(formato)) return false;
-        const size_t wanted = cli::format_argument_count(formato, kind == 'F');
+        const size_t wanted = cli::format_argument_count(formato, wide);
         if (wanted > kMaxFormatArgs) return false;
         for (size_t k = 0; k < wanted; ++k) a.format_args.push_back(format_argument(in));
         break;
       }
-      default:
-        // A kind this decoder does not know yet: the harness must learn it.
-        std::fprintf(stderr, "fuzz: parameter kind %c of %s is not decoded\n", kind, entry.name);
-        std::abort();
     }
     a.same_as = alias;
     a.from = from;
@@ -472,7 +476,8 @@ void trace(const zt::cli::Entry &entry, const std::vector<cli::RawArg> &args) {
       t = "list of " + std::to_string(a.entries.size() + a.wide_entries.size());
     else
       t = std::to_string(a.number);
-    if (entry.params[i] == 'm') t += ", " + std::to_string(static_cast<int32_t>(a.number));
+    if (cli::kind_of(entry.params[i])->kind == cli::Kind::Location)
+      t += ", " + std::to_string(static_cast<int32_t>(a.number));
     for (const std::string &f : a.format_args) t += ", " + f;
     std::fprintf(stderr, "%s%s", i ? ", " : "", t.c_str());
   }

@@ -38,10 +38,25 @@
 
 #include "zetostr_tipos.h"
 
+/* The compiler checks a literal byte format against its arguments where it
+ * knows the conversions: mingw-w64's GCC as the Windows runtime reads them,
+ * GCC and Clang elsewhere as the C library's printf does, which agrees with
+ * the runtime for the conversions common to both (it takes %S for the
+ * platform's own wide type and %ld for a long, so wide texts and 32-bit
+ * sizes pass unchecked only through a format held in a variable). */
+#if defined(__GNUC__) && defined(_WIN32) && !defined(__clang__)
+#define ZT_PRINTF_FORMAT(formato, argumentos) \
+  __attribute__((format(ms_printf, formato, argumentos)))
+#elif defined(__GNUC__)
+#define ZT_PRINTF_FORMAT(formato, argumentos) __attribute__((format(printf, formato, argumentos)))
+#else
+#define ZT_PRINTF_FORMAT(formato, argumentos)
+#endif
+
 ZT_EXTERN_C_BEGIN
 
 /* The byte text of `formato` and its arguments, as _vsnprintf makes it. */
-ZT_EXPORT char *nousar_formatea(const char *formato, ...);
+ZT_EXPORT char *nousar_formatea(const char *formato, ...) ZT_PRINTF_FORMAT(1, 2);
 /* The wide text of `formato` and its arguments, as the runtime's bounded
  * wide formatting makes it. */
 ZT_EXPORT zt_wchar *copiaforu_nousar_formatea(const zt_wchar *formato, ...);

@@ -88,16 +88,19 @@ ZT_EXPORT char *zetostrhex_nousar_buffer_a_cadena_Base64(const void *buffer,
  * - every byte outside the alphabet ('=', spaces and line breaks included)
  *   takes its place in its group with the value 0; nothing is skipped;
  * - the pad is the number of '=' among the last two characters; the
- *   characters before it are the data, and the size is data * 3 / 4;
+ *   characters before it are the data; a text that ends in '=' has the
+ *   size data * 3 / 4, any other its length * 3 / 4 - pad (2 for "TWE=x");
  * - complete groups of four data characters give three bytes each; a last
  *   group of two or three data characters gives one or two bytes when the
  *   text is padded, and counts as zero bytes when it is not (for example
- *   "TWFuTQ" gives the size 4: "Man" and a zero byte).
+ *   "TWFuTQ" gives the size 4: "Man" and a zero byte); nothing is written
+ *   past the size.
  * Only the text is read: a stray '=' (as in "TWFu=" or "===") is pad, not
  * data. A null `num_bytes` or `cadena_base64` is reported (the latter first
  * as "(cadena) != NULL" under "zetostr (ZETOSTR.DLL)"), as is a text of
  * fewer than two characters ("longitud_cadena_base64 >= 2", with the text
- * as message); they give null and a size of 0 when `num_bytes` is given. */
+ * as message); they give null and leave the count behind `num_bytes` as it
+ * was. */
 ZT_EXPORT char *zetostrhex_nousar_cadena_Base64_a_buffer(const char *cadena_base64,
                                                          uint32_t *num_bytes);
 

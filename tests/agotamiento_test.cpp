@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fixture.h"
 #include "sistema.h"
 #include "widestr.h"
 #include "zetomem.h"
@@ -92,7 +93,7 @@ struct HostCase {
 };
 
 const HostCase kHostCases[] = {
-    {"copia", "1", "zetospy_nousar_calloc\\(4, 1\\)"},
+    {"compara_sin_acentos", "1", "zetospy_nousar_calloc\\(2, 1\\)"},
     {"copia_ancha", "1", "zetospy_nousar_calloc\\(4, 2\\)"},
     {"con_caracter", "1", "zetospy_nousar_calloc\\(4, 1\\)"},
     {"concatena", "2", "zetospy_nousar_realloc\\(0x[0-9a-f]+, 5\\)"},
@@ -118,6 +119,36 @@ TEST(Agotamiento, AHostServiceThatGivesNoBlockEndsTheEntryWithAMessage) {
   const Streams r = run_program_apart("env", {"ZT_MEMORIA_NULA=0", ZT_ANFITRION, "copia"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "abc\nreturned\n");
+}
+
+// The byte copy entry tests its own block: a null one is reported and the
+// copy gives null, and the host goes on.
+TEST(Agotamiento, AHostServiceThatGivesNoBlockToTheCopyGetsItsReport) {
+  const Streams r = run_program_apart("env", {"ZT_MEMORIA_NULA=1", ZT_ANFITRION, "copia"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "(null)\nreturned\n");
+  EXPECT_EQ(r.err, "ztassert: zetostr (ZETOSTR.DLL):" +
+                       std::to_string(line_of("zetostr/creacion.cpp", "nueva != NULL")) +
+                       ": failed check nueva != NULL\n");
+}
+
+// A request of no bytes met by null comes back: there is nothing to write.
+TEST(Agotamiento, AHostServiceMayMeetARequestOfNoBytesWithNull) {
+  const Streams r = run_program_apart("env", {"ZT_MEMORIA_NULA=1", ZT_ANFITRION, "vacio"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "(null)\nreturned\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// A service that lacks an entry ends the first call that needs it with a
+// message naming both.
+TEST(Agotamiento, AHostServiceThatLacksAnEntryEndsTheFirstCallThatNeedsIt) {
+  const Streams r = run_program_apart(ZT_ANFITRION, {"ids"});
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("zetostr: the service libtextomsg.so has no entry msgids_textos_con_id\n"),
+            std::string::npos)
+      << r.err;
 }
 #endif
 

@@ -11,28 +11,13 @@
 #include <vector>
 
 #include "codec.h"
-
-namespace zt::codec {
-// Test names and failure messages name the instruction set.
-inline const char *name_of(Isa isa) {
-  switch (isa) {
-    case Isa::kScalar:
-      return "Scalar";
-    case Isa::kSsse3:
-      return "Ssse3";
-    case Isa::kAvx2:
-      return "Avx2";
-  }
-  return "?";
-}
-inline void PrintTo(Isa isa, std::ostream *os) { *os << name_of(isa); }
-}  // namespace zt::codec
+#include "simd.h"
 
 namespace zt::test {
 namespace {
 
-using codec::Isa;
 using codec::Kernels;
+using simd::Level;
 
 // A heap block of exactly n bytes (ASan marks the bytes around it).
 struct Exact {
@@ -70,13 +55,11 @@ std::string random_bytes(std::mt19937 &rng, size_t n) {
   return s;
 }
 
-class Kernel : public ::testing::TestWithParam<Isa> {
+// Runs on each vector level that this processor has.
+class Kernel : public ::testing::TestWithParam<Level> {
  protected:
-  void SetUp() override {
-    if (!codec::supported(GetParam())) GTEST_SKIP() << "not supported by this processor";
-  }
   const Kernels &vector() const { return codec::kernels(GetParam()); }
-  const Kernels &scalar() const { return codec::kernels(Isa::kScalar); }
+  const Kernels &scalar() const { return codec::kernels(Level::kScalar); }
 };
 
 TEST_P(Kernel, HexEncodeAgreesWithScalar) {
@@ -216,14 +199,23 @@ TEST_P(Kernel, LongRunsAgreeWithScalarAtUnalignedStarts) {
   }
 }
 
-std::string isa_name(const ::testing::TestParamInfo<Isa> &info) {
-  return codec::name_of(info.param);
+// The levels with vector kernels of their own that this processor runs.
+std::vector<Level> vector_levels_here() {
+  std::vector<Level> levels;
+  for (Level level : {Level::kSsse3, Level::kAvx2, Level::kAvx512Vbmi})
+    if (simd::supported(level)) levels.push_back(level);
+  return levels;
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectores, Kernel, ::testing::Values(Isa::kSsse3, Isa::kAvx2), isa_name);
+std::string level_name(const ::testing::TestParamInfo<Level> &info) {
+  return info.param == Level::kSsse3 ? "Ssse3" : info.param == Level::kAvx2 ? "Avx2" : "Avx512Vbmi";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectores, Kernel, ::testing::ValuesIn(vector_levels_here()), level_name);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Kernel);
 
 TEST(Kernels, ScalarTablesAreTheAlphabets) {
-  const Kernels &k = codec::kernels(Isa::kScalar);
+  const Kernels &k = codec::kernels(Level::kScalar);
   std::string every(256, '\0');
   for (int i = 0; i < 256; ++i) every[i] = static_cast<char>(i);
   Exact in(every), hex(512);
@@ -244,13 +236,20 @@ TEST(Kernels, ScalarTablesAreTheAlphabets) {
   }
 }
 
-TEST(Kernels, TheChoiceIsTheBestSupported) {
-  const Kernels &best = codec::kernels();
-  const Isa expected = codec::supported(Isa::kAvx2)    ? Isa::kAvx2
-                       : codec::supported(Isa::kSsse3) ? Isa::kSsse3
-                                                       : Isa::kScalar;
-  EXPECT_EQ(best.base64_encode, codec::kernels(expected).base64_encode);
-  EXPECT_EQ(best.hex_decode, codec::kernels(expected).hex_decode);
+// The active level's set, and below each vector level the set of the
+// level beneath it: a lowered ceiling gives the narrower kernels.
+TEST(Kernels, TheChoiceFollowsTheActiveLevel) {
+  const Level best = simd::best();
+  EXPECT_EQ(codec::kernels().base64_encode, codec::kernels(best).base64_encode);
+  const Level narrower[] = {Level::kScalar, Level::kScalar, Level::kSsse3, Level::kAvx2};
+  for (Level level : {Level::kSsse3, Level::kAvx2}) {
+    if (!simd::supported(level)) continue;
+    simd::limit(level);
+    EXPECT_EQ(codec::kernels().hex_decode, codec::kernels(level).hex_decode);
+    simd::limit(narrower[static_cast<int>(level)]);
+    EXPECT_NE(codec::kernels().hex_decode, codec::kernels(level).hex_decode);
+    simd::limit(simd::kWidest);
+  }
 }
 
 }  // namespace

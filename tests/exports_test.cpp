@@ -25,37 +25,34 @@ std::set<std::string> entry_list() {
     if (word.size() < 2 || word.back() != ';') continue;
     word.pop_back();
     if (word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
-        std::string::npos)
-      names.insert(word);
+        std::string::npos) {
+      EXPECT_TRUE(names.insert(word).second) << "twice in the map: " << word;
+    }
   }
   return names;
 }
 
-// Exactly the entries: none missing, nothing else.
+// Exactly the entries of the map: none missing, nothing else. The map is
+// the one list of them; no count is kept beside it.
 TEST(Exports, OnlyEntriesAreExported) {
   const std::set<std::string> entries = entry_list();
-  EXPECT_EQ(entries.size(), 266u);
+  EXPECT_FALSE(entries.empty()) << "no entries read from " << ZT_EXPORT_MAP;
   const std::set<std::string> exported = exported_names();
   EXPECT_FALSE(exported.empty());
   for (const std::string &name : exported) EXPECT_TRUE(entries.count(name)) << name;
   for (const std::string &name : entries) EXPECT_TRUE(exported.count(name)) << "missing: " << name;
 }
 
+// The front end's table holds exactly the names of the export map.
 TEST(Exports, EveryExportIsReachableFromTheFrontEndAndEveryTableLineIsExported) {
-  const std::set<std::string> exported = exported_names();
+  const std::set<std::string> exported = entry_list();
   std::set<std::string> table;
   for (const zt::cli::Entry &e : zt::cli::entries()) {
     EXPECT_TRUE(table.insert(e.name).second) << "twice in the table: " << e.name;
     EXPECT_TRUE(exported.count(e.name)) << "not exported: " << e.name;
   }
-  const std::string nousar = "widestr_nousar_";
-  for (const std::string &name : exported) {
-    // A located wide entry is reached through its widestr_fun_ twin.
-    const bool twin = name.rfind(nousar, 0) == 0 &&
-                      table.count("widestr_fun_" + name.substr(nousar.size())) &&
-                      exported.count("widestr_fun_" + name.substr(nousar.size()));
-    EXPECT_TRUE(table.count(name) || twin) << "not in the front end: " << name;
-  }
+  for (const std::string &name : exported)
+    EXPECT_TRUE(table.count(name)) << "not in the front end: " << name;
 }
 
 TEST(Exports, FoundationEntriesAreThere) {

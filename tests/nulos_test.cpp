@@ -13,40 +13,47 @@ namespace {
 std::vector<std::string> sample_arguments(const char *params) {
   std::vector<std::string> args;
   for (const char *p = params; *p; ++p) {
-    switch (*p) {
-      case 'm':
+    switch (cli::kind_of(*p)->kind) {
+      case cli::Kind::Location:
         args.push_back("T");
         args.push_back("1");
         break;
-      case 'l':
-      case 'L':
+      case cli::Kind::ByteList:
+      case cli::Kind::WideList:
         args.push_back("a b|c");
         break;
-      case 'c':
-      case 'C':
-      case 'K':
+      case cli::Kind::ByteChar:
+      case cli::Kind::WideChar:
         args.push_back("a");
         break;
-      case 'x':
+      case cli::Kind::Bytes:
         args.push_back("00ab");
         break;
-      case 'o':
+      case cli::Kind::OutBuffer:
         args.push_back("16");
         break;
-      case 'Y':
-      case 'r':
-      case 'R':
+      case cli::Kind::BoolVar:
+      case cli::Kind::U32Var:
+      case cli::Kind::WideCharVar:
+      case cli::Kind::BufferVar:
+      case cli::Kind::MadeList:
+      case cli::Kind::MadeWideList:
         break;
-      case 'z':
-      case 'u':
-      case 'i':
-      case 'h':
-      case 'b':
-      case 'B':
-      case 'U':
+      case cli::Kind::Size:
+      case cli::Kind::U32:
+      case cli::Kind::I32:
+      case cli::Kind::I16:
+      case cli::Kind::Bool:
+      case cli::Kind::BytePosition:
+      case cli::Kind::WidePosition:
         args.push_back("1");
         break;
-      default:
+      case cli::Kind::ByteText:
+      case cli::Kind::WideText:
+      case cli::Kind::ByteVar:
+      case cli::Kind::WideVar:
+      case cli::Kind::ByteFormat:
+      case cli::Kind::WideFormat:
         args.push_back("a b");
         break;
     }
@@ -60,11 +67,11 @@ TEST_P(Nulos, EachPointerArgumentNull) {
   const cli::Entry &entry = GetParam();
   const size_t n = std::strlen(entry.params);
   for (size_t i = 0; i < n; ++i) {
-    if (!std::strchr(cli::kPointerKinds, entry.params[i])) continue;
+    if (!cli::kind_of(entry.params[i])->pointer) continue;
     SCOPED_TRACE("parameter " + std::to_string(i));
     std::ostringstream out;
     {
-      cli::Call call(entry, sample_arguments(entry.params), out, static_cast<int>(i));
+      cli::Call call(entry, sample_arguments(entry.params), out, {static_cast<int>(i)});
       ASSERT_TRUE(call.ok()) << call.error();
       call.run();
     }

@@ -105,7 +105,7 @@ TEST_F(Propietarios, AListGoesBackEntriesFirstWithItsCount) {
     EXPECT_EQ(l[1], "bc");
     EXPECT_EQ(w[2], ZT_W("def"));
     std::string joined;
-    for (const char *line : l) joined += line;
+    for (std::string_view line : l) joined += line;
     EXPECT_EQ(joined, "abcdef");
     zetostr::List moved = std::move(l);
     EXPECT_TRUE(l.empty());  // NOLINT(bugprone-use-after-move): moved-from is empty

@@ -531,7 +531,8 @@ TEST_F(Reemplazo, CharacterRewriteChecks) {
 }
 
 // The start point of the text replacement is an index into the caller-held
-// text: negative for none, and one past the end stops at the terminator.
+// text: the null token for none, and one past the end stops at the
+// terminator.
 TEST_F(Reemplazo, FrontEndRows) {
   struct Case {
     const char *entry;
@@ -539,7 +540,7 @@ TEST_F(Reemplazo, FrontEndRows) {
     const char *printed;
   };
   const Case cases[] = {
-      {"cad_reemplaza_texto", {"uno y uno", "uno", "dos", "-1"}, "dos y uno\ndos y uno\n"},
+      {"cad_reemplaza_texto", {"uno y uno", "uno", "dos", "--null"}, "dos y uno\ndos y uno\n"},
       {"cad_reemplaza_texto", {"uno y uno", "uno", "dos", "1"}, "dos\nuno y dos\n"},
       {"widestr_fun_reemplaza_texto", {"uno", "", "+", "99"}, "+\nuno+\n"},
       {"cad_reemplaza_todas_cadenas", {"banana", "a", "aa"}, "baanaanaa\n"},

@@ -403,8 +403,10 @@ TEST_F(Zetostrhex, Base64PadThatClosesNoGroupReadsNothingPastTheText) {
 
 TEST_F(Zetostrhex, Base64DecoderSizesAnyTextFromItsDataAlone) {
   // Random texts of pad, line breaks, high bytes and letters: the size is
-  // three quarters of the characters before the pad, ten zero bytes follow,
-  // and (under AddressSanitizer) nothing past the terminator is read.
+  // three quarters of the characters before the pad for a text that ends
+  // in '=', three quarters of the text less the pad for any other; ten zero
+  // bytes follow, and (under AddressSanitizer) nothing past the terminator
+  // is read.
   std::mt19937 rng(8);
   const char pieces[] = {'=', '=', '\n', '\x80', 'A', 'z', '/', '9'};
   for (int round = 0; round < 2000; ++round) {
@@ -414,7 +416,7 @@ TEST_F(Zetostrhex, Base64DecoderSizesAnyTextFromItsDataAlone) {
     const size_t pad = (text.back() == '=') + (text[text.size() - 2] == '=');
     uint32_t n = 0;
     decode_base64(text, &n);
-    ASSERT_EQ(n, (text.size() - pad) * 3 / 4);
+    ASSERT_EQ(n, text.back() == '=' ? (text.size() - pad) * 3 / 4 : text.size() * 3 / 4 - pad);
   }
   expect_no_reports();
 }
@@ -436,11 +438,10 @@ TEST_F(Zetostrhex, Base64DecoderReportsItsArguments) {
   uint32_t n = 7;
   EXPECT_EQ(zetostrhex_nousar_cadena_Base64_a_buffer("TWFu", nullptr), nullptr);
   EXPECT_EQ(zetostrhex_nousar_cadena_Base64_a_buffer(nullptr, &n), nullptr);
-  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(n, 7u);
   for (const char *text : {"", "T"}) {
-    n = 7;
     EXPECT_EQ(zetostrhex_nousar_cadena_Base64_a_buffer(text, &n), nullptr);
-    EXPECT_EQ(n, 0u);
+    EXPECT_EQ(n, 7u);
   }
   expect_reports({byte_report("(num_bytes) != NULL", kHex, kB64Src),
                   byte_report("(cadena) != NULL", kZetostr, "comun/creacion.h"),
@@ -507,12 +508,42 @@ TEST_F(Zetostrhex, DecodersRefuseTextsOfTwoToTheThirtyCharacters) {
   EXPECT_EQ(buffer, nullptr);
   EXPECT_EQ(n, 7u);
   EXPECT_EQ(zetostrhex_nousar_cadena_Base64_a_buffer(huge.text(), &n), nullptr);
-  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(n, 7u);
   EXPECT_EQ(log.callocs(), 0);
   expect_reports({byte_report("longitud_cadena_hexadecimal < ZETOSTRHEX_MAX_BYTES", kHex, kHexSrc),
                   byte_report("longitud_cadena_base64 < ZETOSTRHEX_MAX_BYTES", kHex, kB64Src)});
 }
 #endif
+
+// A text whose last character is not '=' but whose second to last is: the
+// size is three quarters of the text less that one pad character, and only
+// the counted bytes are written (the ten behind them stay 0), whatever the
+// length of the text past its last group of four.
+TEST_F(Zetostrhex, Base64PadBeforeTheLastCharacter) {
+  struct Case {
+    const char *text;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"=x", ""},
+      {"a=x", "h"},
+      {"TWE=x", "Ma"},
+      // The group «TWF=» alone would give a third byte, 0x40, past the count.
+      {"TWF=x", "Ma"},
+      {"TWFuTWF=x", "ManMa"},
+      {"TWFu=x", "Man"},
+      {"TWFuT=x", "ManL"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.text);
+    MemoryLog log;
+    uint32_t n = 7;
+    EXPECT_EQ(decode_base64(k.text, &n), k.bytes);
+    EXPECT_EQ(n, k.bytes.size());
+    EXPECT_EQ(log.calloc_bytes(), std::vector<size_t>{k.bytes.size() + 10});
+  }
+  expect_no_reports();
+}
 
 }  // namespace
 }  // namespace zt::test

@@ -1,38 +1,32 @@
 // Scans of terminated text: the wide length, the ASCII case-folded
 // comparisons of both widths, the in-place ASCII case changes of byte text
-// and the wide substring search.
+// and the substring searches of both widths.
 //
-// The vector forms read whole 32-byte vectors, which may take in units past
-// a text's terminator. They never read into another page than the one
-// holding the units they need (aligned loads, or a check of the distance to
-// the page's end), so they cannot fault where a unit-by-unit scan would not;
-// they never write outside the text. The sanitizers are told not to count
-// those extra reads.
+// Each scan has a unit-by-unit kernel and vector kernels, gathered in one
+// set per instruction-set level and chosen through the table of base/simd.
+// The vector kernels read whole 32- or 64-byte vectors, which may take in
+// units past a text's terminator. They never read into another page than
+// the one holding the units they need (aligned loads, or a check of the
+// distance to the page's end), so they cannot fault where a unit-by-unit
+// scan would not; they never write outside the text.
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
+#include "simd.h"
 #include "ztcrt.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
-#define ZT_CRT_AVX2 1
+#define ZT_CRT_VECTORS 1
 #endif
 
 namespace zt::crt {
 
 namespace {
 
-constexpr uintptr_t kPage = 4096;
-
-inline uintptr_t address(const void *p) { return reinterpret_cast<uintptr_t>(p); }
-
-// Whether `bytes` bytes read from p could reach into the next page.
-inline bool near_page_end(const void *p, uintptr_t bytes) {
-  return (address(p) & (kPage - 1)) > kPage - bytes;
-}
+using simd::address;
 
 template <class Ch>
 inline unsigned unit(Ch c) {
@@ -43,6 +37,33 @@ inline unsigned unit(Ch c) {
 inline unsigned fold(unsigned v) { return v - 'A' < 26 ? v + ('a' - 'A') : v; }
 
 inline int sign(int d) { return (d > 0) - (d < 0); }
+
+// The kernels of one level. The wide ones are given 2-aligned texts.
+struct Kernels {
+  size_t (*wcslen)(const zt_wchar *s);
+  // Units of s before its terminator, at most n.
+  size_t (*wcsnlen)(const zt_wchar *s, size_t n);
+  // The first unit c (not 0) of s, or null.
+  const zt_wchar *(*wcschr)(const zt_wchar *s, zt_wchar c);
+  int (*casecmp)(const char *a, const char *b);
+  int (*wide_casecmp)(const zt_wchar *a, const zt_wchar *b);
+  void (*ascii_case)(char *s, bool upper);
+  // The first occurrence of x[0 .. m) (m >= 2) in s, which is known to
+  // hold no terminator in s[0 .. m - 1).
+  const char *(*search)(const char *s, const char *x, size_t m);
+  const zt_wchar *(*wide_search)(const zt_wchar *s, const zt_wchar *x, size_t m);
+};
+
+const Kernels &kernels();
+
+// A text at an odd address has its units across the vectors' lanes: the
+// unit-by-unit kernels serve it.
+const Kernels &kernels_for(const void *text);
+const Kernels &kernels_for(const void *a, const void *b) {
+  return kernels_for(reinterpret_cast<const void *>(address(a) | address(b)));
+}
+
+// ---- Unit by unit ----
 
 template <class Ch>
 int casecmp_scalar(const Ch *a, const Ch *b) {
@@ -58,32 +79,184 @@ size_t wcslen_scalar(const zt_wchar *s) {
   return static_cast<size_t>(p - s);
 }
 
-// Units of s before its terminator, at most n.
 size_t wcsnlen_scalar(const zt_wchar *s, size_t n) {
   size_t i = 0;
   while (i < n && s[i]) ++i;
   return i;
 }
 
-#if ZT_CRT_AVX2
-
-// Neither sanitizer counts the reads past the terminator: AddressSanitizer
-// would call them overflows, ThreadSanitizer accesses to a neighbour's block.
-#define ZT_NO_SANITIZE_READS no_sanitize_address, no_sanitize("thread")
-#define ZT_AVX2 __attribute__((target("avx2"), ZT_NO_SANITIZE_READS))
-
-std::atomic<Vectors> ceiling{Vectors::kAvx512};
-
-bool allowed(Vectors form) { return ceiling.load(std::memory_order_relaxed) >= form; }
-
-bool has_avx2() {
-  static const bool yes = __builtin_cpu_supports("avx2");
-  return yes && allowed(Vectors::kAvx2);
+const zt_wchar *wcschr_scalar(const zt_wchar *s, zt_wchar c) {
+  for (; *s; ++s)
+    if (*s == c) return s;
+  return nullptr;
 }
+
+void ascii_case_scalar(char *s, bool upper) {
+  for (; *s; ++s) {
+    const unsigned v = unit(*s);
+    if (upper ? v - 'a' < 26 : v - 'A' < 26) *s = static_cast<char>(v ^ 0x20);
+  }
+}
+
+// ---- Substring search ----
+//
+// The Two-Way search of Crochemore and Perrin: the pattern is cut at a
+// critical factorisation, its right part is matched left to right and its
+// left part right to left, and a mismatch moves the window by an amount
+// that never skips an occurrence. Each text unit is compared a bounded
+// number of times, so the search is linear in the text and the pattern
+// whatever their shape, with constant extra space. The text's length is
+// learnt as the search goes, a stretch at a time, so a match near its start
+// reads no further.
+
+size_t length_up_to(const char *s, size_t n) { return strnlen(s, n); }
+size_t length_up_to(const zt_wchar *s, size_t n) { return wcsnlen(s, n); }
+
+// A text whose length is known up to where it has been read.
+template <class Ch>
+struct Text {
+  const Ch *s;
+  size_t known;  // s[0 .. known) holds no terminator
+  bool ended = false;
+
+  // Whether s[0 .. end) holds no terminator.
+  bool reaches(size_t end) {
+    while (known < end && !ended) {
+      const size_t ahead = std::max<size_t>(end - known, 4096);
+      const size_t n = length_up_to(s + known, ahead);
+      known += n;
+      ended = n < ahead;
+    }
+    return known >= end;
+  }
+};
+
+// The start of the right part of a critical factorisation of x[0 .. m), and
+// in *period that part's period: the later of the maximal suffixes for the
+// order of the units and for its reverse.
+template <class Ch>
+size_t critical_factorization(const Ch *x, size_t m, size_t *period) {
+  size_t starts[2], periods[2];
+  for (int reverse = 0; reverse < 2; ++reverse) {
+    size_t best = SIZE_MAX;  // one before the suffix's first unit
+    size_t j = 0, k = 1, p = 1;
+    while (j + k < m) {
+      const unsigned a = unit(x[j + k]), b = unit(x[best + k]);
+      if (reverse ? b < a : a < b) {
+        j += k;
+        k = 1;
+        p = j - best;
+      } else if (a == b) {
+        if (k != p) {
+          ++k;
+        } else {
+          j += p;
+          k = 1;
+        }
+      } else {
+        best = j++;
+        k = p = 1;
+      }
+    }
+    starts[reverse] = best + 1;
+    periods[reverse] = p;
+  }
+  const int later = starts[1] > starts[0] ? 1 : 0;
+  *period = periods[later];
+  return starts[later];
+}
+
+// The short patterns are compared in place: a call would cost more.
+template <class Ch>
+bool same_units(const Ch *a, const Ch *b, size_t n) {
+  if (n * sizeof(Ch) > 16) return std::memcmp(a, b, n * sizeof(Ch)) == 0;
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
+// The first occurrence of x[0 .. m) (m >= 1) in the text, or null.
+template <class Ch>
+const Ch *two_way(Text<Ch> &text, const Ch *x, size_t m) {
+  size_t period;
+  const size_t cut = critical_factorization(x, m, &period);
+  const Ch *y = text.s;
+  if (cut < m && period <= m - cut && same_units(x, x + period, cut)) {
+    // A periodic pattern: after a full match of the right part, the window
+    // moves by the period and the units already known to match are not
+    // compared again.
+    size_t memory = 0;
+    for (size_t j = 0; text.reaches(j + m);) {
+      size_t i = std::max(cut, memory);
+      while (i < m && x[i] == y[i + j]) ++i;
+      if (i < m) {
+        j += i - cut + 1;
+        memory = 0;
+        continue;
+      }
+      i = cut;
+      while (i > memory && x[i - 1] == y[i - 1 + j]) --i;
+      if (i <= memory) return y + j;
+      j += period;
+      memory = m - period;
+    }
+  } else {
+    // The two parts differ: a mismatch moves the window past the cut.
+    period = std::max(cut, m - cut) + 1;
+    for (size_t j = 0; text.reaches(j + m);) {
+      size_t i = cut;
+      while (i < m && x[i] == y[i + j]) ++i;
+      if (i < m) {
+        j += i - cut + 1;
+        continue;
+      }
+      i = cut;
+      while (i > 0 && x[i - 1] == y[i - 1 + j]) --i;
+      if (i == 0) return y + j;
+      j += period;
+    }
+  }
+  return nullptr;
+}
+
+template <class Ch>
+const Ch *search_scalar(const Ch *s, const Ch *x, size_t m) {
+  Text<Ch> text{s, m - 1};
+  return two_way(text, x, m);
+}
+
+// Whether the comparisons of whole windows have outgrown a fixed multiple
+// of the text passed: the rest is then left to the Two-Way search, which
+// keeps the whole linear.
+inline bool over_budget(size_t compared, size_t i, size_t m) {
+  return compared > 4 * i + 4 * m + 1024;
+}
+
+// The windows from i on, one at a time: the text's end is near.
+template <class Ch>
+const Ch *windows_one_by_one(const Ch *s, const Ch *x, size_t m, size_t i, size_t compared) {
+  for (;; ++i) {
+    if (over_budget(compared, i, m)) return search_scalar(s + i, x, m);
+    if (s[i + m - 1] == 0) return nullptr;
+    if (s[i] == x[0] && s[i + m - 1] == x[m - 1]) {
+      compared += m;
+      if (same_units(s + i + 1, x + 1, m - 2)) return s + i;
+    }
+  }
+}
+
+#if ZT_CRT_VECTORS
+
+#define ZT_AVX2 __attribute__((target("avx2"))) ZT_READS_PAST_END
+#define ZT_AVX512 __attribute__((target("avx512f,avx512bw"))) ZT_READS_PAST_END
 
 template <class Ch>
 ZT_AVX2 inline __m256i load(const Ch *p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+
+ZT_AVX2 inline __m256i load_aligned(const char *p) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i *>(p));
 }
 
 // Lanes equal, as a mask of two bits per 16-bit unit or one per byte.
@@ -132,14 +305,14 @@ ZT_AVX2 inline uint32_t mask_of(__m256i m) {
 template <class Ch>
 ZT_AVX2 bool runs_to_page_end(const Ch *p) {
   const __m256i zero = _mm256_setzero_si256();
-  const char *v = reinterpret_cast<const char *>(address(p) & ~uintptr_t{31});
-  uint32_t m = mask_of(same<Ch>(_mm256_load_si256(reinterpret_cast<const __m256i *>(v)), zero));
+  const char *v = simd::block_of<32>(p);
+  uint32_t m = mask_of(same<Ch>(load_aligned(v), zero));
   m &= ~0u << (address(p) & 31);
   for (;;) {
     if (m) return false;
     v += 32;
-    if ((address(v) & (kPage - 1)) == 0) return true;
-    m = mask_of(same<Ch>(_mm256_load_si256(reinterpret_cast<const __m256i *>(v)), zero));
+    if ((address(v) & (simd::kPage - 1)) == 0) return true;
+    m = mask_of(same<Ch>(load_aligned(v), zero));
   }
 }
 
@@ -147,7 +320,7 @@ ZT_AVX2 bool runs_to_page_end(const Ch *p) {
 // the text runs on past its end.
 template <class Ch>
 ZT_AVX2 bool may_read(const Ch *p, uintptr_t bytes) {
-  return !near_page_end(p, bytes) || runs_to_page_end(p);
+  return !simd::near_page_end(p, bytes) || runs_to_page_end(p);
 }
 
 // Long scans ask for their texts ahead of use. Measured on two 16 MiB texts
@@ -200,15 +373,94 @@ ZT_AVX2 int casecmp_avx2(const Ch *a, const Ch *b) {
   }
 }
 
-// The same comparison with 64-byte vectors and lane masks, two vectors a
-// step, where the processor has AVX-512BW.
-#define ZT_AVX512 __attribute__((target("avx512f,avx512bw"), ZT_NO_SANITIZE_READS))
-
-bool has_avx512bw() {
-  static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  return yes && allowed(Vectors::kAvx512);
+// Units before the terminator, at most n; aligned loads only.
+ZT_AVX2 size_t wcsnlen_avx2(const zt_wchar *s, size_t n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const char *p = simd::block_of<32>(s);
+  // Where the n units end; any n, however large, only stops the scan later.
+  const uintptr_t limit = n < (UINTPTR_MAX - address(s)) / 2 ? address(s) + 2 * n : UINTPTR_MAX;
+  uint32_t m = mask_of(_mm256_cmpeq_epi16(load_aligned(p), zero));
+  m &= ~0u << (address(s) & 31);
+  while (m == 0) {
+    p += 32;
+    if (address(p) >= limit) return n;
+    m = mask_of(_mm256_cmpeq_epi16(load_aligned(p), zero));
+  }
+  return std::min(
+      n, static_cast<size_t>(p + __builtin_ctz(m) - reinterpret_cast<const char *>(s)) / 2);
 }
 
+// Aligned loads only: each stays within one page.
+ZT_AVX2 size_t wcslen_avx2(const zt_wchar *s) {
+  const __m256i zero = _mm256_setzero_si256();
+  const char *p = simd::block_of<32>(s);
+  uint32_t m = mask_of(_mm256_cmpeq_epi16(load_aligned(p), zero));
+  m &= ~0u << (address(s) & 31);
+  while (m == 0) {
+    p += 32;
+    m = mask_of(_mm256_cmpeq_epi16(load_aligned(p), zero));
+  }
+  return static_cast<size_t>(p + __builtin_ctz(m) - reinterpret_cast<const char *>(s)) / 2;
+}
+
+// Lanes of the aligned vector at p holding c or the terminator.
+ZT_AVX2 inline uint32_t unit_or_end(const char *p, __m256i c) {
+  const __m256i v = load_aligned(p);
+  return mask_of(
+      _mm256_or_si256(_mm256_cmpeq_epi16(v, c), _mm256_cmpeq_epi16(v, _mm256_setzero_si256())));
+}
+
+// Aligned loads only, two a step once the scan reaches a 64-byte boundary.
+ZT_AVX2 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c) {
+  // A search that stops at its first unit (as the replace-all's do, one
+  // right behind the other) waits for no vector.
+  if (*s == c) return s;
+  if (*s == 0) return nullptr;
+  const __m256i wanted = broadcast(c);
+  const char *p = simd::block_of<32>(s);
+  uint32_t m = unit_or_end(p, wanted) & (~0u << (address(s) & 31));
+  if (m == 0 && (address(p) & 32) == 0) {
+    p += 32;
+    m = unit_or_end(p, wanted);
+  }
+  while (m == 0) {
+    p += 32;
+    if (address(p) - address(s) >= kQuietBytes) prefetch_ahead<64>(p);
+    const uint32_t first = unit_or_end(p, wanted), second = unit_or_end(p + 32, wanted);
+    if (first) {
+      m = first;
+    } else {
+      p += 32;
+      m = second;
+    }
+  }
+  const zt_wchar *at = reinterpret_cast<const zt_wchar *>(p + __builtin_ctz(m));
+  return *at == c ? at : nullptr;
+}
+
+// In place, only whole aligned vectors before the terminator are written.
+ZT_AVX2 void ascii_case_avx2(char *s, bool upper) {
+  const char first = upper ? 'a' : 'A';
+  auto one = [upper](char &c) {
+    const unsigned v = unit(c);
+    if (upper ? v - 'a' < 26 : v - 'A' < 26) c = static_cast<char>(v ^ 0x20);
+  };
+  for (; address(s) & 31; ++s) {
+    if (!*s) return;
+    one(*s);
+  }
+  const __m256i zero = _mm256_setzero_si256(), bit = _mm256_set1_epi8(0x20);
+  for (;; s += 32) {
+    const __m256i v = load_aligned(s);
+    if (mask_of(_mm256_cmpeq_epi8(v, zero))) break;
+    const __m256i letters = in_letter_range<char>(v, first);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(s),
+                       _mm256_xor_si256(v, _mm256_and_si256(letters, bit)));
+  }
+  for (; *s; ++s) one(*s);
+}
+
+// The comparison with 64-byte vectors and lane masks, two vectors a step.
 template <class Ch>
 ZT_AVX512 inline __m512i load512(const Ch *p) {
   return _mm512_loadu_si512(reinterpret_cast<const void *>(p));
@@ -258,217 +510,14 @@ ZT_AVX512 int casecmp_avx512(const Ch *a, const Ch *b) {
   }
 }
 
-// Units before the terminator, at most n; aligned loads only.
-ZT_AVX2 size_t wcsnlen_avx2(const zt_wchar *s, size_t n) {
-  const __m256i zero = _mm256_setzero_si256();
-  const char *p = reinterpret_cast<const char *>(address(s) & ~uintptr_t{31});
-  const char *limit = reinterpret_cast<const char *>(s + n);
-  uint32_t m =
-      mask_of(_mm256_cmpeq_epi16(_mm256_load_si256(reinterpret_cast<const __m256i *>(p)), zero));
-  m &= ~0u << (address(s) & 31);
-  while (m == 0) {
-    p += 32;
-    if (p >= limit) return n;
-    m = mask_of(_mm256_cmpeq_epi16(_mm256_load_si256(reinterpret_cast<const __m256i *>(p)), zero));
-  }
-  return std::min(
-      n, static_cast<size_t>(p + __builtin_ctz(m) - reinterpret_cast<const char *>(s)) / 2);
-}
-
-// Aligned loads only: each stays within one page.
-ZT_AVX2 size_t wcslen_avx2(const zt_wchar *s) {
-  const __m256i zero = _mm256_setzero_si256();
-  const char *p = reinterpret_cast<const char *>(address(s) & ~uintptr_t{31});
-  uint32_t m =
-      mask_of(_mm256_cmpeq_epi16(_mm256_load_si256(reinterpret_cast<const __m256i *>(p)), zero));
-  m &= ~0u << (address(s) & 31);
-  while (m == 0) {
-    p += 32;
-    m = mask_of(_mm256_cmpeq_epi16(_mm256_load_si256(reinterpret_cast<const __m256i *>(p)), zero));
-  }
-  return static_cast<size_t>(p + __builtin_ctz(m) - reinterpret_cast<const char *>(s)) / 2;
-}
-
-// In place, only whole aligned vectors before the terminator are written.
-ZT_AVX2 void ascii_case_avx2(char *s, bool upper) {
-  const char first = upper ? 'a' : 'A';
-  auto one = [upper](char &c) {
-    const unsigned v = unit(c);
-    if (upper ? v - 'a' < 26 : v - 'A' < 26) c = static_cast<char>(v ^ 0x20);
-  };
-  for (; address(s) & 31; ++s) {
-    if (!*s) return;
-    one(*s);
-  }
-  const __m256i zero = _mm256_setzero_si256(), bit = _mm256_set1_epi8(0x20);
-  for (;; s += 32) {
-    const __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i *>(s));
-    if (mask_of(_mm256_cmpeq_epi8(v, zero))) break;
-    const __m256i letters = in_letter_range<char>(v, first);
-    _mm256_store_si256(reinterpret_cast<__m256i *>(s),
-                       _mm256_xor_si256(v, _mm256_and_si256(letters, bit)));
-  }
-  for (; *s; ++s) one(*s);
-}
-
-#else
-
-bool has_avx2() { return false; }
-
-#endif
-
-// Units of s before its terminator, at most n.
-size_t wcsnlen(const zt_wchar *s, size_t n) {
-#if ZT_CRT_AVX2
-  if (has_avx2() && (address(s) & 1) == 0) return wcsnlen_avx2(s, n);
-#endif
-  return wcsnlen_scalar(s, n);
-}
-
-void ascii_case_scalar(char *s, bool upper) {
-  for (; *s; ++s) {
-    const unsigned v = unit(*s);
-    if (upper ? v - 'a' < 26 : v - 'A' < 26) *s = static_cast<char>(v ^ 0x20);
-  }
-}
-
-// ---- Substring search ----
-//
-// The Two-Way search of Crochemore and Perrin: the pattern is cut at a
-// critical factorisation, its right part is matched left to right and its
-// left part right to left, and a mismatch moves the window by an amount
-// that never skips an occurrence. Each text unit is compared a bounded
-// number of times, so the search is linear in the text and the pattern
-// whatever their shape, with constant extra space. The text's length is
-// learnt as the search goes, a stretch at a time, so a match near its start
-// reads no further.
-
-// A text whose length is known up to where it has been read.
-struct Text {
-  const zt_wchar *s;
-  size_t known;  // s[0 .. known) holds no terminator
-  bool ended = false;
-
-  // Whether s[0 .. end) holds no terminator.
-  bool reaches(size_t end) {
-    while (known < end && !ended) {
-      const size_t ahead = std::max<size_t>(end - known, 4096);
-      const size_t n = wcsnlen(s + known, ahead);
-      known += n;
-      ended = n < ahead;
-    }
-    return known >= end;
-  }
-};
-
-// The start of the right part of a critical factorisation of x[0 .. m), and
-// in *period that part's period: the later of the maximal suffixes for the
-// order of the units and for its reverse.
-size_t critical_factorization(const zt_wchar *x, size_t m, size_t *period) {
-  size_t starts[2], periods[2];
-  for (int reverse = 0; reverse < 2; ++reverse) {
-    size_t best = SIZE_MAX;  // one before the suffix's first unit
-    size_t j = 0, k = 1, p = 1;
-    while (j + k < m) {
-      const zt_wchar a = x[j + k], b = x[best + k];
-      if (reverse ? b < a : a < b) {
-        j += k;
-        k = 1;
-        p = j - best;
-      } else if (a == b) {
-        if (k != p) {
-          ++k;
-        } else {
-          j += p;
-          k = 1;
-        }
-      } else {
-        best = j++;
-        k = p = 1;
-      }
-    }
-    starts[reverse] = best + 1;
-    periods[reverse] = p;
-  }
-  const int later = starts[1] > starts[0] ? 1 : 0;
-  *period = periods[later];
-  return starts[later];
-}
-
-bool same_units(const zt_wchar *a, const zt_wchar *b, size_t n) {
-  return std::memcmp(a, b, n * sizeof(zt_wchar)) == 0;
-}
-
-// The first occurrence of x[0 .. m) (m >= 1) in the text, or null.
-const zt_wchar *two_way(Text &text, const zt_wchar *x, size_t m) {
-  size_t period;
-  const size_t cut = critical_factorization(x, m, &period);
-  const zt_wchar *y = text.s;
-  if (cut < m && period <= m - cut && same_units(x, x + period, cut)) {
-    // A periodic pattern: after a full match of the right part, the window
-    // moves by the period and the units already known to match are not
-    // compared again.
-    size_t memory = 0;
-    for (size_t j = 0; text.reaches(j + m);) {
-      size_t i = std::max(cut, memory);
-      while (i < m && x[i] == y[i + j]) ++i;
-      if (i < m) {
-        j += i - cut + 1;
-        memory = 0;
-        continue;
-      }
-      i = cut;
-      while (i > memory && x[i - 1] == y[i - 1 + j]) --i;
-      if (i <= memory) return y + j;
-      j += period;
-      memory = m - period;
-    }
-  } else {
-    // The two parts differ: a mismatch moves the window past the cut.
-    period = std::max(cut, m - cut) + 1;
-    for (size_t j = 0; text.reaches(j + m);) {
-      size_t i = cut;
-      while (i < m && x[i] == y[i + j]) ++i;
-      if (i < m) {
-        j += i - cut + 1;
-        continue;
-      }
-      i = cut;
-      while (i > 0 && x[i - 1] == y[i - 1 + j]) --i;
-      if (i == 0) return y + j;
-      j += period;
-    }
-  }
-  return nullptr;
-}
-
-// The windows from i on, one at a time: the text's end is near.
-const zt_wchar *scalar_search(const zt_wchar *s, const zt_wchar *x, size_t m, size_t i,
-                              size_t compared) {
-  for (;; ++i) {
-    if (compared > 4 * i + 4 * m + 1024) {
-      Text rest{s + i, m - 1};
-      return two_way(rest, x, m);
-    }
-    if (s[i + m - 1] == 0) return nullptr;
-    if (s[i] == x[0] && s[i + m - 1] == x[m - 1]) {
-      compared += m;
-      if (same_units(s + i + 1, x + 1, m - 2)) return s + i;
-    }
-  }
-}
-
-#if ZT_CRT_AVX2
-
 // The search with a vector filter in front: many windows at a time are
 // kept only where their first and last units are the pattern's, and only
-// those are compared whole. Should the comparisons outgrow a fixed multiple
-// of the text passed, the rest is left to the Two-Way search, which keeps
-// the whole linear. The text is known to hold no terminator in
-// s[0 .. m - 1); the window at i needs s[i + m - 1], which the filter reads
-// first and so finds the text's end. The windows' first units lie behind
-// their last ones, within text already read: only the reads of the last
-// units are checked against the page's end.
+// those are compared whole; should those comparisons go over budget, the
+// rest is left to the Two-Way search. The text is known to hold no
+// terminator in s[0 .. m - 1); the window at i needs s[i + m - 1], which
+// the filter reads first and so finds the text's end. The windows' first
+// units lie behind their last ones, within text already read: only the
+// reads of the last units are checked against the page's end.
 //
 // The filter loops call nothing, so that their vectors stay in registers.
 
@@ -479,144 +528,210 @@ struct Found {
   Stop why;
 };
 
-ZT_AVX2 Found next_window_avx2(const zt_wchar *s, size_t i, size_t m, zt_wchar f, zt_wchar l) {
+template <class Ch>
+ZT_AVX2 Found next_window_avx2(const Ch *s, size_t i, size_t m, Ch f, Ch l) {
+  constexpr size_t kLanes = 32 / sizeof(Ch);
   const __m256i first = broadcast(f), last = broadcast(l), zero = _mm256_setzero_si256();
-  for (;; i += 16) {
-    const zt_wchar *end = s + i + m - 1;
+  for (;; i += kLanes) {
+    const Ch *end = s + i + m - 1;
     if (!may_read(end, 32)) return {i, Stop::kPageEnd};
     // Steps of 32 bytes: one request every other step covers each line.
-    if (i * sizeof(zt_wchar) >= kQuietBytes && (address(end) & 32) == 0) prefetch_ahead<64>(end);
+    if (i * sizeof(Ch) >= kQuietBytes && (address(end) & 32) == 0) prefetch_ahead<64>(end);
     const __m256i tail = load(end);
-    const uint32_t ends = mask_of(_mm256_cmpeq_epi16(tail, zero));
-    uint32_t hits = mask_of(
-        _mm256_and_si256(_mm256_cmpeq_epi16(load(s + i), first), _mm256_cmpeq_epi16(tail, last)));
+    const uint32_t ends = mask_of(same<Ch>(tail, zero));
+    uint32_t hits = mask_of(_mm256_and_si256(same<Ch>(load(s + i), first), same<Ch>(tail, last)));
     // Windows whose last unit would lie at or past the terminator are none.
     if (ends) hits &= (ends & (0u - ends)) - 1;
-    if (hits) return {i + static_cast<size_t>(__builtin_ctz(hits)) / 2, Stop::kCandidate};
+    if (hits) return {i + static_cast<size_t>(__builtin_ctz(hits)) / sizeof(Ch), Stop::kCandidate};
     if (ends) return {i, Stop::kEnded};
   }
 }
 
+// Lanes holding the terminator, lanes equal to c, and lanes of `keep`
+// equal to c.
+template <class Ch>
+ZT_AVX512 inline uint64_t zeros512(__m512i v) {
+  if constexpr (sizeof(Ch) == 1)
+    return _mm512_testn_epi8_mask(v, v);
+  else
+    return _mm512_testn_epi16_mask(v, v);
+}
+
+template <class Ch>
+ZT_AVX512 inline uint64_t equal512(__m512i v, __m512i c) {
+  if constexpr (sizeof(Ch) == 1)
+    return _mm512_cmpeq_epi8_mask(v, c);
+  else
+    return _mm512_cmpeq_epi16_mask(v, c);
+}
+
+template <class Ch>
+ZT_AVX512 inline uint64_t equal512(uint64_t keep, __m512i v, __m512i c) {
+  if constexpr (sizeof(Ch) == 1)
+    return _mm512_mask_cmpeq_epi8_mask(keep, v, c);
+  else
+    return _mm512_mask_cmpeq_epi16_mask(static_cast<__mmask32>(keep), v, c);
+}
+
+template <class Ch>
+ZT_AVX512 inline __m512i broadcast512(Ch c) {
+  if constexpr (sizeof(Ch) == 1)
+    return _mm512_set1_epi8(static_cast<char>(c));
+  else
+    return _mm512_set1_epi16(static_cast<short>(c));
+}
+
 // Four vectors a step; the step's windows are looked at one vector at a
 // time only when one of them is kept or the text ends among them.
-ZT_AVX512 Found next_window_avx512(const zt_wchar *s, size_t i, size_t m, zt_wchar f, zt_wchar l) {
-  const __m512i first = _mm512_set1_epi16(static_cast<short>(f));
-  const __m512i last = _mm512_set1_epi16(static_cast<short>(l));
-  for (;; i += 128) {
-    const zt_wchar *end = s + i + m - 1;
+template <class Ch>
+ZT_AVX512 Found next_window_avx512(const Ch *s, size_t i, size_t m, Ch f, Ch l) {
+  constexpr size_t kLanes = 64 / sizeof(Ch);
+  const __m512i first = broadcast512(f), last = broadcast512(l);
+  // One vector first: a short text ends within it.
+  {
+    const Ch *end = s + i + m - 1;
+    if (!may_read(end, 64)) return {i, Stop::kPageEnd};
+    const __m512i tail = load512(end);
+    const uint64_t ends = zeros512<Ch>(tail);
+    uint64_t hits = equal512<Ch>(equal512<Ch>(tail, last), load512(s + i), first);
+    if (ends) hits &= (ends & (0 - ends)) - 1;
+    if (hits) return {i + static_cast<size_t>(__builtin_ctzll(hits)), Stop::kCandidate};
+    if (ends) return {i, Stop::kEnded};
+    i += kLanes;
+  }
+  for (;; i += 4 * kLanes) {
+    const Ch *end = s + i + m - 1;
     if (!may_read(end, 256)) return {i, Stop::kPageEnd};
-    if (i * sizeof(zt_wchar) >= kQuietBytes) prefetch_ahead<256>(end);
+    if (i * sizeof(Ch) >= kQuietBytes) prefetch_ahead<256>(end);
     // The last units alone first: the first units are read only for a
     // vector that has a window to keep or the text's end.
-    uint32_t ends[4], hits[4], any = 0;
+    uint64_t ends[4], hits[4], any = 0;
     for (int v = 0; v < 4; ++v) {
-      const __m512i tail = load512(end + 32 * v);
-      ends[v] = _mm512_testn_epi16_mask(tail, tail);
-      hits[v] = _mm512_cmpeq_epi16_mask(tail, last);
+      const __m512i tail = load512(end + kLanes * v);
+      ends[v] = zeros512<Ch>(tail);
+      hits[v] = equal512<Ch>(tail, last);
       any |= ends[v] | hits[v];
     }
     if (any == 0) continue;
     any = 0;
     for (int v = 0; v < 4; ++v) {
-      hits[v] = _mm512_mask_cmpeq_epi16_mask(hits[v], load512(s + i + 32 * v), first);
+      hits[v] = equal512<Ch>(hits[v], load512(s + i + kLanes * v), first);
       any |= ends[v] | hits[v];
     }
     if (any == 0) continue;
     for (int v = 0; v < 4; ++v) {
       // Windows whose last unit would lie at or past the terminator are none.
-      if (ends[v]) hits[v] &= (ends[v] & (0u - ends[v])) - 1;
+      if (ends[v]) hits[v] &= (ends[v] & (0 - ends[v])) - 1;
       if (hits[v])
-        return {i + 32 * v + static_cast<size_t>(__builtin_ctz(hits[v])), Stop::kCandidate};
+        return {i + kLanes * v + static_cast<size_t>(__builtin_ctzll(hits[v])), Stop::kCandidate};
       if (ends[v]) return {i, Stop::kEnded};
     }
   }
 }
 
-const zt_wchar *filtered_search(const zt_wchar *s, const zt_wchar *x, size_t m) {
-  const bool wide_vectors = has_avx512bw();
+template <class Ch, Found (*next_window)(const Ch *, size_t, size_t, Ch, Ch)>
+const Ch *filtered_search(const Ch *s, const Ch *x, size_t m) {
   size_t compared = 0;
   for (size_t i = 0;;) {
-    if (compared > 4 * i + 4 * m + 1024) {
-      Text rest{s + i, m - 1};
-      return two_way(rest, x, m);
-    }
-    const Found w = wide_vectors ? next_window_avx512(s, i, m, x[0], x[m - 1])
-                                 : next_window_avx2(s, i, m, x[0], x[m - 1]);
+    if (over_budget(compared, i, m)) return search_scalar(s + i, x, m);
+    const Found w = next_window(s, i, m, x[0], x[m - 1]);
     if (w.why == Stop::kEnded) return nullptr;
-    if (w.why == Stop::kPageEnd) return scalar_search(s, x, m, w.at, compared);
+    if (w.why == Stop::kPageEnd) return windows_one_by_one(s, x, m, w.at, compared);
     compared += m;
     if (same_units(s + w.at + 1, x + 1, m - 2)) return s + w.at;
     i = w.at + 1;
   }
 }
 
+constexpr Kernels kAvx2{
+    wcslen_avx2,
+    wcsnlen_avx2,
+    wcschr_avx2,
+    casecmp_avx2<char>,
+    casecmp_avx2<zt_wchar>,
+    ascii_case_avx2,
+    filtered_search<char, next_window_avx2<char>>,
+    filtered_search<zt_wchar, next_window_avx2<zt_wchar>>,
+};
+
+// AVX-512 serves the comparisons and the search filter; the other scans
+// keep their AVX2 kernels.
+constexpr Kernels kAvx512{
+    wcslen_avx2,
+    wcsnlen_avx2,
+    wcschr_avx2,
+    casecmp_avx512<char>,
+    casecmp_avx512<zt_wchar>,
+    ascii_case_avx2,
+    filtered_search<char, next_window_avx512<char>>,
+    filtered_search<zt_wchar, next_window_avx512<zt_wchar>>,
+};
+
 #endif
 
-}  // namespace
+constexpr Kernels kScalar{
+    wcslen_scalar,        wcsnlen_scalar,           wcschr_scalar,
+    casecmp_scalar<char>, casecmp_scalar<zt_wchar>, ascii_case_scalar,
+    search_scalar<char>,  search_scalar<zt_wchar>,
+};
 
-void limit_vectors(Vectors form) {
-#if ZT_CRT_AVX2
-  ceiling.store(form, std::memory_order_relaxed);
+#if ZT_CRT_VECTORS
+constexpr simd::Table<Kernels> kTable{kScalar, nullptr, &kAvx2, &kAvx512, nullptr};
 #else
-  (void)form;
+constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr, nullptr};
 #endif
+
+const Kernels &kernels() { return kTable(); }
+
+const Kernels &kernels_for(const void *text) {
+  return (address(text) & 1) == 0 ? kernels() : kScalar;
 }
 
-size_t wcslen(const zt_wchar *s) {
-#if ZT_CRT_AVX2
-  // A text at an odd address has its units across the vectors' lanes.
-  if (has_avx2() && (address(s) & 1) == 0) return wcslen_avx2(s);
-#endif
-  return wcslen_scalar(s);
-}
+size_t length(const char *s) { return std::strlen(s); }
+size_t length(const zt_wchar *s) { return kernels_for(s).wcslen(s); }
 
-int ascii_casecmp(const char *a, const char *b) {
-#if ZT_CRT_AVX2
-  if (has_avx512bw()) return casecmp_avx512(a, b);
-  if (has_avx2()) return casecmp_avx2(a, b);
-#endif
-  return casecmp_scalar(a, b);
-}
-
-int ascii_casecmp(const zt_wchar *a, const zt_wchar *b) {
-#if ZT_CRT_AVX2
-  if (((address(a) | address(b)) & 1) == 0) {
-    if (has_avx512bw()) return casecmp_avx512(a, b);
-    if (has_avx2()) return casecmp_avx2(a, b);
-  }
-#endif
-  return casecmp_scalar(a, b);
-}
-
-void ascii_upper(char *s) {
-#if ZT_CRT_AVX2
-  if (has_avx2()) return ascii_case_avx2(s, true);
-#endif
-  ascii_case_scalar(s, true);
-}
-
-void ascii_lower(char *s) {
-#if ZT_CRT_AVX2
-  if (has_avx2()) return ascii_case_avx2(s, false);
-#endif
-  ascii_case_scalar(s, false);
-}
-
-zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
-  if (!sub[0]) return const_cast<zt_wchar *>(s);
-  const size_t m = wcslen(sub);
+template <class Ch>
+const Ch *find(const Ch *s, const Ch *sub, const Ch *(*search)(const Ch *, const Ch *, size_t)) {
+  const size_t m = length(sub);
   // A text shorter than the pattern holds no occurrence. Measured exactly
   // here: a search that finds its occurrence near the start (as the
   // replace-all's searches do, one behind the other) must not pay for a
   // scan of thousands of units ahead.
-  if (wcsnlen(s, m - 1) < m - 1) return nullptr;
-  Text text{s, m - 1};
-#if ZT_CRT_AVX2
-  if (m >= 2 && (address(s) & 1) == 0) {
-    if (has_avx2()) return const_cast<zt_wchar *>(filtered_search(s, sub, m));
-  }
-#endif
-  return const_cast<zt_wchar *>(two_way(text, sub, m));
+  if (length_up_to(s, m - 1) < m - 1) return nullptr;
+  return search(s, sub, m);
+}
+
+}  // namespace
+
+void limit_vectors(Vectors form) { simd::limit(form); }
+
+size_t wcslen(const zt_wchar *s) { return kernels_for(s).wcslen(s); }
+
+size_t wcsnlen(const zt_wchar *s, size_t n) { return kernels_for(s).wcsnlen(s, n); }
+
+int ascii_casecmp(const char *a, const char *b) { return kernels().casecmp(a, b); }
+
+int ascii_casecmp(const zt_wchar *a, const zt_wchar *b) {
+  return kernels_for(a, b).wide_casecmp(a, b);
+}
+
+void ascii_upper(char *s) { kernels().ascii_case(s, true); }
+
+void ascii_lower(char *s) { kernels().ascii_case(s, false); }
+
+// A pattern of one unit is the plain search for that unit, which reads the
+// text no further than that unit.
+char *strstr(const char *s, const char *sub) {
+  if (!sub[0]) return const_cast<char *>(s);
+  if (!sub[1]) return const_cast<char *>(std::strchr(s, sub[0]));
+  return const_cast<char *>(find(s, sub, kernels().search));
+}
+
+zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
+  if (!sub[0]) return const_cast<zt_wchar *>(s);
+  const Kernels &k = kernels_for(s);
+  if (!sub[1]) return const_cast<zt_wchar *>(k.wcschr(s, sub[0]));
+  return const_cast<zt_wchar *>(find(s, sub, k.wide_search));
 }
 
 }  // namespace zt::crt

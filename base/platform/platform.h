@@ -63,12 +63,15 @@ int WideCharToMultiByte(uint32_t codepage, uint32_t flags, const zt_wchar *src, 
 int CharToOemA(const char *src, char *dst);
 int OemToCharA(const char *src, char *dst);
 
-// Whether a UTF-16 code unit is a letter or a digit by its Unicode
-// properties: a letter (general category L*), a decimal digit (Nd) or another
-// character that Unicode gives the numeric type Digit (the superscripts ² ³ ¹,
-// which Windows also classes as digits). A surrogate unit is no character on
-// its own and is neither.
-bool IsCharAlphaNumericW(zt_wchar c);
+// The C runtime's iswalnum in its default "C" locale, the one the library
+// runs in: whether a UTF-16 code unit is a letter or a digit. The runtime
+// classes the units 00..FF by its own table (the ASCII letters and digits,
+// the superscripts ² ³ ¹, the letters of Latin-1 but ª µ º) and the others
+// by their Unicode general category: a letter (L*), a decimal digit (Nd) or
+// a letter number (Nl, the Roman numerals), but no other number (No, the
+// superscripts and circled digits beyond Latin-1). A surrogate unit is no
+// character on its own and is neither.
+bool iswalnum(zt_wchar c);
 
 // Upper- or lower-cases `n` code units in place by the default simple (one to
 // one) Unicode case mapping. A unit whose mapping lies outside the BMP, and

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <cwctype>
+
 #include <type_traits>
 
 namespace zt::platform {
@@ -69,7 +71,7 @@ int OemToCharA(const char *src, char *dst) {
   return ::OemToCharA(src, dst);
 }
 
-bool IsCharAlphaNumericW(zt_wchar c) { return ::IsCharAlphaNumericW(c) != FALSE; }
+bool iswalnum(zt_wchar c) { return ::iswalnum(c) != 0; }
 
 uint32_t CharUpperBuffW(zt_wchar *s, uint32_t n) { return s ? ::CharUpperBuffW(s, n) : 0; }
 

@@ -6,24 +6,13 @@ namespace zt::cli {
 
 const std::vector<Entry> &widestr_comparacion_entries() {
   static const std::vector<Entry> kEntries = {
-      {"widestr_fun_compara", "ww",
-       [](Call &c) { c.put_number(widestr_fun_compara(c.wstr(0), c.wstr(1))); }},
-      {"widestr_fun_compara_distinguiendo_may_y_min", "ww",
-       [](Call &c) {
-         c.put_number(widestr_fun_compara_distinguiendo_may_y_min(c.wstr(0), c.wstr(1)));
-       }},
-      {"widestr_fun_compara_sin_locale_distinguiendo_may_y_min", "ww",
-       [](Call &c) {
-         c.put_number(widestr_fun_compara_sin_locale_distinguiendo_may_y_min(c.wstr(0), c.wstr(1)));
-       }},
-      {"widestr_fun_cadenas_compara_lexico_graficamente", "ww",
-       [](Call &c) {
-         c.put_number(widestr_fun_cadenas_compara_lexico_graficamente(c.wstr(0), c.wstr(1)));
-       }},
-      {"widestr_fun_cadenas_iguales", "ww",
-       [](Call &c) { c.put_number(widestr_fun_cadenas_iguales(c.wstr(0), c.wstr(1))); }},
-      {"widestr_fun_cadenas_iguales_may_o_min", "ww",
-       [](Call &c) { c.put_number(widestr_fun_cadenas_iguales_may_o_min(c.wstr(0), c.wstr(1))); }},
+      ZT_CLI_WIDE(compara, "ww", c.put_number(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(compara_distinguiendo_may_y_min, "ww", c.put_number(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(compara_sin_locale_distinguiendo_may_y_min, "ww",
+                  c.put_number(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(cadenas_compara_lexico_graficamente, "ww", c.put_number(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(cadenas_iguales, "ww", c.put_number(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(cadenas_iguales_may_o_min, "ww", c.put_number(F(c.wstr(0), c.wstr(1)))),
   };
   return kEntries;
 }

@@ -6,8 +6,7 @@ namespace zt::cli {
 
 const std::vector<Entry> &widestr_conversion_entries() {
   static const std::vector<Entry> kEntries = {
-      {"widestr_fun_convertir_cadena_sin_acentos", "W",
-       [](Call &c) { widestr_fun_convertir_cadena_sin_acentos(in_place_w(c, 0)); }},
+      ZT_CLI_WIDE(convertir_cadena_sin_acentos, "W", F(in_place_w(c, 0))),
   };
   return kEntries;
 }

@@ -12,28 +12,16 @@ const std::vector<Entry> &widestr_creacion_entries() {
        [](Call &c) { c.put_owned(widestr_nousar_creacadena(c.size(0))); }},
       {"widestr_nousar_creacadena_con_caracter", "zC",
        [](Call &c) { c.put_owned(widestr_nousar_creacadena_con_caracter(c.size(0), c.wchr(1))); }},
-      {"widestr_fun_copia", "w", [](Call &c) { c.put_owned(widestr_fun_copia(c.wstr(0))); }},
-      {"widestr_fun_copia_opcional", "w",
-       [](Call &c) { c.put_owned(widestr_fun_copia_opcional(c.wstr(0))); }},
-      {"widestr_fun_copia_si_no_null", "Ww",
-       [](Call &c) {
-         zt_wchar **destino = c.wvar(0);
-         zt_wchar *antes = destino ? *destino : nullptr;
-         widestr_fun_copia_si_no_null(destino, c.wstr(1));
-         if (destino && *destino != antes && antes) widestr_fun_destruye(&antes);
-       }},
-      {"widestr_fun_destruye", "W", [](Call &c) { widestr_fun_destruye(c.wvar(0)); }},
-      {"widestr_fun_destruye_opcional", "W",
-       [](Call &c) { widestr_fun_destruye_opcional(c.wvar(0)); }},
-      {"widestr_fun_destruyeListaCadenas", "L",
-       [](Call &c) { widestr_fun_destruyeListaCadenas(c.count(0), c.wlist(0)); }},
-      {"widestr_fun_sustituye", "Ww", [](Call &c) { widestr_fun_sustituye(c.wvar(0), c.wstr(1)); }},
-      {"widestr_fun_sustituye_opcional", "Ww",
-       [](Call &c) { widestr_fun_sustituye_opcional(c.wvar(0), c.wstr(1)); }},
-      {"widestr_fun_longitud", "w",
-       [](Call &c) { c.put_unsigned(widestr_fun_longitud(c.wstr(0))); }},
-      {"widestr_fun_es_cadena_vacia", "w",
-       [](Call &c) { c.put_number(widestr_fun_es_cadena_vacia(c.wstr(0))); }},
+      ZT_CLI_WIDE(copia, "w", c.put_owned(F(c.wstr(0)))),
+      ZT_CLI_WIDE(copia_opcional, "w", c.put_owned(F(c.wstr(0)))),
+      ZT_CLI_WIDE(copia_si_no_null, "Ww", overwrite(c.wvar(0), c.wstr(1), F, widestr_fun_destruye)),
+      ZT_CLI_WIDE(destruye, "W", F(c.wvar(0))),
+      ZT_CLI_WIDE(destruye_opcional, "W", F(c.wvar(0))),
+      ZT_CLI_WIDE(destruyeListaCadenas, "L", F(c.count(0), c.wlist(0))),
+      ZT_CLI_WIDE(sustituye, "Ww", F(c.wvar(0), c.wstr(1))),
+      ZT_CLI_WIDE(sustituye_opcional, "Ww", F(c.wvar(0), c.wstr(1))),
+      ZT_CLI_WIDE(longitud, "w", c.put_unsigned(F(c.wstr(0)))),
+      ZT_CLI_WIDE(es_cadena_vacia, "w", c.put_number(F(c.wstr(0)))),
   };
   return kEntries;
 }

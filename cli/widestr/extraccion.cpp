@@ -6,24 +6,13 @@ namespace zt::cli {
 
 const std::vector<Entry> &widestr_extraccion_entries() {
   static const std::vector<Entry> kEntries = {
-      {"widestr_fun_subcadena_inicial", "wu",
-       [](Call &c) { c.put_owned(widestr_fun_subcadena_inicial(c.wstr(0), c.u32(1))); }},
-      {"widestr_fun_subcadena_final", "wu",
-       [](Call &c) { c.put_owned(widestr_fun_subcadena_final(c.wstr(0), c.u32(1))); }},
-      {"widestr_fun_subcadena_anterior", "ww",
-       [](Call &c) { c.put_owned(widestr_fun_subcadena_anterior(c.wstr(0), c.wstr(1))); }},
-      {"widestr_fun_subcadena_anterior_may_o_min", "ww",
-       [](Call &c) {
-         c.put_owned(widestr_fun_subcadena_anterior_may_o_min(c.wstr(0), c.wstr(1)));
-       }},
-      {"widestr_fun_subcadena_posterior", "ww",
-       [](Call &c) { c.put_owned(widestr_fun_subcadena_posterior(c.wstr(0), c.wstr(1))); }},
-      {"widestr_fun_subcadena_posterior_may_o_min", "ww",
-       [](Call &c) {
-         c.put_owned(widestr_fun_subcadena_posterior_may_o_min(c.wstr(0), c.wstr(1)));
-       }},
-      {"widestr_fun_subcadena", "wCu",
-       [](Call &c) { c.put_owned(widestr_fun_subcadena(c.wstr(0), c.wchr(1), c.u32(2))); }},
+      ZT_CLI_WIDE(subcadena_inicial, "wu", c.put_owned(F(c.wstr(0), c.u32(1)))),
+      ZT_CLI_WIDE(subcadena_final, "wu", c.put_owned(F(c.wstr(0), c.u32(1)))),
+      ZT_CLI_WIDE(subcadena_anterior, "ww", c.put_owned(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(subcadena_anterior_may_o_min, "ww", c.put_owned(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(subcadena_posterior, "ww", c.put_owned(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(subcadena_posterior_may_o_min, "ww", c.put_owned(F(c.wstr(0), c.wstr(1)))),
+      ZT_CLI_WIDE(subcadena, "wCu", c.put_owned(F(c.wstr(0), c.wchr(1), c.u32(2)))),
   };
   return kEntries;
 }

@@ -6,10 +6,8 @@ namespace zt::cli {
 
 const std::vector<Entry> &widestr_mayusculas_entries() {
   static const std::vector<Entry> kEntries = {
-      {"widestr_fun_convertir_a_mayusculas", "W",
-       [](Call &c) { widestr_fun_convertir_a_mayusculas(in_place_w(c, 0)); }},
-      {"widestr_fun_convertir_a_minusculas", "W",
-       [](Call &c) { widestr_fun_convertir_a_minusculas(in_place_w(c, 0)); }},
+      ZT_CLI_WIDE(convertir_a_mayusculas, "W", F(in_place_w(c, 0))),
+      ZT_CLI_WIDE(convertir_a_minusculas, "W", F(in_place_w(c, 0))),
       {"widestr_convertir_caracter_a_mayusculas", "C",
        [](Call &c) { put_character(c, widestr_convertir_caracter_a_mayusculas(c.wchr(0))); }},
       {"widestr_convertir_caracter_a_minusculas", "C",

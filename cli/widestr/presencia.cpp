@@ -6,8 +6,7 @@ namespace zt::cli {
 
 const std::vector<Entry> &widestr_presencia_entries() {
   static const std::vector<Entry> kEntries = {
-      {"widestr_fun_hay_texto", "w",
-       [](Call &c) { c.put_number(widestr_fun_hay_texto(c.wstr(0))); }},
+      ZT_CLI_WIDE(hay_texto, "w", c.put_number(F(c.wstr(0)))),
   };
   return kEntries;
 }

@@ -7,11 +7,8 @@ namespace zt::cli {
 const std::vector<Entry> &widestr_tokens_entries() {
   static const std::vector<Entry> kEntries = {
       // The 16-bit token number takes either reading of the argument.
-      {"widestr_fun_extrae_token", "hww",
-       [](Call &c) {
-         c.put_owned(
-             widestr_fun_extrae_token(static_cast<uint16_t>(c.i16(0)), c.wstr(1), c.wstr(2)));
-       }},
+      ZT_CLI_WIDE(extrae_token, "hww",
+                  c.put_owned(F(static_cast<uint16_t>(c.i16(0)), c.wstr(1), c.wstr(2)))),
   };
   return kEntries;
 }

@@ -13,14 +13,7 @@ const std::vector<Entry> &zetostr_creacion_entries() {
       {"cad_copia_cadena_opcional", "s",
        [](Call &c) { c.put_owned(cad_copia_cadena_opcional(c.str(0))); }},
       {"zetostr_copia_si_no_null", "Ss",
-       [](Call &c) {
-         // The variable's old value is overwritten, not released: keep it to
-         // release it here.
-         char **destino = c.var(0);
-         char *antes = destino ? *destino : nullptr;
-         zetostr_copia_si_no_null(destino, c.str(1));
-         if (destino && *destino != antes) zetostr_destruye(&antes);
-       }},
+       [](Call &c) { overwrite(c.var(0), c.str(1), zetostr_copia_si_no_null, zetostr_destruye); }},
       {"zetostr_destruye", "S", [](Call &c) { zetostr_destruye(c.var(0)); }},
       {"zetostr_destruye_opcional", "S", [](Call &c) { zetostr_destruye_opcional(c.var(0)); }},
       {"zetostr_destruyeListaCadenas", "l",

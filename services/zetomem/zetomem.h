@@ -1,14 +1,15 @@
 /* zetomem: the suite's memory service. Every block the library allocates,
  * grows or releases goes through these entries. The service never hands out
- * a null block: when memory runs out it says what was asked and aborts. It
+ * a null block: when memory runs out it says what was asked and aborts (a
+ * host may be told first, see zetomem_pon_rechazo). It
  * keeps account of the live blocks so that hosts and tests can check that
  * everything handed out came back. Each block carries a small header of the
  * service just before it, which is how the service tells its own live
  * blocks from any other pointer; the accounting takes no lock. Small
  * blocks (up to 64 bytes) that a thread releases are kept, up to 16 KiB of
  * them, for that thread's next requests instead of going back to the
- * system at once; not so in builds under AddressSanitizer, which sees every
- * release. */
+ * system at once (they go back when the thread ends); not so in builds
+ * under AddressSanitizer, which sees every release. */
 #ifndef ZETOMEM_H
 #define ZETOMEM_H
 
@@ -34,19 +35,39 @@ ZT_EXPORT void zetospy_nousar_free_pp(void *pp, size_t tam);
 
 /* Live blocks and their bytes at this moment. */
 typedef struct {
-  size_t bloques;
-  size_t bytes;
+  size_t bloques; /* blocks handed out and not yet released */
+  size_t bytes;   /* the bytes asked for them, in all */
 } zetomem_cuenta;
+/* The account of live blocks of the whole process at this moment: compare
+ * two readings to see that everything handed out between them came back. */
 ZT_EXPORT zetomem_cuenta zetomem_dame_cuenta(void);
 
-typedef enum { ZETOMEM_CALLOC, ZETOMEM_REALLOC, ZETOMEM_FREE } zetomem_operacion;
+/* The operation an observer is told of. */
+typedef enum {
+  ZETOMEM_CALLOC,  /* zetospy_nousar_calloc */
+  ZETOMEM_REALLOC, /* zetospy_nousar_realloc */
+  ZETOMEM_FREE     /* zetospy_nousar_free_pp */
+} zetomem_operacion;
 
 /* Called after each operation with the resulting block (the released block
  * for ZETOMEM_FREE), the size in bytes asked for (for ZETOMEM_FREE, the
- * element size) and the context given here. Null stops the observation. */
+ * element size) and the context given to zetomem_pon_observador. */
 typedef void (*zetomem_observador)(zetomem_operacion operacion, const void *bloque, size_t tam,
                                    void *contexto);
+/* Installs the observer of every later operation, with the context it is
+ * called with; null stops the observation. */
 ZT_EXPORT void zetomem_pon_observador(zetomem_observador observador, void *contexto);
+
+/* Called when the service refuses a request (one it cannot satisfy, or of
+ * more than PTRDIFF_MAX bytes), before it aborts: `peticion` names the
+ * request as the service's message does, "zetospy_nousar_calloc(1, 20)" or
+ * "zetospy_nousar_realloc(0x1234, 20)", and `contexto` is the one given
+ * here. The handler may end the process in its own way (exit with a status
+ * of its own, say); if it returns, the service prints its message and
+ * aborts as it does with no handler. It must not call the service. None is
+ * installed at first; null removes it. */
+typedef void (*zetomem_rechazo)(const char *peticion, void *contexto);
+ZT_EXPORT void zetomem_pon_rechazo(zetomem_rechazo rechazo, void *contexto);
 
 ZT_EXTERN_C_END
 

@@ -125,9 +125,7 @@ int ztstdc_strncmp(const char *a, const char *b, size_t n) { return std::strncmp
 
 char *ztstdc_strchr(const char *s, int c) { return const_cast<char *>(std::strchr(s, c)); }
 
-char *ztstdc_strstr(const char *s, const char *sub) {
-  return const_cast<char *>(std::strstr(s, sub));
-}
+char *ztstdc_strstr(const char *s, const char *sub) { return zt::crt::strstr(s, sub); }
 
 char *ztstdc_strtok(char *s, const char *delim) {
   char *p = s ? s : strtok_position;
@@ -247,15 +245,9 @@ zt_wchar *ztstdc_wcsncpy(zt_wchar *dst, const zt_wchar *src, size_t n) {
   return dst;
 }
 
-// Letters and digits by Unicode properties whatever the C locale, as the
-// Windows runtime classes wide characters, except for three units that its
-// table for 0..255 classes otherwise: the ordinal indicators U+00AA, U+00BA
-// and the micro sign U+00B5 are letters for Unicode but not alphanumeric for
-// the Windows runtime.
-int ztstdc_iswalnum(zt_wchar c) {
-  if (c == 0xAA || c == 0xB5 || c == 0xBA) return 0;
-  return zt::platform::IsCharAlphaNumericW(c) ? 1 : 0;
-}
+// On Windows the runtime's own call; here its answers in its default
+// locale, whatever the C locale is set to.
+int ztstdc_iswalnum(zt_wchar c) { return zt::platform::iswalnum(c) ? 1 : 0; }
 
 int ztstdc__wtoi(const zt_wchar *s) { return zt::crt::wtoi(s); }
 

@@ -1,6 +1,13 @@
 /* ztassert: the suite's internal-error service. It receives the reports of
  * failed argument checks. By default each report is one line on stderr; a
- * host or a test may install its own receiver. */
+ * host or a test may install its own receiver.
+ *
+ * The default line is
+ *   ztassert: MODULE:LINE: failed check EXPRESSION WIDE-MESSAGE [MESSAGE]
+ * with wide texts written as UTF-8, each message only when given, and
+ * "unexpected value" in place of the check for error_interno_default_error.
+ * Every entry is safe to call from any thread; a receiver is called on the
+ * reporting thread. */
 #ifndef ZTASSERT_H
 #define ZTASSERT_H
 
@@ -8,34 +15,50 @@
 
 ZT_EXTERN_C_BEGIN
 
+/* A failed check: its text `expresion` (as "cadena != NULL"), the module
+ * tag `modulo` of the family that made it (as "zetostr (ZETOSTR.DLL)") and
+ * the check's line `linea`. `cero` is always 0. Any text may be null. */
 ZT_EXPORT void error_interno(const char *expresion, const char *modulo, int32_t linea, int cero);
+/* A failed check with a byte message beside it (the other argument of a
+ * two-argument check, or a text the entry was given); `mensaje` may be
+ * null. `cero` is always 0. */
 ZT_EXPORT void error_interno_msg(const char *expresion, const char *modulo, int32_t linea,
                                  const char *mensaje, int16_t cero);
+/* A failed check on the wide caller path: the wide text of the check, the
+ * module tag, the check's line, and as `mensaje` the caller's location
+ * "(modulo_origen, linea_modulo_origen)", followed by a line break and the
+ * entry's text where the entry adds it. `cero` is always 0. */
 ZT_EXPORT void error_interno_msg_u(const zt_wchar *expresion, const char *modulo, int32_t linea,
                                    const zt_wchar *mensaje, int16_t cero);
+/* A value with no check text of its own: a language code the conversions
+ * do not know, a mode outside its range. `nulo1` and `nulo2` are always
+ * null and `cero` always 0; the module tag and the line say where. */
 ZT_EXPORT void error_interno_default_error(const void *nulo1, const void *nulo2, const char *modulo,
                                            int32_t linea, int16_t cero);
 
 /* Which entry a report came through. */
 typedef enum {
-  ZTASSERT_ERROR_INTERNO,
-  ZTASSERT_ERROR_INTERNO_MSG,
-  ZTASSERT_ERROR_INTERNO_MSG_U,
-  ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR
+  ZTASSERT_ERROR_INTERNO,              /* error_interno */
+  ZTASSERT_ERROR_INTERNO_MSG,          /* error_interno_msg */
+  ZTASSERT_ERROR_INTERNO_MSG_U,        /* error_interno_msg_u */
+  ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR /* error_interno_default_error */
 } ztassert_entrada;
 
 /* One report as received. Exactly one of each byte/wide pair is set, as the
  * entry gives it; texts are valid only during the call of the receiver. */
 typedef struct {
-  ztassert_entrada entrada;
-  const char *expresion;
-  const zt_wchar *expresion_u;
-  const char *modulo;
-  int32_t linea;
-  const char *mensaje;
-  const zt_wchar *mensaje_u;
+  ztassert_entrada entrada;    /* the entry it came through */
+  const char *expresion;       /* the check's byte text, or null */
+  const zt_wchar *expresion_u; /* the check's wide text, or null */
+  const char *modulo;          /* the module tag */
+  int32_t linea;               /* the check's line */
+  const char *mensaje;         /* the byte message, or null */
+  const zt_wchar *mensaje_u;   /* the wide message (the caller's location), or null */
 } ztassert_informe;
 
+/* A host's receiver of reports: called once for each report, on the thread
+ * that made it, with the report and the context given to
+ * ztassert_pon_receptor. */
 typedef void (*ztassert_receptor)(const ztassert_informe *informe, void *contexto);
 
 /* Installs the receiver of every later report; null restores the default

@@ -4,17 +4,17 @@
 // vector loads stay inside the caller's input.
 //
 // Each operation has a scalar form, the reference, and vector forms for
-// SSSE3 and AVX2 that agree with it byte for byte. `kernels()` gives the
-// fastest set the running processor supports, chosen once.
+// SSSE3, AVX2 and (Base64) AVX-512 VBMI that agree with it byte for byte. `kernels()` gives the set
+// of the active level of base/simd: the widest the processor runs.
 #ifndef ZT_CODEC_CODEC_H
 #define ZT_CODEC_CODEC_H
 
 #include <cstddef>
 #include <cstdint>
 
-namespace zt::codec {
+#include "simd.h"
 
-enum class Isa { kScalar, kSsse3, kAvx2 };
+namespace zt::codec {
 
 struct Kernels {
   // Writes the 2n lowercase digits of in[0, n) to out, high digit first.
@@ -32,11 +32,10 @@ struct Kernels {
   void (*base64_decode)(const char *in, size_t groups, uint8_t *out);
 };
 
-// Whether the running processor (and its system) can run `isa`.
-bool supported(Isa isa);
-// The kernels of one instruction set; `isa` must be supported.
-const Kernels &kernels(Isa isa);
-// The kernels of the best instruction set supported here.
+// The kernels of one level (the AVX2 set for AVX-512 without VBMI); `level` must be
+// supported (simd::supported).
+const Kernels &kernels(simd::Level level);
+// The kernels of the active level.
 const Kernels &kernels();
 
 // The value of a hexadecimal digit (0 to 15), or -1 for any other byte.

@@ -27,6 +27,11 @@ namespace zt {
 template <class Ch>
 struct Familia;
 
+// cad_copia_cadena for the library's own steps, which write into the copy
+// (src/zetostr/creacion.cpp): its block is never null (the binding's
+// check ends the process first), where the entry reports "nueva != NULL".
+char *byte_copy(const char *cadena);
+
 template <>
 struct Familia<char> {
   using Char = char;
@@ -36,7 +41,7 @@ struct Familia<char> {
   // emptiness and counts, the centring's width) are byte checks here.
   ByteVia own_via() const { return kZetostrVia; }
 
-  char *copy(const char *s) const { return cad_copia_cadena(s); }
+  char *copy(const char *s) const { return byte_copy(s); }
   // Reports nothing: a null entry or string has nothing to release.
   void destroy(char **s) const { zetostr_destruye(s); }
   // A zero-filled block of n characters, through the byte creation entry.

@@ -3,12 +3,12 @@
 //
 // The vector form reads aligned 16-byte blocks: an aligned block never
 // crosses a page, so reading all of the block that holds the terminator or
-// the limit is safe, though it may read bytes of it past either. The
-// address sanitizer would take those bytes for an overflow; they are never
-// used, so the scan is left out of its instrumentation. SSE2 is part of
-// every x86-64 processor, so no processor check is needed.
+// the limit is safe, though it may read bytes of it past either, which are
+// never used (ZT_READS_PAST_END keeps the sanitizers from counting them).
+// SSE2 is part of every x86-64 processor, so no processor check is needed.
 #include <algorithm>
 
+#include "simd.h"
 #include "texto.h"
 
 #if defined(__SSE2__)
@@ -24,7 +24,7 @@ namespace {
 // One bit per byte of the aligned block at `bloque` that belongs to a zero
 // character (both bytes of a 16-bit one).
 template <class Ch>
-__attribute__((no_sanitize_address)) unsigned zeros_in(const char *bloque) {
+ZT_READS_PAST_END unsigned zeros_in(const char *bloque) {
   const __m128i datos = _mm_load_si128(reinterpret_cast<const __m128i *>(bloque));
   const __m128i cero = _mm_setzero_si128();
   const __m128i iguales =
@@ -37,7 +37,7 @@ __attribute__((no_sanitize_address)) unsigned zeros_in(const char *bloque) {
 // a step while the limit is that far away: four blocks from such a boundary
 // lie within one page too.
 template <class Ch>
-__attribute__((no_sanitize_address)) size_t scan(const Ch *s, size_t limite) {
+ZT_READS_PAST_END size_t scan(const Ch *s, size_t limite) {
   const char *p = reinterpret_cast<const char *>(s);
   const size_t desfase = reinterpret_cast<uintptr_t>(p) & 15;
   const size_t tope = limite > SIZE_MAX / sizeof(Ch) ? SIZE_MAX : limite * sizeof(Ch);

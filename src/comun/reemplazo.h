@@ -108,7 +108,7 @@ Ch *replace_first(const Via &via, Ch **texto_completo, const Ch *buscada, const 
 inline size_t saturated(size_t n, size_t m, size_t extra) {
   size_t product, sum;
   if (__builtin_mul_overflow(n, m, &product) || __builtin_add_overflow(product, extra, &sum))
-    return SIZE_MAX;
+    return SIZE_MAX;  // GCOVR_EXCL_LINE: texts of 2^32 characters and more, which no test holds
   return sum;
 }
 

@@ -61,17 +61,23 @@ namespace zt::svc {
 [[noreturn]] void no_block(size_t n, size_t tam);
 [[noreturn]] void no_block(const void *bloque, size_t tam);
 
-inline void *zetospy_nousar_calloc(size_t n, size_t tam) {
+// The block as the service gives it, null included, for the one caller
+// that tests it: the byte copy entry, which reports a null block.
+inline void *zetospy_nousar_calloc_as_given(size_t n, size_t tam) {
   static const auto fn = reinterpret_cast<decltype(&::zetospy_nousar_calloc)>(
-      bind(ZT_MEM_LIB, "zetospy_nousar_calloc"));
-  void *bloque = fn(n, tam);
+      bind(ZT_MEM_LIB, "zetospy_nousar_calloc"));  // GCOVR_EXCL_BR_LINE: first-use guard
+  return fn(n, tam);
+}
+
+inline void *zetospy_nousar_calloc(size_t n, size_t tam) {
+  void *bloque = zetospy_nousar_calloc_as_given(n, tam);
   if (!bloque && n != 0 && tam != 0) no_block(n, tam);
   return bloque;
 }
 
 inline void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   static const auto fn = reinterpret_cast<decltype(&::zetospy_nousar_realloc)>(
-      bind(ZT_MEM_LIB, "zetospy_nousar_realloc"));
+      bind(ZT_MEM_LIB, "zetospy_nousar_realloc"));  // GCOVR_EXCL_BR_LINE: first-use guard
   void *nuevo = fn(bloque, tam);
   if (!nuevo && tam != 0) no_block(bloque, tam);
   return nuevo;

@@ -3,6 +3,7 @@
 
 #include "acentos.h"
 #include "check.h"
+#include "familia.h"
 #include "zetostr.h"
 
 using namespace zt;
@@ -12,7 +13,7 @@ namespace {
 // An owned copy of `cadena` with every byte replaced by its entry in the
 // byte accent map.
 char *accent_folded_copy(const char *cadena) {
-  char *copia = cad_copia_cadena(cadena);
+  char *copia = byte_copy(cadena);
   for (char *p = copia; *p; ++p) *p = accent_base(*p);
   return copia;
 }

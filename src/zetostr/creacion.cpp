@@ -7,6 +7,26 @@
 
 using namespace zt;
 
+namespace {
+
+// The copy of `cadena` in a block of its length + 1 that `take` gives.
+char *copy_in_block(const char *cadena, void *(*take)(size_t, size_t)) {
+  if (!ZT_CHECK(kZetostrVia, cadena != NULL)) return nullptr;
+  const size_t tamanyo = svc::ztstdc_strlen(cadena) + 1;
+  auto *nueva = static_cast<char *>(take(tamanyo, sizeof(char)));
+  if (!ZT_CHECK(kZetostrVia, nueva != NULL)) return nullptr;
+  // The length is known: a copy of that many bytes, terminator included,
+  // rather than a second scan for it.
+  svc::ztstdc_memcpy(nueva, cadena, tamanyo);
+  return nueva;
+}
+
+}  // namespace
+
+char *zt::byte_copy(const char *cadena) {
+  return copy_in_block(cadena, svc::zetospy_nousar_calloc);
+}
+
 extern "C" {
 
 char *creacadena(size_t n) { return new_block<char>(n); }
@@ -18,15 +38,10 @@ char *creacadena_con_caracter(size_t n, char caracter) {
   return cadena;
 }
 
+// A host's memory service may give no block here: the copy reports it and
+// gives null.
 char *cad_copia_cadena(const char *cadena) {
-  if (!ZT_CHECK(kZetostrVia, cadena != NULL)) return nullptr;
-  const size_t tamanyo = svc::ztstdc_strlen(cadena) + 1;
-  char *nueva = creacadena(tamanyo);
-  if (!ZT_CHECK(kZetostrVia, nueva != NULL)) return nullptr;
-  // The length is known: a copy of that many bytes, terminator included,
-  // rather than a second scan for it.
-  svc::ztstdc_memcpy(nueva, cadena, tamanyo);
-  return nueva;
+  return copy_in_block(cadena, svc::zetospy_nousar_calloc_as_given);
 }
 
 char *cad_copia_cadena_opcional(const char *cadena) {

@@ -42,7 +42,7 @@ void cad_suprime_subcadena_final_may_o_min(char **org, const char *final) {
 void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial, const char *final) {
   // The prefix removal releases the block that `final` may be a piece of:
   // such a `final` is read from a copy of its own.
-  char *copia = org && points_into(final, *org) ? cad_copia_cadena(final) : nullptr;
+  char *copia = org && points_into(final, *org) ? byte_copy(final) : nullptr;
   cad_suprime_subcadena_inicial(org, inicial);
   cad_suprime_subcadena_final(org, copia ? copia : final);
   zetostr_destruye(&copia);

@@ -1,4 +1,6 @@
 // Base64 texts of buffers, and buffers of Base64 texts.
+#include <algorithm>
+
 #include "check.h"
 #include "codec.h"
 #include "servicios.h"
@@ -24,31 +26,34 @@ char *zetostrhex_nousar_buffer_a_cadena_Base64(const void *buffer, uint32_t num_
 
 char *zetostrhex_nousar_cadena_Base64_a_buffer(const char *cadena_base64, uint32_t *num_bytes) {
   if (!ZT_GIVEN(kZetostrhexVia, num_bytes)) return nullptr;
-  *num_bytes = 0;
   const size_t longitud_cadena_base64 = cad_longitud_cadena(cadena_base64);
   if (!ZT_GIVEN(kZetostrhexVia, cadena_base64)) return nullptr;
   if (!ZT_CHECK(kZetostrhexVia.with(cadena_base64), longitud_cadena_base64 >= 2)) return nullptr;
   if (!ZT_CHECK(kZetostrhexVia, longitud_cadena_base64 < ZETOSTRHEX_MAX_BYTES)) return nullptr;
 
-  // The pad is read from the last two characters only, each by itself; the
-  // characters before it are the data. Only the data is decoded, so a text
-  // whose '=' do not close a group of four reads nothing past its end and
-  // never makes a negative size.
+  // The pad is read from the last two characters only, each by itself. A
+  // text that ends in '=' is sized from the characters before its pad, so
+  // that a pad closing no group of four never makes a negative size; any
+  // other text is sized as three quarters of it less the pad.
   const uint32_t longitud = static_cast<uint32_t>(longitud_cadena_base64);
   const uint32_t pad = (cadena_base64[longitud - 1] == '=') + (cadena_base64[longitud - 2] == '=');
   const uint32_t datos = longitud - pad;
-  const uint32_t tamano = datos * 3 / 4;
+  const uint32_t tamano =
+      cadena_base64[longitud - 1] == '=' ? datos * 3 / 4 : longitud * 3 / 4 - pad;
   *num_bytes = tamano;
   auto *buffer = static_cast<char *>(svc::zetospy_nousar_calloc(size_t{tamano} + 10, 1));
   auto *bytes = reinterpret_cast<uint8_t *>(buffer);
 
-  const uint32_t grupos = datos / 4;
+  // The data decodes into the counted bytes and no further, so the ten
+  // behind them stay 0: whole groups while they fit, then, in a padded
+  // text, a short last group of one or two bytes. Without a pad the bytes
+  // of an incomplete group are counted and stay 0. Nothing past the text
+  // is read.
+  const uint32_t grupos = std::min(datos / 4, tamano / 3);
   codec::kernels().base64_decode(cadena_base64, grupos, bytes);
-  // A last group of two or three data characters is decoded only when the
-  // text is padded; without a pad its bytes are counted and stay 0.
-  const uint32_t resto = datos % 4;
-  if (pad > 0 && resto >= 2)
-    codec::base64_decode_tail(cadena_base64 + 4 * grupos, resto, bytes + 3 * grupos);
+  const uint32_t resto = tamano - 3 * grupos;
+  if (pad > 0 && resto > 0)
+    codec::base64_decode_tail(cadena_base64 + 4 * grupos, resto + 1, bytes + 3 * grupos);
   return buffer;
 }
 

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform.h"
 #include "systems.h"
@@ -69,6 +70,54 @@ TEST(Platform, AnsiOemForEveryByte) {
                "a\xD1");
   EXPECT_EQ(fails_with([&] { return p::CharToOemA(nullptr, dst); }), 87);
   EXPECT_EQ(fails_with([&] { return p::OemToCharA(dst, nullptr); }), 87);
+}
+
+TEST(Platform, OemToWideForEveryByte) {
+  const auto rows = zt::test::read_tsv("oem850_to_utf16.tsv");
+  ASSERT_EQ(rows.size(), 255u);
+  for (const auto &row : rows) {
+    const char byte = static_cast<char>(row[0]);
+    zt_wchar unit = 0;
+    EXPECT_EQ(p::MultiByteToWideChar(p::CP_OEMCP, 0, &byte, 1, &unit, 1), 1) << row[0];
+    EXPECT_EQ(unit, row[1]) << std::hex << row[0];
+  }
+}
+
+// Every BMP unit on its own to both pages, against the system's answers
+// (utf16_to_pages_bmp.tsv lists the units that either page has a byte for;
+// every other unit becomes the default character). Where the system gives a
+// best fit, a byte that is not the unit's own, the stand-in gives the
+// default character: the one difference of the two.
+TEST(Platform, WideToPagesForEveryBmpUnit) {
+  struct Answer {
+    unsigned byte = '?', used_default = 1;
+  };
+  std::vector<Answer> ansi(0x10000), oem(0x10000);
+  for (const auto &row : zt::test::read_tsv("utf16_to_pages_bmp.tsv")) {
+    ansi[row.at(0)] = {row.at(1), row.at(2)};
+    oem[row.at(0)] = {row.at(3), row.at(4)};
+  }
+  int best_fits = 0;
+  for (uint32_t codepage : {p::CP_ACP, p::CP_OEMCP}) {
+    const std::vector<Answer> &want = codepage == p::CP_ACP ? ansi : oem;
+    for (uint32_t c = 1; c <= 0xFFFF; ++c) {
+      const zt_wchar unit = static_cast<zt_wchar>(c);
+      char byte = 0;
+      int used = -1;
+      ASSERT_EQ(p::WideCharToMultiByte(codepage, 0, &unit, 1, &byte, 1, nullptr, &used), 1);
+      Answer expected = want[c];
+      zt_wchar back = 0;
+      p::MultiByteToWideChar(codepage, 0, &byte, 1, &back, 1);
+      if (!expected.used_default && back != unit && !kWindows) {
+        expected = Answer{};
+        ++best_fits;
+      }
+      ASSERT_EQ(static_cast<unsigned char>(byte), expected.byte)
+          << codepage << std::hex << " " << c;
+      ASSERT_EQ(used, static_cast<int>(expected.used_default)) << codepage << std::hex << " " << c;
+    }
+  }
+  EXPECT_EQ(best_fits, kWindows ? 0 : 909);
 }
 
 TEST(Platform, MultiByteToWideCharContract) {

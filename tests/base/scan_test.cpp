@@ -17,6 +17,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "wide.h"
 #include "ztcrt.h"
@@ -69,16 +70,16 @@ class GuardedPage {
 class Scan : public testing::TestWithParam<crt::Vectors> {
  protected:
   void SetUp() override { crt::limit_vectors(GetParam()); }
-  void TearDown() override { crt::limit_vectors(crt::Vectors::kAvx512); }
+  void TearDown() override { crt::limit_vectors(zt::simd::kWidest); }
 };
 
 std::string form_name(const testing::TestParamInfo<crt::Vectors> &info) {
-  static const char *const names[] = {"Units", "Avx2", "Avx512"};
+  static const char *const names[] = {"Units", "Ssse3", "Avx2", "Avx512", "Avx512Vbmi"};
   return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Scan,
-                         testing::Values(crt::Vectors::kNone, crt::Vectors::kAvx2,
+                         testing::Values(crt::Vectors::kScalar, crt::Vectors::kAvx2,
                                          crt::Vectors::kAvx512),
                          form_name);
 
@@ -193,6 +194,73 @@ TEST_P(Scan, WideSearchMatchesTheReference) {
   EXPECT_EQ(crt::wcsstr(ZT_W("ab"), ZT_W("abc")), nullptr);  // the text ends before the pattern
 }
 
+TEST_P(Scan, ByteSearchMatchesTheReference) {
+  GuardedPage guard;
+  std::mt19937 r(4);
+  for (int round = 0; round < 4000; ++round) {
+    const char *alphabet = round % 2 ? "ab" : "abc";
+    const std::string text = letters(r, r() % 400, alphabet);
+    std::string pattern = letters(r, 1 + r() % 12, alphabet);
+    if (round % 3 == 0 && text.size() > 4) {
+      const size_t at = r() % (text.size() - 1);
+      pattern = text.substr(at, 1 + r() % std::min<size_t>(40, text.size() - at));
+    }
+    const size_t expected = text.find(pattern);
+    const long want = expected == std::string::npos ? -1 : static_cast<long>(expected);
+    const char *found = crt::strstr(text.c_str(), pattern.c_str());
+    ASSERT_EQ(found ? found - text.c_str() : -1, want) << text << " / " << pattern;
+    const char *g = guard.at_end(text);
+    found = crt::strstr(g, pattern.c_str());
+    ASSERT_EQ(found ? found - g : -1, want);
+  }
+  const char *abc = "abc";
+  EXPECT_EQ(crt::strstr(abc, ""), abc);
+  EXPECT_EQ(crt::strstr("", "a"), nullptr);
+  EXPECT_EQ(crt::strstr("ab", "abc"), nullptr);
+  const char *high = "ab\xE1";
+  EXPECT_EQ(crt::strstr(high, "\xE1"), high + 2);  // a byte above 0x7F is found as itself
+}
+
+// Wide texts placed at every byte offset of a zeroed buffer, odd ones too.
+// Their units have a zero byte on one side or the other, so a vector scan
+// that took the lanes across units would find terminators, letters and
+// pattern units where there are none. (Under the sanitizers the odd
+// offsets are left out: the undefined-behaviour sanitizer stops at every
+// unit read from them.)
+TEST_P(Scan, WideTextsAtEveryByteOffset) {
+  const WideString text = WideString(70, ZT_W('\u0100')) + ZT_W("\u4100\u0061\u0041") +
+                          WideString(40, ZT_W('\u0001')) + ZT_W("\u6100\u0062b");
+  const WideString patterns[] = {ZT_W("b"),
+                                 ZT_W("\u6100"),
+                                 ZT_W("\u0041"),
+                                 ZT_W("\u0001\u6100"),
+                                 ZT_W("\u4100\u0061"),
+                                 ZT_W("\u0100\u0100\u0100\u4100"),
+                                 ZT_W("\u0062\u0062"),
+                                 ZT_W("c")};
+  const WideString other = WideString(70, ZT_W('\u0100')) + ZT_W("\u4100AA");
+#if defined(__SANITIZE_ADDRESS__)
+  const size_t step = 2;
+#else
+  const size_t step = 1;
+#endif
+  for (size_t offset = 0; offset < 64; offset += step) {
+    SCOPED_TRACE(offset);
+    std::vector<char> buffer(offset + (text.size() + 1) * 2 + 64, 0);
+    char *place = buffer.data() + offset;
+    std::memcpy(place, text.c_str(), (text.size() + 1) * 2);
+    const auto *t = reinterpret_cast<const zt_wchar *>(place);
+    EXPECT_EQ(crt::wcslen(t), text.size());
+    for (const WideString &pattern : patterns) {
+      const zt_wchar *expected = reference_find(text.c_str(), pattern.c_str());
+      const zt_wchar *found = crt::wcsstr(t, pattern.c_str());
+      EXPECT_EQ(found ? found - t : -1, expected ? expected - text.c_str() : -1);
+    }
+    EXPECT_EQ(crt::ascii_casecmp(t, other.c_str()), reference_casecmp(text.c_str(), other.c_str()));
+    EXPECT_EQ(crt::ascii_casecmp(other.c_str(), t), reference_casecmp(other.c_str(), text.c_str()));
+  }
+}
+
 // Texts long enough for the scans to run ahead of their reads, ending at a
 // guard: comparisons decided by the last unit, and a search whose pattern
 // is found only at the very end, or not at all.
@@ -215,7 +283,19 @@ TEST_P(Scan, LongTextsEndingAtAGuard) {
   const WideString pattern = WideString(1000, ZT_W('a')) + ZT_W("b");
   const zt_wchar *g = wide_guard.at_end(as + ZT_W("b"));
   EXPECT_EQ(crt::wcsstr(g, pattern.c_str()), g + as.size() - 1000);
+  EXPECT_EQ(crt::wcsstr(g, ZT_W("b")), g + as.size());
   EXPECT_EQ(crt::wcsstr(wide_guard.at_end(as), pattern.c_str()), nullptr);
+  EXPECT_EQ(crt::wcsstr(wide_guard.at_end(as), ZT_W("b")), nullptr);
+
+  const std::string bytes(kPages * 4096 - 20, 'a');
+  const std::string byte_pattern = std::string(1000, 'a') + "b";
+  const char *bg = guard.at_end(bytes + "b");
+  EXPECT_EQ(crt::strstr(bg, byte_pattern.c_str()), bg + bytes.size() - 1000);
+  EXPECT_EQ(crt::strstr(guard.at_end(bytes), byte_pattern.c_str()), nullptr);
+  // A short pattern in a long text of many near matches, against the reference.
+  const std::string tail = text.substr(text.size() - 9);
+  const char *t = guard.at_end(text);
+  EXPECT_EQ(crt::strstr(t, tail.c_str()) - t, static_cast<long>(text.find(tail)));
 }
 
 // Shapes where a window-by-window comparison does work proportional to the

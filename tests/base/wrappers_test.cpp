@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -220,7 +221,8 @@ TEST(Wrappers, CaseIgnoringComparisonFoldsByTheCLocale) {
   EXPECT_STREQ(reinterpret_cast<char *>(ztstdc__mbslwr(text)), "ca\xF1\xD1n 9z");
 }
 
-// In another locale the folding follows it, while iswalnum stays Unicode's.
+// In another locale the folding follows it, while iswalnum keeps the
+// runtime's default classes.
 TEST(Wrappers, CaseFollowsTheCurrentLocale) {
   if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
     GTEST_SKIP() << "no C.UTF-8 locale";
@@ -242,7 +244,20 @@ TEST(Wrappers, CaseFollowsTheCurrentLocale) {
   std::setlocale(LC_ALL, "C");
 }
 
-TEST(Wrappers, IswalnumByUnicodeCategory) {
+// iswalnum of every BMP unit against the runtime's answers in its default
+// locale (crt_iswalnum_bmp.tsv lists the runs of units it classes as
+// letters or digits).
+TEST(Wrappers, IswalnumOfEveryBmpUnitAsTheRuntimeClassesIt) {
+  std::vector<bool> want(0x10000, false);
+  for (const auto &row : zt::test::read_tsv("crt_iswalnum_bmp.tsv")) {
+    for (unsigned c = row.at(0); c <= row.at(1); ++c) want[c] = true;
+  }
+  for (uint32_t c = 0; c <= 0xFFFF; ++c) {
+    ASSERT_EQ(ztstdc_iswalnum(static_cast<zt_wchar>(c)) != 0, want[c]) << std::hex << c;
+  }
+}
+
+TEST(Wrappers, IswalnumTakesLetterNumbersButNoOtherNumbers) {
   struct Case {
     zt_wchar unit;
     bool alnum;
@@ -251,12 +266,15 @@ TEST(Wrappers, IswalnumByUnicodeCategory) {
       {ZT_W('\u00F1'), true},     // ñ
       {ZT_W('\u0661'), true},     // Arabic-Indic digit one
       {ZT_W('\u4E00'), true},     // CJK ideograph
-      {ZT_W('\u03A9'), true},     // Greek capital omega
-      {ZT_W('\uFF21'), true},     // fullwidth A
-      {ZT_W('\u00B2'), true},     // superscript two: a digit for Windows
-      {ZT_W('\u00AA'), false},    // ordinal indicator: not alphanumeric for Windows
+      {ZT_W('\u216B'), true},     // Roman numeral twelve, a letter number
+      {ZT_W('\u16EE'), true},     // runic arlaug symbol, a letter number
+      {ZT_W('\u00B2'), true},     // superscript two: a digit in the runtime's Latin-1 table
+      {ZT_W('\u2074'), false},    // superscript four: another number
+      {ZT_W('\u2460'), false},    // circled digit one
+      {ZT_W('\u1369'), false},    // Ethiopic digit one
+      {ZT_W('\u00AA'), false},    // ordinal indicator: not in the runtime's Latin-1 table
+      {ZT_W('\u00B5'), false},    // micro sign: neither
       {ZT_W('\u00D7'), false},    // multiplication sign
-      {ZT_W('\u2013'), false},    // en dash
       {ZT_W('\u3000'), false},    // ideographic space
       {zt_wchar{0xD83D}, false},  // a lone surrogate unit
       {zt_wchar{0xDE00}, false}, {ZT_W('\uFFFF'), false},
@@ -264,6 +282,41 @@ TEST(Wrappers, IswalnumByUnicodeCategory) {
   for (const Case &c : cases) {
     EXPECT_EQ(ztstdc_iswalnum(c.unit) != 0, c.alnum) << std::hex << static_cast<unsigned>(c.unit);
   }
+}
+
+// _wcsicmp of every BMP unit against each of its neighbours and the ASCII
+// letters, against the runtime's folding in its default locale
+// (crt_wcsicmp_bmp.tsv lists the units that fold to another: only the
+// ASCII capitals).
+TEST(Wrappers, WcsicmpOfEveryBmpUnitFoldsAsTheRuntime) {
+  ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+  std::vector<unsigned> fold(0x10000);
+  for (unsigned c = 0; c <= 0xFFFF; ++c) fold[c] = c;
+  for (const auto &row : zt::test::read_tsv("crt_wcsicmp_bmp.tsv")) fold[row.at(0)] = row.at(1);
+  for (unsigned c = 1; c <= 0xFFFF; ++c) {
+    const zt_wchar one[2] = {static_cast<zt_wchar>(c), 0};
+    for (unsigned d : {c - 1, c + 1, 0x41u, 0x5Au, 0x61u, 0x7Au, fold[c]}) {
+      if (d == 0 || d > 0xFFFF) continue;
+      const zt_wchar other[2] = {static_cast<zt_wchar>(d), 0};
+      const int want = sign(static_cast<int>(fold[c]) - static_cast<int>(fold[d]));
+      ASSERT_EQ(sign(ztstdc__wcsicmp(one, other)), want) << std::hex << c << " " << d;
+    }
+  }
+}
+
+// Arguments at the ends of their ranges.
+TEST(Wrappers, ValuesAtTheEndsOfTheirRanges) {
+  // isspace takes any int: EOF and values past a byte are no spaces; a
+  // negative byte value is the byte of a signed char.
+  EXPECT_EQ(ztstdc_isspace(EOF), 0);
+  EXPECT_EQ(ztstdc_isspace(256 + ' '), 0);
+  EXPECT_EQ(ztstdc_isspace(-129), 0);
+  EXPECT_EQ(ztstdc_isspace(' '), 1);
+  EXPECT_EQ(ztstdc_isspace(static_cast<signed char>('\xA0')), 0);
+  // The span of an empty text, and of a text all of whose units count.
+  EXPECT_EQ(ztstdc_wcsspn(ZT_W(""), ZT_W("ab")), 0u);
+  EXPECT_EQ(ztstdc_wcsspn(ZT_W("abba"), ZT_W("ab")), 4u);
+  EXPECT_EQ(ztstdc_wcsspn(ZT_W("abc"), ZT_W("")), 0u);
 }
 
 }  // namespace

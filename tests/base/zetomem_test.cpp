@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,26 @@ TEST(Zetomem, BlocksAreZeroFilledAndGrowthToo) {
       EXPECT_EQ(b, nullptr);
     }
   }
+}
+
+// A resize keeps the contents up to the smaller size, whichever way the
+// block goes: within its body, between the small sizes, to and from a
+// large block.
+TEST(Zetomem, ResizesKeepTheContents) {
+  const size_t steps[] = {1, 20, 30, 40, 64, 65, 200, 60, 10, 5000, 33, 0, 48};
+  void *b = zetospy_nousar_calloc(steps[0], 1);
+  size_t antes = steps[0];
+  std::memset(b, 1, antes);
+  for (size_t i = 1; i < std::size(steps); ++i) {
+    const size_t tam = steps[i];
+    b = zetospy_nousar_realloc(b, tam);
+    const auto *p = static_cast<const unsigned char *>(b);
+    for (size_t k = 0; k < tam; ++k)
+      ASSERT_EQ(p[k], k < antes ? i : 0) << antes << " -> " << tam << " at " << k;
+    std::memset(b, static_cast<int>(i + 1), tam);
+    antes = tam;
+  }
+  zetospy_nousar_free_pp(&b, 1);
 }
 
 TEST(Zetomem, AccountFollowsEveryOperationInAnyThread) {
