@@ -204,7 +204,8 @@ void for_each_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m
 // many, copied here rather than through a call of the wrapper each.
 template <class Ch>
 void copy_down(Ch *destino, const Ch *origen, size_t n) {
-  std::copy(origen, origen + n, destino);
+  if (n > 8) return static_cast<void>(std::copy(origen, origen + n, destino));
+  for (size_t i = 0; i < n; ++i) destino[i] = origen[i];
 }
 
 // Replaces every occurrence of `buscada` (not empty) in *cadena by
@@ -249,8 +250,12 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   // Growing: count the occurrences, resize once, move the text to the end
   // of the block and build the result from the front. The gap between
   // `escribe` and `lee` starts at the growth and loses r - m per occurrence.
+  // One character's occurrences cannot overlap: each equal character is one.
   size_t k = 0;
-  for_each_occurrence(s, len1, patron.get(), m, [&k](size_t) { ++k; });
+  if (m == 1)
+    k = static_cast<size_t>(std::count(s, s + len1, patron.get()[0]));
+  else
+    for_each_occurrence(s, len1, patron.get(), m, [&k](size_t) { ++k; });
   if (k == 0) return;
   const size_t crecimiento = saturated(k, r - m, 0);
   s = *cadena = resize_block(s, saturated(k, r - m, len1));
