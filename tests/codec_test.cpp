@@ -239,15 +239,14 @@ TEST(Kernels, ScalarTablesAreTheAlphabets) {
 // The active level's set, and below each vector level the set of the
 // level beneath it: a lowered ceiling gives the narrower kernels.
 TEST(Kernels, TheChoiceFollowsTheActiveLevel) {
-  const Level best = simd::best();
-  EXPECT_EQ(codec::kernels().base64_encode, codec::kernels(best).base64_encode);
-  const Level narrower[] = {Level::kScalar, Level::kScalar, Level::kSsse3, Level::kAvx2};
-  for (Level level : {Level::kSsse3, Level::kAvx2}) {
-    if (!simd::supported(level)) continue;
+  EXPECT_EQ(codec::kernels().base64_encode, codec::kernels(simd::best()).base64_encode);
+  const Level narrower[] = {Level::kScalar, Level::kScalar, Level::kSsse3, Level::kAvx2,
+                            Level::kAvx512};
+  for (Level level : vector_levels_here()) {
     simd::limit(level);
-    EXPECT_EQ(codec::kernels().hex_decode, codec::kernels(level).hex_decode);
+    EXPECT_EQ(codec::kernels().base64_decode, codec::kernels(level).base64_decode);
     simd::limit(narrower[static_cast<int>(level)]);
-    EXPECT_NE(codec::kernels().hex_decode, codec::kernels(level).hex_decode);
+    EXPECT_NE(codec::kernels().base64_decode, codec::kernels(level).base64_decode);
     simd::limit(simd::kWidest);
   }
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -12,21 +13,22 @@
 namespace zt::crt {
 namespace {
 
-// The ASCII white space, 9 to 13 and 32: blank in every locale.
-template <typename Ch>
-bool is_ascii_space(Ch c) {
-  return c == ' ' || (c >= 9 && c <= 13);
+// The leading blanks. For bytes, the current locale's: the ASCII white
+// space (9 to 13 and 32, blank in every locale) a run at a time, and a
+// byte past ASCII only when the locale calls it blank. For wide text, the
+// ASCII white space alone.
+const char *skip_blanks(const char *p) {
+  for (;;) {
+    p += std::strspn(p, " \t\n\v\f\r");
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x80 || !std::isspace(c)) return p;
+    ++p;
+  }
 }
 
-// A byte's class is the current locale's; only bytes past ASCII can differ
-// from the ASCII rule, so only they ask the locale.
-template <typename Ch>
-bool is_space(Ch c) {
-  if constexpr (std::is_same_v<Ch, char>)
-    return is_ascii_space(c) ||
-           (static_cast<unsigned char>(c) >= 0x80 && std::isspace(static_cast<unsigned char>(c)));
-  else
-    return is_ascii_space(c);
+const zt_wchar *skip_blanks(const zt_wchar *p) {
+  while (*p == ' ' || (*p >= 9 && *p <= 13)) ++p;
+  return p;
 }
 
 template <typename Ch>
@@ -47,7 +49,6 @@ struct Parsed {
 // s itself when no digit was read.
 template <typename Ch>
 bool parse(const Ch *s, Ch **end, int base, Parsed &r) {
-  const Ch *p = s;
   auto finish = [&](const Ch *at) {
     if (end) *end = const_cast<Ch *>(at);
   };
@@ -56,7 +57,7 @@ bool parse(const Ch *s, Ch **end, int base, Parsed &r) {
     finish(s);
     return false;
   }
-  while (is_space(*p)) ++p;
+  const Ch *p = skip_blanks(s);
   if (*p == '-' || *p == '+') r.negative = *p++ == '-';
   if ((base == 0 || base == 16) && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
       digit_value(p[2]) < 16) {
@@ -149,8 +150,7 @@ double wcstod(const zt_wchar *s, zt_wchar **end) {
     if (end) *end = nullptr;
     return 0.0;
   }
-  const zt_wchar *p = s;
-  while (is_space(*p)) ++p;
+  const zt_wchar *p = skip_blanks(s);
   std::string bytes;
   for (const zt_wchar *q = p; numeric_ascii(*q); ++q) bytes.push_back(static_cast<char>(*q));
   char *stop = nullptr;

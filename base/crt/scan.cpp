@@ -412,10 +412,6 @@ ZT_AVX2 inline uint32_t unit_or_end(const char *p, __m256i c) {
 
 // Aligned loads only, two a step once the scan reaches a 64-byte boundary.
 ZT_AVX2 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c) {
-  // A search that stops at its first unit (as the replace-all's do, one
-  // right behind the other) waits for no vector.
-  if (*s == c) return s;
-  if (*s == 0) return nullptr;
   const __m256i wanted = broadcast(c);
   const char *p = simd::block_of<32>(s);
   uint32_t m = unit_or_end(p, wanted) & (~0u << (address(s) & 31));
@@ -729,9 +725,14 @@ char *strstr(const char *s, const char *sub) {
 
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
   if (!sub[0]) return const_cast<zt_wchar *>(s);
-  const Kernels &k = kernels_for(s);
-  if (!sub[1]) return const_cast<zt_wchar *>(k.wcschr(s, sub[0]));
-  return const_cast<zt_wchar *>(find(s, sub, k.wide_search));
+  if (!sub[1]) {
+    // A search that stops at its first unit (as the replace-all's do, one
+    // right behind the other) calls no kernel.
+    if (*s == sub[0]) return const_cast<zt_wchar *>(s);
+    if (*s == 0) return nullptr;
+    return const_cast<zt_wchar *>(kernels_for(s).wcschr(s, sub[0]));
+  }
+  return const_cast<zt_wchar *>(find(s, sub, kernels_for(s).wide_search));
 }
 
 }  // namespace zt::crt

@@ -4,8 +4,9 @@
 // vector loads stay inside the caller's input.
 //
 // Each operation has a scalar form, the reference, and vector forms for
-// SSSE3, AVX2 and (Base64) AVX-512 VBMI that agree with it byte for byte. `kernels()` gives the set
-// of the active level of base/simd: the widest the processor runs.
+// SSSE3, AVX2 and (Base64) AVX-512 VBMI that agree with it byte for byte.
+// `kernels()` gives the set of the active level of base/simd: the widest
+// the processor runs.
 #ifndef ZT_CODEC_CODEC_H
 #define ZT_CODEC_CODEC_H
 
@@ -32,8 +33,8 @@ struct Kernels {
   void (*base64_decode)(const char *in, size_t groups, uint8_t *out);
 };
 
-// The kernels of one level (the AVX2 set for AVX-512 without VBMI); `level` must be
-// supported (simd::supported).
+// The kernels of one level (the AVX2 set for AVX-512 without VBMI);
+// `level` must be supported (simd::supported).
 const Kernels &kernels(simd::Level level);
 // The kernels of the active level.
 const Kernels &kernels();

@@ -120,6 +120,10 @@ TEST_P(Scan, WideLengthAtEveryOffsetAndBeforeAGuardPage) {
     const WideString text(n, ZT_W('x'));
     EXPECT_EQ(crt::wcslen(text.c_str()), n);
     EXPECT_EQ(crt::wcslen(guard.at_end(text)), n);
+    const zt_wchar *g = guard.at_end(text);
+    EXPECT_EQ(crt::wcsnlen(g, SIZE_MAX), n);  // a bound past the address space stops nothing
+    EXPECT_EQ(crt::wcsnlen(g, n / 2), n / 2);
+    EXPECT_EQ(crt::wcsnlen(g, n + 1), n);
   }
   const WideString with_high = ZT_W("\u00E9\uFFFF\u0100a");  // no 0 byte makes a 0 unit
   EXPECT_EQ(crt::wcslen(with_high.c_str()), 4u);
