@@ -425,6 +425,41 @@ long long read_number(View<Ch> t) {
   return v;
 }
 
+// Each character of the text replaced by f(c), in place.
+template <class Ch, class F>
+auto each_character(F f) {
+  return [f](In<Ch> &in) {
+    for (Ch &c : in.t) c = static_cast<Ch>(f(c));
+    return 0;
+  };
+}
+// How many characters of the text f holds true for.
+template <class Ch, class F>
+auto counted(F f) {
+  return [f](In<Ch> &in) {
+    size_t n = 0;
+    for (Ch c : in.t) n += f(c) != 0;
+    return n;
+  };
+}
+template <class Ch, class F>
+auto reader(F f) {
+  return [f](In<Ch> &in) { return f(in.t.c_str()); };
+}
+char byte_upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char byte_lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+zt_wchar wide_upper(zt_wchar c) { return static_cast<zt_wchar>(u_toupper(c)); }
+zt_wchar wide_lower(zt_wchar c) { return static_cast<zt_wchar>(u_tolower(c)); }
+char translated(char c) { return kTranslate[static_cast<unsigned char>(c)]; }
+// The accented letters of the texts to their base letters.
+const auto kUnaccented = [] {
+  std::array<zt_wchar, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<zt_wchar>(i);
+  const char16_t *de = u"áéíóúñüÁÉÍÓÚÑÜàèç", *a = u"aeiounuAEIOUNUaec";
+  for (int i = 0; de[i]; ++i) t[de[i]] = a[i];
+  return t;
+}();
+
 const Goal kBlockPerPiece{1.5, "a block per piece and a one-entry growth per piece"};
 const Goal kLengthPerCall{1.5, "the text's length is owed by each call"};
 
@@ -716,192 +751,91 @@ int registered = [] {
   row<char>(
       "cad_convertir_a_mayusculas", kSweep, accented, P::Copy,
       [](In<char> &in) { return cad_convertir_a_mayusculas(in.t.data()), 0; },
-      ZT_PEER {
-        for (char &c : in.t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return 0;
-      },
-      "toupper loop");
+      each_character<char>(byte_upper), "toupper loop");
   row<char>(
       "cad_convertir_a_minusculas", kSweep, accented, P::Copy,
       [](In<char> &in) { return cad_convertir_a_minusculas(in.t.data()), 0; },
-      ZT_PEER {
-        for (char &c : in.t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return 0;
-      },
-      "tolower loop");
+      each_character<char>(byte_lower), "tolower loop");
   row<zt_wchar>(
       "widestr_fun_convertir_a_mayusculas", kSweep, accented, P::Copy,
       [](In<zt_wchar> &in) { return widestr_fun_convertir_a_mayusculas(in.t.data()), 0; },
-      ZT_PEER {
-        for (auto &c : in.t) c = static_cast<char16_t>(u_toupper(c));
-        return 0;
-      },
-      "u_toupper loop");
+      each_character<zt_wchar>(wide_upper), "u_toupper loop");
   row<zt_wchar>(
       "widestr_fun_convertir_a_minusculas", kSweep, accented, P::Copy,
       [](In<zt_wchar> &in) { return widestr_fun_convertir_a_minusculas(in.t.data()), 0; },
-      ZT_PEER {
-        for (auto &c : in.t) c = static_cast<char16_t>(u_tolower(c));
-        return 0;
-      },
-      "u_tolower loop");
-  row<zt_wchar>(
-      "widestr_convertir_caracter_a_mayusculas", kSweep, accented, P::Copy,
-      [](In<zt_wchar> &in) {
-        for (auto &c : in.t) c = widestr_convertir_caracter_a_mayusculas(c);
-        return 0;
-      },
-      ZT_PEER {
-        for (auto &c : in.t) c = static_cast<char16_t>(u_toupper(c));
-        return 0;
-      },
-      "u_toupper loop", Goal{1.5, "a call per character (each unit of the text here)"});
-  row<zt_wchar>(
-      "widestr_convertir_caracter_a_minusculas", kSweep, accented, P::Copy,
-      [](In<zt_wchar> &in) {
-        for (auto &c : in.t) c = widestr_convertir_caracter_a_minusculas(c);
-        return 0;
-      },
-      ZT_PEER {
-        for (auto &c : in.t) c = static_cast<char16_t>(u_tolower(c));
-        return 0;
-      },
-      "u_tolower loop", Goal{1.5, "a call per character (each unit of the text here)"});
+      each_character<zt_wchar>(wide_lower), "u_tolower loop");
+  const Goal kCallPerCharacter{1.5, "a call per character (each unit of the text here)"};
+  row<zt_wchar>("widestr_convertir_caracter_a_mayusculas", kSweep, accented, P::Copy,
+                each_character<zt_wchar>(widestr_convertir_caracter_a_mayusculas),
+                each_character<zt_wchar>(wide_upper), "u_toupper loop", kCallPerCharacter);
+  row<zt_wchar>("widestr_convertir_caracter_a_minusculas", kSweep, accented, P::Copy,
+                each_character<zt_wchar>(widestr_convertir_caracter_a_minusculas),
+                each_character<zt_wchar>(wide_lower), "u_tolower loop", kCallPerCharacter);
   row<zt_wchar>(
       "widestr_fun_convertir_cadena_sin_acentos", kSweep, accented, P::Copy,
       [](In<zt_wchar> &in) { return widestr_fun_convertir_cadena_sin_acentos(in.t.data()), 0; },
-      ZT_PEER {
-        static const auto kTable = [] {
-          std::array<char16_t, 256> t{};
-          for (int i = 0; i < 256; ++i) t[i] = static_cast<char16_t>(i);
-          const char16_t *de = u"áéíóúñüÁÉÍÓÚÑÜàèç", *a = u"aeiounuAEIOUNUaec";
-          for (int i = 0; de[i]; ++i) t[de[i]] = a[i];
-          return t;
-        }();
-        for (auto &c : in.t)
-          if (c < 256) c = kTable[c];
-        return 0;
-      },
+      each_character<zt_wchar>([](zt_wchar c) { return c < 256 ? kUnaccented[c] : c; }),
       "256-entry table loop");
   for (int modo : {0, 1, 2}) {
     static const char *const kNames[] = {"cad_convertir_ansi_cadena@modo0",
                                          "cad_convertir_ansi_cadena@modo1",
                                          "cad_convertir_ansi_cadena@modo2"};
     const Goal goal = modo == 0 ? Goal{1.5, "a language query per byte"} : Goal{};
+    // Mode 1 changes nothing: its obvious code does nothing.
     row<char>(
         kNames[modo], kSweep, accented, P::Copy,
         [modo](In<char> &in) { return cad_convertir_ansi_cadena(in.t.data(), modo), 0; },
-        [modo](In<char> &in) {
-          // Mode 1 changes nothing: there is nothing to do.
-          if (modo != 1)
-            for (char &c : in.t) c = kTranslate[static_cast<unsigned char>(c)];
-          return 0;
-        },
+        modo == 1 ? each_character<char>(+[](char c) { return c; })
+                  : each_character<char>(translated),
         modo == 1 ? "nothing" : "256-entry table loop", goal);
   }
   row<char>(
       "cad_convertir_cadena_ansi_ascii", kSweep, accented, P::Copy,
       [](In<char> &in) { return cad_convertir_cadena_ansi_ascii(in.t.data()), 0; },
-      ZT_PEER {
-        for (char &c : in.t) c = kTranslate[static_cast<unsigned char>(c)];
-        return 0;
-      },
-      "256-entry table loop");
+      each_character<char>(translated), "256-entry table loop");
   row<char>(
       "cad_convertir_cadena_ascii_ansi", kSweep, accented, P::Copy,
       [](In<char> &in) { return cad_convertir_cadena_ascii_ansi(in.t.data()), 0; },
-      ZT_PEER {
-        for (char &c : in.t) c = kTranslate[static_cast<unsigned char>(c)];
-        return 0;
-      },
-      "256-entry table loop");
+      each_character<char>(translated), "256-entry table loop");
 
   // Number readers: blanks, then the number.
   row<char>(
-      "cad_atof", kSweep, number, P::Read, [](In<char> &in) { return cad_atof(in.t.c_str()); },
+      "cad_atof", kSweep, number, P::Read, reader<char>(cad_atof),
       ZT_PEER { return std::strtod(in.t.c_str(), nullptr); }, "strtod");
   row<char>(
-      "cad_atoi", kSweep, number, P::Read, [](In<char> &in) { return cad_atoi(in.t.c_str()); },
+      "cad_atoi", kSweep, number, P::Read, reader<char>(cad_atoi),
       ZT_PEER { return std::strtol(in.t.c_str(), nullptr, 10); }, "strtol");
   row<char>(
-      "cad_atoi64", kSweep, number, P::Read, [](In<char> &in) { return cad_atoi64(in.t.c_str()); },
+      "cad_atoi64", kSweep, number, P::Read, reader<char>(cad_atoi64),
       ZT_PEER { return std::strtoll(in.t.c_str(), nullptr, 10); }, "strtoll");
   row<char>(
-      "cad_atol", kSweep, number, P::Read, [](In<char> &in) { return cad_atol(in.t.c_str()); },
+      "cad_atol", kSweep, number, P::Read, reader<char>(cad_atol),
       ZT_PEER { return std::strtol(in.t.c_str(), nullptr, 10); }, "strtol");
-  row<zt_wchar>(
-      "widestr_fun_atof", kSweep, number, P::Read,
-      [](In<zt_wchar> &in) { return widestr_fun_atof(in.t.c_str()); },
-      ZT_PEER { return static_cast<double>(read_number(view(in.t))); }, "skip-and-digits loop");
-  row<zt_wchar>(
-      "widestr_fun_atoi", kSweep, number, P::Read,
-      [](In<zt_wchar> &in) { return widestr_fun_atoi(in.t.c_str()); },
-      ZT_PEER { return read_number(view(in.t)); }, "skip-and-digits loop");
-  row<zt_wchar>(
-      "widestr_fun_atoi64", kSweep, number, P::Read,
-      [](In<zt_wchar> &in) { return widestr_fun_atoi64(in.t.c_str()); },
-      ZT_PEER { return read_number(view(in.t)); }, "skip-and-digits loop");
-  row<zt_wchar>(
-      "widestr_fun_atol", kSweep, number, P::Read,
-      [](In<zt_wchar> &in) { return widestr_fun_atol(in.t.c_str()); },
-      ZT_PEER { return read_number(view(in.t)); }, "skip-and-digits loop");
-  row<zt_wchar>(
-      "widestr_fun_atoul", kSweep, number, P::Read,
-      [](In<zt_wchar> &in) { return widestr_fun_atoul(in.t.c_str()); },
-      ZT_PEER { return read_number(view(in.t)); }, "skip-and-digits loop");
+  const auto wide_reader = ZT_PEER { return read_number(view(in.t)); };
+  row<zt_wchar>("widestr_fun_atof", kSweep, number, P::Read, reader<zt_wchar>(widestr_fun_atof),
+                wide_reader, "skip-and-digits loop");
+  row<zt_wchar>("widestr_fun_atoi", kSweep, number, P::Read, reader<zt_wchar>(widestr_fun_atoi),
+                wide_reader, "skip-and-digits loop");
+  row<zt_wchar>("widestr_fun_atoi64", kSweep, number, P::Read, reader<zt_wchar>(widestr_fun_atoi64),
+                wide_reader, "skip-and-digits loop");
+  row<zt_wchar>("widestr_fun_atol", kSweep, number, P::Read, reader<zt_wchar>(widestr_fun_atol),
+                wide_reader, "skip-and-digits loop");
+  row<zt_wchar>("widestr_fun_atoul", kSweep, number, P::Read, reader<zt_wchar>(widestr_fun_atoul),
+                wide_reader, "skip-and-digits loop");
+
   // Character tests, one call for each character of a text.
-  row<char>(
-      "zetostr_es_digito", kSweep, digits, P::Read,
-      [](In<char> &in) {
-        size_t n = 0;
-        for (char c : in.t) n += zetostr_es_digito(c) != 0;
-        return n;
-      },
-      ZT_PEER {
-        size_t n = 0;
-        for (char c : in.t) n += std::isdigit(static_cast<unsigned char>(c)) != 0;
-        return n;
-      },
-      "isdigit loop", Goal{1.5, "a call per character"});
-  row<zt_wchar>(
-      "widestr_es_digito", kSweep, digits, P::Read,
-      [](In<zt_wchar> &in) {
-        size_t n = 0;
-        for (auto c : in.t) n += widestr_es_digito(c) != 0;
-        return n;
-      },
-      ZT_PEER {
-        size_t n = 0;
-        for (auto c : in.t) n += u_isdigit(c) != 0;
-        return n;
-      },
-      "u_isdigit loop", Goal{1.5, "a call per character"});
-  row<zt_wchar>(
-      "widestr_es_caracter_alfabetico", kSweep, accented, P::Read,
-      [](In<zt_wchar> &in) {
-        size_t n = 0;
-        for (auto c : in.t) n += widestr_es_caracter_alfabetico(c) != 0;
-        return n;
-      },
-      ZT_PEER {
-        size_t n = 0;
-        for (auto c : in.t) n += u_isalpha(c) != 0;
-        return n;
-      },
-      "u_isalpha loop", Goal{1.5, "a call per character"});
-  row<zt_wchar>(
-      "widestr_es_caracter_alfa_numerico", kSweep, accented, P::Read,
-      [](In<zt_wchar> &in) {
-        size_t n = 0;
-        for (auto c : in.t) n += widestr_es_caracter_alfa_numerico(c) != 0;
-        return n;
-      },
-      ZT_PEER {
-        size_t n = 0;
-        for (auto c : in.t) n += u_isalnum(c) != 0;
-        return n;
-      },
-      "u_isalnum loop", Goal{1.5, "a call per character"});
+  const Goal kCallPerTest{1.5, "a call per character"};
+  row<char>("zetostr_es_digito", kSweep, digits, P::Read, counted<char>(zetostr_es_digito),
+            counted<char>([](char c) { return std::isdigit(static_cast<unsigned char>(c)); }),
+            "isdigit loop", kCallPerTest);
+  row<zt_wchar>("widestr_es_digito", kSweep, digits, P::Read, counted<zt_wchar>(widestr_es_digito),
+                counted<zt_wchar>(u_isdigit), "u_isdigit loop", kCallPerTest);
+  row<zt_wchar>("widestr_es_caracter_alfabetico", kSweep, accented, P::Read,
+                counted<zt_wchar>(widestr_es_caracter_alfabetico), counted<zt_wchar>(u_isalpha),
+                "u_isalpha loop", kCallPerTest);
+  row<zt_wchar>("widestr_es_caracter_alfa_numerico", kSweep, accented, P::Read,
+                counted<zt_wchar>(widestr_es_caracter_alfa_numerico), counted<zt_wchar>(u_isalnum),
+                "u_isalnum loop", kCallPerTest);
 
   // Pieces: prefixes, suffixes, around a pattern, fields.
   row<char>(
