@@ -25,8 +25,10 @@
 // the empty text: size() 0, empty(), equal to "", an empty view, data() and
 // c_str() null. Given to a function that calls an entry, it is passed on as
 // null: the entry reports it as its C header says and answers with its
-// neutral result (an empty owner for a null string). The text functions
-// (from_utf8, to_utf8, widen, narrow) read it as the empty text.
+// neutral result (an empty owner for a null string). What takes a view
+// reads it as the empty text: to_utf8, widen, narrow, Builder::append (which
+// appends nothing) and fields (one empty field). Views of wide text are
+// zetostr::wide_view, std::u16string_view (std::wstring_view on Windows).
 //
 // Text. Byte strings are in the ANSI code page (Windows-1252), not UTF-8:
 // from_utf8 / wide_from_utf8 bring UTF-8 in, to_utf8 and operator<< take it
