@@ -459,10 +459,12 @@ inline std::ostream &operator<<(std::ostream &os, const WideString &s) {
 
 // ---- Linear building ----
 
-// A text built by appends in a buffer of its own that keeps its length and
-// grows geometrically, so n appends cost O(n). take() hands the text over
-// in one block of the memory service, of exactly its length + 1, released
-// as every string of the library is. Only take() touches the library.
+// A text built by appends (of the width's own characters: ANSI bytes for
+// a Builder) in a buffer of its own on the C heap, which keeps its length
+// and grows geometrically, so n appends cost O(n). take() hands the text
+// over in one block of the memory service, of exactly its length + 1,
+// released as every string of the library is. Only take() touches the
+// library.
 template <class Ch>
 class BasicBuilder {
  public:
@@ -591,7 +593,7 @@ class BasicFields {
    private:
     // The separator that ends the field starting at `p`, or the text's end.
     const Ch *next(const Ch *p) const noexcept {
-      if (sep_ == Ch()) return limite_;
+      if (sep_ == Ch() || p == limite_) return limite_;
       const Ch *hallado = std::char_traits<Ch>::find(p, static_cast<size_t>(limite_ - p), sep_);
       return hallado ? hallado : limite_;
     }
