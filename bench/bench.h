@@ -37,8 +37,11 @@ inline const std::vector<int64_t> kShortSizes = {16, 64 * kKiB, kMiB};
 inline const std::vector<int64_t> kLongSizes = {16, 64 * kKiB, kMiB, 16 * kMiB};
 
 // Registers a case; returns a value only so that ZT_CASE can run it at
-// static initialisation.
-int add_case(const char *name, std::vector<int64_t> sizes, Body ours, Body peer);
+// static initialisation. A case whose bodies time themselves (each
+// iteration's state.SetIterationTime, the setup and release left out)
+// says so with `manual_time`.
+int add_case(const char *name, std::vector<int64_t> sizes, Body ours, Body peer,
+             bool manual_time = false);
 
 // A text of n bytes: words of ASCII letters in mixed case, separated by
 // single spaces; the same n and seed give the same text.

@@ -25,6 +25,7 @@ struct Case {
   std::vector<int64_t> sizes;
   Body ours;
   Body peer;
+  bool manual_time;
 };
 
 std::vector<Case> &cases() {
@@ -70,8 +71,8 @@ std::vector<std::string> ascii_letters() {
 
 }  // namespace
 
-int add_case(const char *name, std::vector<int64_t> sizes, Body ours, Body peer) {
-  cases().push_back({name, std::move(sizes), std::move(ours), std::move(peer)});
+int add_case(const char *name, std::vector<int64_t> sizes, Body ours, Body peer, bool manual_time) {
+  cases().push_back({name, std::move(sizes), std::move(ours), std::move(peer), manual_time});
   return 0;
 }
 
@@ -130,6 +131,7 @@ int main(int argc, char **argv) {
       for (const auto &[lado, body] : {std::pair{"ours", &c.ours}, std::pair{"peer", &c.peer}}) {
         auto *b = benchmark::RegisterBenchmark((c.name + "/" + lado).c_str(), *body);
         b->Arg(size)->Unit(benchmark::kMicrosecond);
+        if (c.manual_time) b->UseManualTime();
         if (smallest) b->Iterations(1);
       }
     }

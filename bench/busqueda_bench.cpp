@@ -119,6 +119,63 @@ ZT_CASE(
       for (auto _ : state) benchmark::DoNotOptimize(texto.find(u'#'));
     });
 
+// The word inside longer words every ~64 bytes (a partial match each time
+// that the boundary test turns down), and whole at the end.
+std::string with_partial_words(int64_t n) {
+  std::string texto = zt::bench::ascii_text(static_cast<size_t>(n - kWord.size() - 1));
+  std::string dentro(1, 'x');
+  dentro.append(kWord).push_back('s');
+  for (size_t at = 32; at + dentro.size() + 1 < texto.size(); at += 64)
+    texto.replace(at, dentro.size(), dentro);
+  return texto + " " + std::string(kWord);
+}
+
+ZT_CASE(
+    "cad_busca_palabra_parcial", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = with_partial_words(state.range(0));
+      const std::string patron(kWord);
+      for (auto _ : state)
+        benchmark::DoNotOptimize(cad_busca_palabra(texto.c_str(), patron.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = with_partial_words(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(find_word(texto, kWord));
+    });
+
+// n blanks (spaces with a line break every 40 and a carriage return every
+// 97), all of which the blank tests read.
+std::string blanks(int64_t n) {
+  std::string s(static_cast<size_t>(n), ' ');
+  for (size_t at = 39; at < s.size(); at += 40) s[at] = '\n';
+  for (size_t at = 96; at < s.size(); at += 97) s[at] = '\r';
+  return s;
+}
+
+bool blank_by_strspn(const char *s) { return s[strspn(s, " \r\n")] == '\0'; }
+
+ZT_CASE(
+    "cad_es_cadena_en_blanco", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = blanks(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(cad_es_cadena_en_blanco(texto.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = blanks(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(blank_by_strspn(texto.c_str()));
+    });
+
+ZT_CASE(
+    "zetostr_hay_texto", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = blanks(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(zetostr_hay_texto(texto.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = blanks(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(!blank_by_strspn(texto.c_str()));
+    });
+
 // The size is the pattern's length: that many - 1 letters "a" and a "b",
 // looked for in 1 MiB of "a".
 const std::vector<int64_t> kPatterns = {1000, 20000};

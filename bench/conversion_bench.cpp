@@ -5,6 +5,7 @@
 
 #include "bench.h"
 #include "widestr.h"
+#include "zetostr.h"
 
 namespace {
 
@@ -42,6 +43,25 @@ ZT_CASE(
       for (auto _ : state) {
         for (char16_t &c : texto)
           if (c < 256) c = tabla[c];
+        benchmark::ClobberMemory();
+      }
+    });
+
+// Mode 1 changes nothing: the entry has only its check to make, whatever
+// the text's length. The peer is the call that does nothing.
+ZT_CASE(
+    "cad_convertir_ansi_cadena_sin_cambio", kLongSizes,
+    [](benchmark::State &state) {
+      std::string texto = zt::bench::accented_text(state.range(0));
+      for (auto _ : state) {
+        cad_convertir_ansi_cadena(texto.data(), 1);
+        benchmark::ClobberMemory();
+      }
+    },
+    [](benchmark::State &state) {
+      std::string texto = zt::bench::accented_text(state.range(0));
+      for (auto _ : state) {
+        zt::bench::keep(texto.data());
         benchmark::ClobberMemory();
       }
     });

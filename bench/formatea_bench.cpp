@@ -60,4 +60,24 @@ ZT_CASE(
     },
     snprintf_malloc);
 
+// A wide %s alone: the result is a copy of the argument, so the peer is a
+// u16string copy.
+ZT_CASE(
+    "copiaforu_nousar_formatea_s", (std::vector<int64_t>{zt::bench::kMiB, 16 * zt::bench::kMiB}),
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(field(state.range(0)));
+      for (auto _ : state) {
+        zt_wchar *s = copiaforu_nousar_formatea(ZT_W("%s"), texto.c_str());
+        zt::bench::keep(s);
+        widestr_fun_destruye(&s);
+      }
+    },
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(field(state.range(0)));
+      for (auto _ : state) {
+        std::u16string copia(texto.c_str());
+        zt::bench::keep(copia);
+      }
+    });
+
 }  // namespace

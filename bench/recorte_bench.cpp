@@ -113,6 +113,24 @@ ZT_CASE(
       });
     });
 
+// n bytes whose first half is spaces: the trim's scan is half the work.
+std::string half_spaces(int64_t n) {
+  const size_t mitad = static_cast<size_t>(n) / 2;
+  return std::string(mitad, ' ') + zt::bench::ascii_text(static_cast<size_t>(n) - mitad);
+}
+
+ZT_CASE(
+    "cad_LTrim_mitad", kSizes,
+    [](benchmark::State &state) {
+      on_restored_copy(state, half_spaces(state.range(0)), [](char *s) { cad_LTrim(s); });
+    },
+    [](benchmark::State &state) {
+      on_restored_copy(state, half_spaces(state.range(0)), [](char *s) {
+        const size_t n = std::strspn(s, " ");
+        std::memmove(s, s + n, std::strlen(s + n) + 1);
+      });
+    });
+
 ZT_CASE(
     "cad_RTrim_cadena", kNewStringSizes,
     [](benchmark::State &state) {

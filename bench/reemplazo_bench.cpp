@@ -7,6 +7,7 @@
 #include <absl/strings/str_replace.h>
 
 #include <string>
+#include <string_view>
 
 #include "bench.h"
 #include "widestr.h"
@@ -17,6 +18,7 @@ namespace {
 using zt::bench::kMiB;
 
 const std::vector<int64_t> kSizes = {kMiB, 16 * kMiB};
+const std::vector<int64_t> kAllSizes = {64 * zt::bench::kKiB, kMiB, 16 * kMiB};
 
 constexpr const char kPlaceholder[] = "<v>";
 
@@ -60,7 +62,7 @@ ZT_CASE(
     [](benchmark::State &state) { peer(state, 300, "valor"); });
 
 ZT_CASE(
-    "cad_reemplaza_todas_cadenas_10pct", kSizes,
+    "cad_reemplaza_todas_cadenas_10pct", kAllSizes,
     [](benchmark::State &state) { ours(state, 30, "valor"); },
     [](benchmark::State &state) { peer(state, 30, "valor"); });
 
@@ -68,6 +70,35 @@ ZT_CASE(
     "cad_reemplaza_todas_cadenas_10pct_menor", kSizes,
     [](benchmark::State &state) { ours(state, 30, "v"); },
     [](benchmark::State &state) { peer(state, 30, "v"); });
+
+// The growing replacement against the loop a user would write: find,
+// append the piece and the replacement, go on behind the occurrence.
+std::string replaced_by_string(const std::string &texto, std::string_view buscada,
+                               std::string_view sustituta) {
+  std::string r;
+  size_t desde = 0;
+  for (size_t at = texto.find(buscada); at != std::string::npos; at = texto.find(buscada, desde)) {
+    r.append(texto, desde, at - desde);
+    r.append(sustituta);
+    desde = at + buscada.size();
+  }
+  r.append(texto, desde, std::string::npos);
+  return r;
+}
+
+ZT_CASE(
+    "cad_reemplaza_todas_cadenas_10pct_string", kAllSizes,
+    [](benchmark::State &state) { ours(state, 30, "valor"); },
+    [](benchmark::State &state) {
+      const std::string texto = with_placeholders(state.range(0), 30);
+      for (auto _ : state) {
+        std::string r = replaced_by_string(texto, kPlaceholder, "valor");
+        zt::bench::keep(r);
+        state.PauseTiming();
+        r = std::string();
+        state.ResumeTiming();
+      }
+    });
 
 // The wide entry held to its byte twin on the same text.
 ZT_CASE(

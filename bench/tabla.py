@@ -2,6 +2,8 @@
 """Joins the benchmark programs' JSON results into one table.
 
 Usage: tabla.py GOALS RESULT.json...
+       tabla.py --sweep SWEEP.json [ENTRIES]   (the sweep's table; ENTRIES,
+       the front end's names one a line, lists the entries it leaves out)
 
 Each case runs as "<case>/ours/<size>" and "<case>/peer/<size>"; a row
 shows both times, their ratio, the case's goal from GOALS and the verdict,
@@ -47,12 +49,15 @@ def time_text(ns):
     return f'{ns:.3g} ns'
 
 
-def main():
-    goals = read_goals(sys.argv[1])
+def read_times(paths):
+    """The median time of each (case, side, size) over its repetitions (one
+    run disturbed by the rest of the machine does not decide a verdict),
+    the (case, size) pairs in the order run, and each case's label."""
     runs = {}  # (case, side, size) -> ns per iteration, one figure per repetition
     order = []
+    labels = {}
     scale = {'ns': 1, 'us': 1e3, 'ms': 1e6, 's': 1e9}
-    for path in sys.argv[2:]:
+    for path in paths:
         try:
             with open(path) as f:
                 data = json.load(f)
@@ -61,15 +66,87 @@ def main():
         for b in data.get('benchmarks', []):
             if b.get('run_type') == 'aggregate' or b.get('error_occurred'):
                 continue
-            case, side, size = b['run_name'].rsplit('/', 2)
+            # The run's name, without what a fixed count of iterations or
+            # its own timing add to it.
+            name = '/'.join(p for p in b['run_name'].split('/')
+                            if p != 'manual_time' and not p.startswith('iterations:'))
+            case, side, size = name.rsplit('/', 2)
             key = (case, int(size))
             if key not in order:
                 order.append(key)
+            if b.get('label'):
+                labels[case] = b['label']
             runs.setdefault((case, side, int(size)), []).append(
                 b['real_time'] * scale[b['time_unit']])
-    # The median of the repetitions: one run disturbed by the rest of the
-    # machine does not decide a verdict.
     times = {key: statistics.median(figures) for key, figures in runs.items()}
+    return times, order, labels
+
+
+def print_rows(rows):
+    widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
+    for r in rows:
+        print('  '.join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+
+
+SWEEP_SIZES = (4096, 65536, 1 << 20, 1 << 24)
+
+
+def sweep(path, entries_path=None):
+    """The sweep's table: one row per entry, its time at each size, the
+    worst growth of ours per 16x step, the worst ratio to the peer and the
+    verdict against the row's goal (1.5 unless the interface forces more,
+    then with the reason)."""
+    times, order, labels = read_times([path])
+    sizes_of = {}
+    for case, size in order:
+        if not case.startswith(REFERENCE):
+            sizes_of.setdefault(case, []).append(size)
+    rows = [('entry',) + tuple(size_text(n) for n in SWEEP_SIZES) +
+            ('growth', 'ratio', 'goal', 'verdict')]
+    missed = 0
+    for case, sizes in sizes_of.items():
+        peer_name, goal, why = labels.get(case, '-|1.5|').split('|', 2)
+        goal = float(goal)
+        ours = [times.get((case, 'ours', n)) for n in sizes]
+        peer = [times.get((case, 'peer', n)) for n in sizes]
+        if None in ours or None in peer:
+            continue
+        cells = [''] * len(SWEEP_SIZES)
+        for column, (n, t) in enumerate(zip(sizes, ours)):
+            # A row capped below the sweep's sizes fills the first columns,
+            # each time with its size.
+            cells[column] = time_text(t) + ('' if n == SWEEP_SIZES[column] else f' @{n}')
+        growth = max((b / a for a, b in zip(ours, ours[1:])), default=None)
+        ratios = [o / p for o, p in zip(ours, peer)]
+        worst = max(ratios)
+        verdict = 'ok' if worst <= goal else 'MISS'
+        missed += verdict == 'MISS'
+        goal_text = f'<= {goal:g} {peer_name}' + (f' (forced: {why})' if why else '')
+        rows.append((case,) + tuple(cells) +
+                    ('-' if growth is None else f'{growth:.1f}', f'{worst:.2f}', goal_text,
+                     verdict))
+    print_rows(rows)
+    print('\n@n: a row capped below the sweep\'s sizes, at n characters; growth: the worst '
+          'time(16n) / time(n) of ours; ratio: the worst over the sizes')
+    if entries_path:
+        swept = {name for case in sizes_of for name in case.split('@')[0].split('+')}
+        with open(entries_path) as f:
+            entries = [line.split()[0] for line in f if line.strip()]
+        # A caller-location form runs the code of its widestr_fun_ twin.
+        left = [e for e in entries if e not in swept and
+                e.replace('widestr_nousar_', 'widestr_fun_', 1) not in swept]
+        if left:
+            print(f'\nnot swept ({len(left)}): ' + ' '.join(left))
+            missed += len(left)
+    print(f'\n{missed} row(s) off goal' if missed else '\nevery row at goal')
+    return 1 if missed else 0
+
+
+def main():
+    if sys.argv[1] == '--sweep':
+        return sweep(*sys.argv[2:4])
+    goals = read_goals(sys.argv[1])
+    times, order, _ = read_times(sys.argv[2:])
     rows = [('case', 'size', 'ours', 'peer', 'ratio', 'goal', 'verdict', 'linearity')]
     missed = 0
     sizes_of = {}
@@ -119,9 +196,7 @@ def main():
             missed += not ok
         rows.append((case, size_text(size), time_text(ours), time_text(peer), f'{ratio:.2f}',
                      f'<= {goal[1]:g} {goal[0]}' if goal else '-', verdict, linearity))
-    widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
-    for r in rows:
-        print('  '.join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+    print_rows(rows)
     if memory_lin:
         print(f'\nmemory read/copy growth on this machine, 1 -> 16, 2 -> 32 and 4 -> 64 MiB: '
               f'up to {memory_lin:.1f}')

@@ -36,6 +36,10 @@ enum class Kind : char {
   BufferVar = 'Y',  // char ** that the entry fills with a byte buffer
   MadeList = 'r',   // char *** that the entry fills; its count is the result
   MadeWideList = 'R',
+  // The start of a search in the caller-held text of the signature's
+  // first parameter: an index into it (past its end, its terminator).
+  BytePosition = 'p',
+  WidePosition = 'P',
 };
 
 // A format takes every argument after it.
@@ -43,43 +47,55 @@ inline constexpr unsigned kRest = ~0u;
 
 struct KindInfo {
   Kind kind;
-  // Command-line arguments it takes: 0, 1, 2 (the location) or kRest.
+  // Command-line arguments it takes: 0, 1, 2 (the location) or kRest. An
+  // output variable takes none: it starts at zero and prints after the
+  // call.
   unsigned arguments;
-  // A null-argument run passes it as a null pointer (for a variable or a
-  // list, a null address; for a buffer, null with the count it was given).
+  // A pointer: a null-argument run passes it as a null pointer (for a
+  // variable or a list, a null address; for a buffer, null with the count
+  // it was given), and the null token gives it as null (for a variable, one
+  // that holds null).
   bool pointer;
   // The C parameter it fills (a count that goes with a list or buffer is
-  // filled with it, and given no argument of its own).
+  // filled with it, and given no argument of its own), and the other type
+  // some rows pass it as: a caller-held text's block, for an entry that
+  // changes it in place; a copy of a text, for an entry that takes its
+  // block over; a boolean's address, for a flag the entry may set.
   const char *c_type;
+  const char *c_type_also;
   // What the argument is, for --help and the errors.
   const char *what;
 };
 
 inline constexpr KindInfo kKinds[] = {
-    {Kind::ByteText, 1, true, "const char *", "byte text"},
-    {Kind::WideText, 1, true, "const zt_wchar *", "wide text"},
-    {Kind::ByteVar, 1, true, "char **", "caller-held byte text"},
-    {Kind::WideVar, 1, true, "zt_wchar **", "caller-held wide text"},
-    {Kind::ByteList, 1, true, "char ***", "byte text list, entries separated by |"},
-    {Kind::WideList, 1, true, "zt_wchar ***", "wide text list, entries separated by |"},
-    {Kind::Location, 2, true, "const char *", "caller location: module tag, then line"},
-    {Kind::Size, 1, false, "size_t", "size_t"},
-    {Kind::U32, 1, false, "uint32_t", "32-bit unsigned"},
-    {Kind::I32, 1, false, "int32_t", "32-bit signed"},
-    {Kind::I16, 1, false, "int16_t", "16-bit signed"},
-    {Kind::Bool, 1, false, "zt_bool", "16-bit boolean"},
-    {Kind::ByteChar, 1, false, "char", "byte character"},
-    {Kind::WideChar, 1, false, "zt_wchar", "wide character"},
-    {Kind::BoolVar, 1, true, "zt_bool *", "boolean output variable"},
-    {Kind::U32Var, 1, true, "uint32_t *", "32-bit unsigned output variable"},
-    {Kind::WideCharVar, 1, true, "zt_wchar *", "wide character output variable"},
-    {Kind::ByteFormat, kRest, true, "const char *", "byte format and its arguments"},
-    {Kind::WideFormat, kRest, true, "const zt_wchar *", "wide format and its arguments"},
-    {Kind::Bytes, 1, true, "const void *", "byte buffer in hexadecimal"},
-    {Kind::OutBuffer, 1, true, "char *", "output buffer of that many bytes"},
-    {Kind::BufferVar, 0, true, "char **", "byte buffer the entry makes, printed in hexadecimal"},
-    {Kind::MadeList, 0, true, "char ***", "byte text list the entry makes"},
-    {Kind::MadeWideList, 0, true, "zt_wchar ***", "wide text list the entry makes"},
+    {Kind::ByteText, 1, true, "const char *", "char *", "byte text"},
+    {Kind::WideText, 1, true, "const zt_wchar *", "zt_wchar *", "wide text"},
+    {Kind::ByteVar, 1, true, "char **", "char *", "caller-held byte text"},
+    {Kind::WideVar, 1, true, "zt_wchar **", "zt_wchar *", "caller-held wide text"},
+    {Kind::ByteList, 1, true, "char ***", nullptr, "byte text list, entries separated by |"},
+    {Kind::WideList, 1, true, "zt_wchar ***", nullptr, "wide text list, entries separated by |"},
+    {Kind::Location, 2, true, "const char *", nullptr, "caller location: module tag, then line"},
+    {Kind::Size, 1, false, "size_t", nullptr, "size_t"},
+    {Kind::U32, 1, false, "uint32_t", nullptr, "32-bit unsigned"},
+    {Kind::I32, 1, false, "int32_t", nullptr, "32-bit signed"},
+    {Kind::I16, 1, false, "uint16_t", nullptr, "16-bit unsigned"},
+    {Kind::Bool, 1, false, "zt_bool", "zt_bool *", "16-bit boolean"},
+    {Kind::ByteChar, 1, false, "char", nullptr, "byte character"},
+    {Kind::WideChar, 1, false, "zt_wchar", nullptr, "wide character"},
+    {Kind::BoolVar, 0, true, "zt_bool *", nullptr, "boolean output variable"},
+    {Kind::U32Var, 0, true, "uint32_t *", nullptr, "32-bit unsigned output variable"},
+    {Kind::WideCharVar, 0, true, "zt_wchar *", nullptr, "wide character output variable"},
+    {Kind::ByteFormat, kRest, true, "const char *", nullptr, "byte format and its arguments"},
+    {Kind::WideFormat, kRest, true, "const zt_wchar *", nullptr, "wide format and its arguments"},
+    {Kind::Bytes, 1, true, "const void *", nullptr, "byte buffer in hexadecimal"},
+    {Kind::OutBuffer, 1, true, "char *", nullptr, "output buffer of that many bytes"},
+    {Kind::BufferVar, 0, true, "char **", nullptr,
+     "byte buffer the entry makes, printed in hexadecimal"},
+    {Kind::MadeList, 0, true, "char ***", nullptr, "byte text list the entry makes"},
+    {Kind::MadeWideList, 0, true, "zt_wchar ***", nullptr, "wide text list the entry makes"},
+    {Kind::BytePosition, 1, true, "const char *", nullptr, "start: an index into the first text"},
+    {Kind::WidePosition, 1, true, "const zt_wchar *", nullptr,
+     "start: an index into the first text"},
 };
 
 constexpr char letter(Kind k) { return static_cast<char>(k); }

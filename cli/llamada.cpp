@@ -1,12 +1,15 @@
 #include "llamada.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <type_traits>
 
+#include "declaraciones.h"
 #include "formato.h"
 #include "numero.h"
 #include "utf8.h"
@@ -90,9 +93,42 @@ std::string hex_of(const char *bytes, uint32_t n) {
 
 }  // namespace
 
+// "argument 3, num (32-bit unsigned)": the command-line argument `arg`
+// (from 0), parameter `param` of the entry, or the line of its location.
+std::string Call::argument_shown(size_t arg, size_t param, bool line) const {
+  const auto names = parameter_names(entry_);
+  const std::string &name = names.at(param).at(line ? 1 : 0);
+  return "argument " + std::to_string(arg + 1) + ", " + name + " (" +
+         kind_of(entry_.params[param])->what + ")";
+}
+
+// The ANSI code page form of `a`, the argument `arg` of parameter `param`;
+// the first character the page lacks is noted, with what the entry gets
+// for it.
+std::string Call::ansi(const std::string &a, size_t arg, size_t param) {
+  std::string converted = text::ansi_of_utf8(a);
+  const bool ascii =
+      std::all_of(a.begin(), a.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || text::utf8_of_ansi(converted.c_str()) == a) return converted;
+  for (size_t i = 0; i < a.size();) {
+    size_t n = 1;
+    while (i + n < a.size() && (static_cast<unsigned char>(a[i + n]) & 0xC0) == 0x80) ++n;
+    const std::string character = a.substr(i, n);
+    const std::string given = text::ansi_of_utf8(character);
+    if (text::utf8_of_ansi(given.c_str()) != character) {
+      notes_.push_back(argument_shown(arg, param, false) + ": " + character +
+                       " is not in the ANSI code page (Windows-1252); the entry gets " +
+                       text::utf8_of_ansi(given.c_str()));
+      break;
+    }
+    i += n;
+  }
+  return converted;
+}
+
 Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out,
-           int null_param)
-    : entry_(entry), out_(out) {
+           const Options &options)
+    : entry_(entry), out_(out), one_line_(options.one_line) {
   size_t next = 0;
   const size_t nparams = std::strlen(entry.params);
   params_.reserve(nparams);
@@ -104,37 +140,57 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
     }
     Param p;
     p.kind = kind->kind;
-    p.null = static_cast<int>(i) == null_param;
+    p.null = static_cast<int>(i) == options.null_param;
     const size_t needed = kind->arguments == kRest ? 1 : kind->arguments;
     if (next + needed > args.size()) {
-      error_ = "too few arguments";
+      error_ = "missing " + argument_shown(args.size(), i, next < args.size());
       return;
     }
     static const std::string kNone;
     const std::string &a = needed ? args[next] : kNone;
+    // The null token stands for a null pointer where a pointer goes.
+    if (needed && kind->pointer && next < options.literal_from && a == kNullToken) {
+      p.null = true;
+      if (p.kind == Kind::ByteVar || p.kind == Kind::WideVar) {
+        p.null = false;  // a variable that holds null
+      } else if (p.kind == Kind::ByteFormat || p.kind == Kind::WideFormat) {
+        if (next + 1 != args.size()) {
+          error_ = argument_shown(next, i, false) + ": a null format takes no arguments";
+          return;
+        }
+      }
+      if (p.kind == Kind::Location &&
+          !parse_integer(args[next + 1], INT32_MIN, INT32_MAX, p.number)) {
+        error_ = argument_shown(next + 1, i, true) + ": '" + args[next + 1] + "' does not fit";
+        return;
+      }
+      params_.push_back(std::move(p));
+      next = kind->arguments == kRest ? args.size() : next + needed;
+      continue;
+    }
     const auto number = [&](const std::string &s, long long lo, unsigned long long hi) {
       return parse_integer(s, lo, hi, p.number);
     };
     bool good = true;
+    bool line_bad = false;  // the location's line, not its tag, does not fit
     switch (p.kind) {
       case Kind::ByteText:
-        p.ansi = text::ansi_of_utf8(a);
+        p.ansi = ansi(a, next, i);
         break;
       case Kind::WideText:
         p.wide = text::utf16_of_utf8(a);
         break;
       case Kind::ByteVar:
-        p.var = cad_copia_cadena(text::ansi_of_utf8(a).c_str());
+        p.var = cad_copia_cadena(ansi(a, next, i).c_str());
         break;
       case Kind::WideVar:
         p.wvar = widestr_fun_copia(text::utf16_of_utf8(a).c_str());
         break;
       case Kind::ByteList: {
-        const auto parts = split_list(a);
+        const auto parts = split_list(ansi(a, next, i));
         p.count = static_cast<uint32_t>(parts.size());
-        p.list = make_list<char>(parts, [](const std::string &e) {
-          return cad_copia_cadena(text::ansi_of_utf8(e).c_str());
-        });
+        p.list = make_list<char>(parts,
+                                 [](const std::string &e) { return cad_copia_cadena(e.c_str()); });
         break;
       }
       case Kind::WideList: {
@@ -146,13 +202,16 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         break;
       }
       case Kind::Location:
-        p.ansi = text::ansi_of_utf8(a);
-        good = number(args[next + 1], INT32_MIN, INT32_MAX);
+        p.ansi = ansi(a, next, i);
+        line_bad = !number(args[next + 1], INT32_MIN, INT32_MAX);
+        good = !line_bad;
         break;
       case Kind::Size:
         good = number(a, 0, SIZE_MAX);
         break;
       case Kind::U32:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
         good = number(a, 0, UINT32_MAX);
         break;
       case Kind::I32:
@@ -162,28 +221,14 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
       case Kind::Bool:
         good = number(a, INT16_MIN, UINT16_MAX);
         break;
-      case Kind::BoolVar:
-        good = number(a, INT16_MIN, UINT16_MAX);
-        p.boolean_out = static_cast<zt_bool>(p.number);
-        break;
-      case Kind::U32Var:
-        good = number(a, 0, UINT32_MAX);
-        p.u32_out = static_cast<uint32_t>(p.number);
-        break;
       case Kind::ByteChar:
-        p.ansi = text::ansi_of_utf8(a);
+        p.ansi = ansi(a, next, i);
         good = p.ansi.size() <= 1;  // the empty argument is the zero character
         break;
       case Kind::WideChar:
         p.wide = text::utf16_of_utf8(a);
         good = p.wide.size() <= 1;
         break;
-      case Kind::WideCharVar: {
-        const WideString w = text::utf16_of_utf8(a);
-        good = w.size() <= 1;
-        p.wchar_out = w.empty() ? ZT_W('\0') : w[0];
-        break;
-      }
       case Kind::Bytes:
         good = parse_hex_bytes(a, p.ansi);
         p.count = static_cast<uint32_t>(p.ansi.size());
@@ -194,6 +239,9 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         // Exactly its size, so that a write past it is caught.
         if (good) p.out.reset(new char[p.count]());
         break;
+      case Kind::BoolVar:
+      case Kind::U32Var:
+      case Kind::WideCharVar:
       case Kind::BufferVar:
       case Kind::MadeList:
       case Kind::MadeWideList:
@@ -204,7 +252,7 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         if (wide)
           p.wide = text::utf16_of_utf8(a);
         else
-          p.ansi = text::ansi_of_utf8(a);
+          p.ansi = ansi(a, next, i);
         error_ = type_format_args(a, wide, {args.begin() + next + 1, args.end()}, p.format_args);
         if (!error_.empty()) return;
         break;
@@ -212,13 +260,15 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
     }
     params_.push_back(std::move(p));
     if (!good) {
-      error_ = "argument " + std::to_string(next + 1) + " does not fit parameter kind " +
-               std::string(1, entry.params[i]);
+      const size_t bad = line_bad ? next + 1 : next;
+      error_ = argument_shown(bad, i, line_bad) + ": '" + args[bad] + "' does not fit";
       return;
     }
     next = kind->arguments == kRest ? args.size() : next + needed;
   }
-  if (next != args.size()) error_ = "too many arguments";
+  if (next != args.size())
+    error_ = "too many arguments: it takes " + std::to_string(next) + ", not " +
+             std::to_string(args.size());
 }
 
 Call::Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out)
@@ -325,6 +375,8 @@ Call::Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out)
       case Kind::BufferVar:
       case Kind::MadeList:
       case Kind::MadeWideList:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
         break;
     }
     params_.push_back(std::move(p));
@@ -445,6 +497,14 @@ zt_wchar ***Call::made_wlist(int i) {
   Param &p = param(i, Kind::MadeWideList);
   return p.null ? nullptr : &p.wlist;
 }
+const unsigned long long *Call::position(int i) {
+  Param &p = param(i, Kind::BytePosition);
+  return p.null ? nullptr : &p.number;
+}
+const unsigned long long *Call::wposition(int i) {
+  Param &p = param(i, Kind::WidePosition);
+  return p.null ? nullptr : &p.number;
+}
 char Call::chr(int i) {
   Param &p = param(i, Kind::ByteChar);
   return p.ansi.empty() ? '\0' : p.ansi[0];
@@ -466,8 +526,35 @@ zt_wchar *Call::wformatted(int i, zt_wchar *(*entrada)(const zt_wchar *, ...)) {
       call_formatted(reinterpret_cast<void (*)()>(entrada), formato, p.format_args));
 }
 
+namespace {
+
+std::string shown(const char *s) { return s ? text::utf8_of_ansi(s) : "(null)"; }
+std::string shown(const zt_wchar *s) { return s ? text::utf8_of_utf16(s) : "(null)"; }
+
+}  // namespace
+
+void Call::value(const std::string &v) {
+  if (!one_line_) {
+    out_ << v << '\n';
+    return;
+  }
+  if (fields_++) out_ << '\t';
+  out_ << v;
+}
+
+template <class Ch>
+void Call::list_value(Ch *const *lista, uint32_t n) {
+  if (!one_line_) {
+    for (uint32_t i = 0; lista && i < n; ++i) value(shown(lista[i]));
+    return;
+  }
+  std::string joined;
+  for (uint32_t i = 0; lista && i < n; ++i) joined += (i ? "|" : "") + shown(lista[i]);
+  value(joined);
+}
+
 void Call::put_owned_buffer(char *buffer, uint32_t n) {
-  out_ << (buffer ? hex_of(buffer, n) : "(null)") << '\n';
+  value(buffer ? hex_of(buffer, n) : "(null)");
   zetostr_destruye(&buffer);
 }
 
@@ -479,24 +566,25 @@ void Call::put_owned(zt_wchar *s) {
   put_view(s);
   if (s) widestr_fun_destruye(&s);
 }
-void Call::put_view(const char *s) { out_ << (s ? text::utf8_of_ansi(s) : "(null)") << '\n'; }
-void Call::put_view(const zt_wchar *s) { out_ << (s ? text::utf8_of_utf16(s) : "(null)") << '\n'; }
-void Call::put_number(long long n) { out_ << n << '\n'; }
-void Call::put_unsigned(unsigned long long n) { out_ << n << '\n'; }
+void Call::put_view(const char *s) { value(shown(s)); }
+void Call::put_view(const zt_wchar *s) { value(shown(s)); }
+void Call::put_number(long long n) { value(std::to_string(n)); }
+void Call::put_unsigned(unsigned long long n) { value(std::to_string(n)); }
 void Call::put_double(double d) {
-  out_.precision(std::numeric_limits<double>::max_digits10);
-  out_ << d << '\n';
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.*g", std::numeric_limits<double>::max_digits10, d);
+  value(texto);
 }
 void Call::put_list_count(int i, uint32_t n) {
   params_.at(static_cast<size_t>(i)).count = n;
   put_unsigned(n);
 }
 void Call::put_owned_list(char **lista, uint32_t n) {
-  for (uint32_t i = 0; lista && i < n; ++i) put_view(lista[i]);
+  list_value(lista, n);
   if (lista) zetostr_destruyeListaCadenas(n, &lista);
 }
 void Call::put_owned_list(zt_wchar **lista, uint32_t n) {
-  for (uint32_t i = 0; lista && i < n; ++i) put_view(lista[i]);
+  list_value(lista, n);
   for (uint32_t i = 0; lista && i < n; ++i) zetospy_nousar_free_pp(&lista[i], sizeof(zt_wchar));
   zetospy_nousar_free_pp(&lista, sizeof(zt_wchar *));
 }
@@ -504,6 +592,7 @@ void Call::put_owned_list(zt_wchar **lista, uint32_t n) {
 void Call::run() {
   entry_.invoke(*this);
   print_after();
+  if (one_line_) out_ << '\n';
 }
 
 void Call::print_after() {
@@ -519,11 +608,11 @@ void Call::print_after() {
         break;
       case Kind::ByteList:
       case Kind::MadeList:
-        for (uint32_t i = 0; p.list && i < p.count; ++i) put_view(p.list[i]);
+        list_value(p.list, p.count);
         break;
       case Kind::WideList:
       case Kind::MadeWideList:
-        for (uint32_t i = 0; p.wlist && i < p.count; ++i) put_view(p.wlist[i]);
+        list_value(p.wlist, p.count);
         break;
       case Kind::BoolVar:
         put_number(p.boolean_out);
@@ -541,7 +630,7 @@ void Call::print_after() {
         put_view(std::string(p.out.get(), strnlen(p.out.get(), p.count)).c_str());
         break;
       case Kind::BufferVar:
-        out_ << (p.var ? hex_of(p.var, last_count) : "(null)") << '\n';
+        value(p.var ? hex_of(p.var, last_count) : "(null)");
         break;
       case Kind::ByteText:
       case Kind::WideText:
@@ -556,6 +645,8 @@ void Call::print_after() {
       case Kind::ByteFormat:
       case Kind::WideFormat:
       case Kind::Bytes:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
         break;
     }
   }

@@ -3,6 +3,7 @@
 #ifndef ZT_CLI_LLAMADA_H
 #define ZT_CLI_LLAMADA_H
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -28,14 +29,14 @@ namespace zt::cli {
 // fuzzers): texts are the entry's own bytes or UTF-16 code units, of any
 // value, lists their entries, numbers their value.
 struct RawArg {
-  bool null = false;  // a null pointer (S W l L: a null address)
+  bool null = false;  // a null pointer (S W l L: a null address; p P: no start)
   std::string bytes;  // s S c x f, m's tag: the byte text or buffer
   WideString wide;    // w W C K F: the wide text
   // l: the entries, each appended by the library's own list append (a
   // nullopt entry appends a null entry); L: the wide entries.
   std::vector<std::optional<std::string>> entries;
   std::vector<WideString> wide_entries;
-  unsigned long long number = 0;  // z u i h b B U o, m's line
+  unsigned long long number = 0;  // z u i h b B U o p P, m's line
   bool holds_null = false;        // S W: the variable holds a null pointer
   // s w: instead of a text of its own, the text of an earlier s w S W
   // parameter (the block an S W variable holds) from code unit `from` on
@@ -59,12 +60,25 @@ struct Entry {
 const std::vector<Entry> &entries();
 const Entry *find_entry(const std::string &name);
 
+// The argument that gives a pointer parameter as null (for a caller-held
+// text, a variable that holds null).
+inline constexpr char kNullToken[] = "--null";
+
 class Call {
  public:
-  // `args` are UTF-8 texts. `null_param` names the parameter to pass as a
-  // null pointer (-1 for none).
+  struct Options {
+    int null_param = -1;  // the parameter to pass as a null pointer (-1 for none)
+    // Arguments from this one on are texts, whatever they read.
+    size_t literal_from = SIZE_MAX;
+    // Every value the call prints on one line, tab-separated, a list's
+    // entries joined by '|': one line of output per call.
+    bool one_line = false;
+  };
+  // `args` are UTF-8 texts.
   Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out,
-       int null_param = -1);
+       const Options &options);
+  Call(const Entry &entry, const std::vector<std::string> &args, std::ostream &out)
+      : Call(entry, args, out, Options{}) {}
   // `args` are one per parameter, in order.
   Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out);
   ~Call();
@@ -74,6 +88,9 @@ class Call {
   // Whether the arguments matched the signature; `error()` says why not.
   bool ok() const { return error_.empty(); }
   const std::string &error() const { return error_; }
+  // What the arguments lost on the way: a character of a byte text that
+  // the ANSI code page lacks, once per argument.
+  const std::vector<std::string> &notes() const { return notes_; }
 
   // Runs the entry and prints its result, then the caller-held values.
   void run();
@@ -101,6 +118,9 @@ class Call {
   char **buffer_var(int i);       // Y
   char ***made_list(int i);       // r
   zt_wchar ***made_wlist(int i);  // R
+  // p P: the start index, or null.
+  const unsigned long long *position(int i);
+  const unsigned long long *wposition(int i);
   char chr(int i);
   zt_wchar wchr(int i);
   // Calls `entrada` with the format of parameter i and its arguments.
@@ -132,11 +152,20 @@ class Call {
   template <class Ch>
   const Ch *aliased(const Param &p);
   void print_after();
+  std::string argument_shown(size_t arg, size_t param, bool line) const;
+  std::string ansi(const std::string &a, size_t arg, size_t param);
+  // One printed value: a line, or a field of the call's one line.
+  void value(const std::string &v);
+  template <class Ch>
+  void list_value(Ch *const *lista, uint32_t n);
 
   const Entry &entry_;
   std::ostream &out_;
   std::vector<Param> params_;
   std::string error_;
+  std::vector<std::string> notes_;
+  bool one_line_ = false;
+  int fields_ = 0;  // values printed on the call's one line
 };
 
 }  // namespace zt::cli

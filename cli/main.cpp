@@ -2,11 +2,14 @@
 // result; reports go to stderr through the internal-error service.
 //
 // The exit statuses are those of orden.h. Errors go to stderr.
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "declaraciones.h"
+#include "filtro.h"
 #include "llamada.h"
 #include "orden.h"
 
@@ -25,21 +28,28 @@ using zt::cli::kRefused;
 using zt::cli::kUsage;
 
 void usage(std::ostream &out) {
-  out << "usage: zetostr ENTRY ARG...       run one entry and print its result\n"
-         "       zetostr --list [PATTERN]   list the entries and their signatures\n"
-         "       zetostr --help             show this help\n"
-         "       zetostr --version          show the version\n"
+  out << "usage: zetostr ENTRY ARG...         run one entry and print its result\n"
+         "       zetostr --each ENTRY ARG...  run it once per line of stdin, each - argument\n"
+         "                                    being the line; one line of output a line\n"
+         "       zetostr --list [PATTERN]     list the entries and their signatures\n"
+         "       zetostr --help [ENTRY]       show this help, or an entry's declaration,\n"
+         "                                    comment and arguments\n"
+         "       zetostr --version            show the version\n"
          "\n"
-         "Texts are UTF-8; lists are entries separated by '|'; a caller location\n"
-         "is two arguments, module tag and line. Results go to stdout, reports of\n"
-         "failed argument checks to stderr. A PATTERN with * ? or [ matches whole\n"
-         "entry names as the shell does; any other PATTERN matches a part of the\n"
-         "name.\n"
+         "Texts are UTF-8, made Windows-1252 for byte entries (a character it lacks\n"
+         "is said on stderr) and UTF-16 for wide ones; lists are entries separated\n"
+         "by '|'; a caller location is two arguments, module tag and line. Output\n"
+         "variables take no argument. --null gives a pointer (a text, a start) as\n"
+         "null. -- ends the options: the arguments after it are texts, whatever\n"
+         "they read. Results go to stdout, reports of failed argument checks to\n"
+         "stderr. A PATTERN with * ? or [ matches whole entry names as the shell\n"
+         "does; any other PATTERN matches a part of the name.\n"
          "\n"
          "Exit status:\n"
          "  0  success\n"
-         "  1  the entry made a report (its results are still printed), --list\n"
-         "     matched nothing, or the output could not be written\n"
+         "  1  the entry made a report (its results are still printed), a line of\n"
+         "     --each did not fit or made a report, --list matched nothing, or the\n"
+         "     output could not be written\n"
          "  2  usage error: unknown option or entry, arguments that do not fit\n"
          "  3  the memory service refused a request (the message names it)\n"
          "\n"
@@ -48,8 +58,10 @@ void usage(std::ostream &out) {
     out << "  " << zt::cli::letter(k.kind) << "  " << k.what << '\n';
 }
 
-int usage_error(const std::string &message) {
-  std::cerr << "zetostr: " << message << "\nTry 'zetostr --help' for more information.\n";
+// `entry` names the entry whose arguments did not fit, for the help to try.
+int usage_error(const std::string &message, const std::string &entry = "") {
+  std::cerr << "zetostr: " << message << "\nTry 'zetostr --help" << (entry.empty() ? "" : " ")
+            << entry << "' for more information.\n";
   return kUsage;
 }
 
@@ -134,20 +146,53 @@ int list(const std::vector<std::string> &args) {
   return kOk;
 }
 
+// An entry's arguments as given: the first "--" is taken out, and the
+// arguments after it are texts whatever they read.
+struct Given {
+  std::vector<std::string> args;
+  size_t literal_from = SIZE_MAX;
+};
+Given given(const std::vector<std::string> &args) {
+  Given g;
+  for (const std::string &a : args)
+    if (a == "--" && g.literal_from == SIZE_MAX)
+      g.literal_from = g.args.size();
+    else
+      g.args.push_back(a);
+  return g;
+}
+
+const zt::cli::Entry *entry_named(const std::string &name) {
+  const zt::cli::Entry *entry = zt::cli::find_entry(name);
+  if (!entry) usage_error("unknown entry '" + name + "' (see zetostr --list)");
+  return entry;
+}
+
 int run(const std::string &name, const std::vector<std::string> &args) {
   using namespace zt::cli;
-  const Entry *entry = find_entry(name);
-  if (!entry) return usage_error("unknown entry '" + name + "' (see zetostr --list)");
-  Call call(*entry, args, std::cout);
-  if (!call.ok()) return usage_error(name + ' ' + entry->params + ": " + call.error());
+  const Entry *entry = entry_named(name);
+  if (!entry) return kUsage;
+  const Given g = given(args);
+  Call::Options options;
+  options.literal_from = g.literal_from;
+  Call call(*entry, g.args, std::cout, options);
+  for (const std::string &note : call.notes())
+    std::cerr << "zetostr: " << name << ": " << note << '\n';
+  if (!call.ok()) return usage_error(name + ": " + call.error(), name);
   call.run();
   return reports_made() ? kFailed : kOk;
 }
 
 int dispatch(const std::string &first, const std::vector<std::string> &rest) {
   if (first == "--help" || first == "-h") {
-    if (!rest.empty()) return usage_error(first + " takes no arguments");
-    usage(std::cout);
+    if (rest.size() > 1) return usage_error(first + " takes at most one ENTRY");
+    if (rest.empty()) {
+      usage(std::cout);
+      return kOk;
+    }
+    const zt::cli::Entry *entry = entry_named(rest[0]);
+    if (!entry) return kUsage;
+    std::cout << zt::cli::help_of(*entry);
     return kOk;
   }
   if (first == "--version") {
@@ -156,12 +201,25 @@ int dispatch(const std::string &first, const std::vector<std::string> &rest) {
     return kOk;
   }
   if (first == "--list") return list(rest);
+  if (first == "--each") {
+    if (rest.empty()) return usage_error("--each is followed by an ENTRY");
+    const zt::cli::Entry *entry = entry_named(rest[0]);
+    if (!entry) return kUsage;
+    const Given g = given({rest.begin() + 1, rest.end()});
+    return zt::cli::each(*entry, g.args, g.literal_from, std::cin, std::cout);
+  }
+  if (first == "--") {
+    if (rest.empty()) return usage_error("-- is followed by an ENTRY");
+    return run(rest[0], {rest.begin() + 1, rest.end()});
+  }
   if (!first.empty() && first[0] == '-') return usage_error("unknown option '" + first + "'");
   return run(first, rest);
 }
 
 // `args` are the command's arguments after its name, in UTF-8.
 int command(const std::vector<std::string> &args) {
+  // The streams keep buffers of their own (--each reads and writes much).
+  std::ios::sync_with_stdio(false);
   zt::cli::watch_the_library();
   if (args.empty()) {
     usage(std::cerr);

@@ -55,20 +55,20 @@ inline zt_wchar *in_place_w(Call &c, int i) {
 }
 
 // The start pointer of a search into the caller-held string of parameter
-// `var`, given as the index of parameter `indice`: a negative index is the
-// null pointer, and an index past the end stops at the terminator.
+// `var`, given as the index of parameter `posicion` (null for the null
+// token); an index past the end stops at the terminator.
 template <class Ch>
-const Ch *start_in(Ch **v, long long indice) {
-  if (!v || !*v || indice < 0) return nullptr;
+const Ch *start_in(Ch **v, const unsigned long long *posicion) {
+  if (!v || !*v || !posicion) return nullptr;
   const Ch *p = *v;
-  for (long long i = 0; i < indice && *p; ++i) ++p;
+  for (unsigned long long i = 0; i < *posicion && *p; ++i) ++p;
   return p;
 }
-inline const char *start_point(Call &c, int var, int indice) {
-  return start_in(c.var(var), c.i32(indice));
+inline const char *start_point(Call &c, int var, int posicion) {
+  return start_in(c.var(var), c.position(posicion));
 }
-inline const zt_wchar *start_point_w(Call &c, int var, int indice) {
-  return start_in(c.wvar(var), c.i32(indice));
+inline const zt_wchar *start_point_w(Call &c, int var, int posicion) {
+  return start_in(c.wvar(var), c.wposition(posicion));
 }
 
 // A single wide character result, printed as a one-character string.

@@ -1,6 +1,6 @@
 # What `cmake --install` puts under the prefix:
 #
-#   lib/libzetostr.so.1.0, .so.1 and .so    the library, versioned
+#   lib/libzetostr.so.1.0.0, .so.1 and .so  the library, versioned
 #   lib/libztassert.so ... libtextomsg.so   the five services, under the
 #                                           names the library opens them by
 #   include/zetostr/                        every public header, the
@@ -22,13 +22,16 @@ set(ZT_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/zetostr)
 set(ZT_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/zetostr)
 
 # (On Windows the DLLs go to bin/ beside the front end, and their import
-# libraries to lib/.)
+# libraries to lib/: mingw's libZETOSTR.dll.a ..., and MSVC's zetostr.lib.)
 install(TARGETS zetostr ${ZT_SERVICES}
   EXPORT zetostrTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${ZT_INSTALL_INCLUDEDIR})
+if(WIN32)
+  install(FILES ${ZT_MSVC_IMPORT_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endif()
 
 # Every header of include/ (new families add theirs there), the shared
 # types and the services' headers, flat in one folder: the headers include

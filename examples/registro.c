@@ -39,15 +39,17 @@ int main(int argc, char **argv) {
   }
 
   int bien = 1;
+  unsigned numero = 0;
   char linea[512];
   while (bien && fgets(linea, sizeof linea, fichero) != NULL) {
+    ++numero;
     linea[strcspn(linea, "\r\n")] = 0; /* a Windows file ends its lines in CR LF */
 
     /* The list and each of its fields are the library's blocks, now ours. */
     char **campos = NULL;
     const uint32_t n = cad_lista_de_subcadenas(linea, ';', &campos);
     if (n != 3) {
-      fprintf(stderr, "skipped: a record of %u fields\n", (unsigned)n);
+      fprintf(stderr, "line %u skipped: it has %u field(s), not 3\n", numero, (unsigned)n);
       zetostr_destruyeListaCadenas(n, &campos);
       continue;
     }

@@ -22,7 +22,7 @@
 // or 0xF0 and more followed by the unit's two bytes (little-endian), so
 // that lone surrogates are one step away.
 //
-// A number (z u i h b B U o, a line) starts with a header byte: below 0x40
+// A number (z u i h b B U o p P, a line) starts with a header byte: below 0x40
 // it picks one of kSpecial (around 0, the last text's length, 65,535,
 // 65,536, UINT32_MAX, SIZE_MAX...), below 0xC0 it is h - 0x40, below 0xE0
 // the next two bytes, else the next eight. Missing bytes read as 0.
@@ -360,6 +360,8 @@ bool decode(const cli::Entry &entry, Input &in, std::vector<cli::RawArg> &args) 
         break;
       case Kind::BoolVar:
       case Kind::U32Var:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
         a.number = d.number();
         a.null = in.byte() == 0xFF;
         break;

@@ -9,7 +9,7 @@ import re
 import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ROW = re.compile(r'\{"([A-Za-z0-9_]+)",\s*"([A-Za-z]*)",')
+ROW = re.compile(r'\{"([A-Za-z0-9_]+)",\s*"([A-Za-z]*)",|ZT_CLI_WIDE\(([A-Za-z0-9_]+),\s*"([A-Za-z]*)"')
 
 
 def tables():
@@ -20,7 +20,14 @@ def tables():
 def rows(table):
     familia, tema = table.split("_", 1)
     with open(os.path.join(ROOT, "cli", familia, tema + ".cpp")) as f:
-        return ROW.findall(f.read())
+        found = []
+        for entry, params, pair, pair_params in ROW.findall(f.read()):
+            if entry:
+                found.append((entry, params))
+            else:  # a wide pair: the located form, then its twin
+                found.append(("widestr_nousar_" + pair, pair_params + "m"))
+                found.append(("widestr_fun_" + pair, pair_params))
+        return found
 
 
 def text(units, wide):
@@ -77,7 +84,7 @@ def seed(index, params, alias):
             out += bytes([SMALL + 40, 0])
         elif kind in "zuihb":
             out.append(SMALL + 2)
-        elif kind in "BU":
+        elif kind in "BUpP":
             out += bytes([SMALL + 1, 0])
         elif kind in "YrR":
             out.append(0)

@@ -1,7 +1,9 @@
 // The two accent maps, every value they may meet: the wide one folds Ý ý ÿ,
 // the byte one leaves them; neither touches anything else outside the
 // accented letters.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "comun/acentos.h"
 #include "gtest/gtest.h"
@@ -29,6 +31,27 @@ TEST(Acentos, BothMapsOverEveryValue) {
     EXPECT_EQ(accent_base(static_cast<char>(v)), byte);
   }
   EXPECT_EQ(accent_base(ZT_W('\uFFFF')), ZT_W('\uFFFF'));
+}
+
+// The run form gives the one-unit map for every unit, whatever the run's
+// length and its place among the sixteen-unit steps, into a buffer and in
+// place.
+TEST(Acentos, RunsMapAsTheOneUnitMap) {
+  std::vector<zt_wchar> todas;
+  for (unsigned v = 1; v <= 0xFFFF; ++v) todas.push_back(static_cast<zt_wchar>(v));
+  std::vector<zt_wchar> esperado(todas.size());
+  for (size_t i = 0; i < todas.size(); ++i) esperado[i] = accent_base(todas[i]);
+  std::vector<zt_wchar> salida(todas.size());
+  fold_accents(todas.data(), todas.size(), salida.data());
+  EXPECT_EQ(salida, esperado);
+  for (size_t inicio = 0xB0; inicio < 0xB0 + 17; ++inicio) {
+    for (size_t n : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{90}}) {
+      std::vector<zt_wchar> trozo(todas.begin() + inicio, todas.begin() + inicio + n);
+      fold_accents(trozo.data(), n, trozo.data());
+      EXPECT_TRUE(std::equal(trozo.begin(), trozo.end(), esperado.begin() + inicio))
+          << inicio << " " << n;
+    }
+  }
 }
 
 }  // namespace

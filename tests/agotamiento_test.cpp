@@ -131,6 +131,25 @@ TEST(Agotamiento, AHostServiceThatGivesNoBlockToTheCopyGetsItsReport) {
                        std::to_string(line_of("zetostr/creacion.cpp", "nueva != NULL")) +
                        ": failed check nueva != NULL\n");
 }
+
+// A request of no bytes met by null comes back: there is nothing to write.
+TEST(Agotamiento, AHostServiceMayMeetARequestOfNoBytesWithNull) {
+  const Streams r = run_program_apart("env", {"ZT_MEMORIA_NULA=1", ZT_ANFITRION, "vacio"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "(null)\nreturned\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// A service that lacks an entry ends the first call that needs it with a
+// message naming both.
+TEST(Agotamiento, AHostServiceThatLacksAnEntryEndsTheFirstCallThatNeedsIt) {
+  const Streams r = run_program_apart(ZT_ANFITRION, {"ids"});
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("zetostr: the service libtextomsg.so has no entry msgids_textos_con_id\n"),
+            std::string::npos)
+      << r.err;
+}
 #endif
 
 }  // namespace

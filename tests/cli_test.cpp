@@ -1,7 +1,11 @@
 // The front end: arguments parsed by signature, results and caller-held
 // values printed, usage errors caught before any call.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "declaraciones.h"
 #include "fixture.h"
 #include "llamada.h"
 #include "sistema.h"
@@ -34,22 +38,23 @@ TEST_F(FrontEnd, TextsNumbersAndCallerHeldValues) {
       {"widestr_fun_sustituye_opcional", {"old", "new"}, "new\n"},
       {"zetostr_destruyeListaCadenas", {"a|b|c"}, ""},
       {"zetostrhex_nousar_buffer_a_cadena_Base64", {"4d616e4d"}, "TWFuTQ==\n"},
-      {"zetostrhex_nousar_cadena_Base64_a_buffer", {"TWFuTQ==", "0"}, "4d616e4d\n4\n"},
+      {"zetostrhex_nousar_cadena_Base64_a_buffer", {"TWFuTQ=="}, "4d616e4d\n4\n"},
       {"zetostrhex_nousar_buffer_a_cadena_hexadecimal", {"00ABff"}, "00abff\n"},
-      {"zetostrhex_nousar_cadena_hex_a_buffer", {"00ABff", "9"}, "1\n3\n00abff\n"},
-      {"zetostrhex_nousar_cadena_hexadecimal_a_buffer", {"", "9"}, "\n0\n"},
+      {"zetostrhex_nousar_cadena_hex_a_buffer", {"00ABff"}, "1\n3\n00abff\n"},
+      {"zetostrhex_nousar_cadena_hexadecimal_a_buffer", {""}, "\n0\n"},
       {"zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal", {"00abff", "7"}, "00abff\n"},
-      {"zetostrhex_codifica_caracter_u", {"\xC2\xAB", "", ""}, "1\na\nb\n"},
-      {"zetostrhex_decodifica_caracter_u", {"4", "1", "x"}, "1\nA\n"},
+      {"zetostrhex_codifica_caracter_u", {"\xC2\xAB"}, "1\na\nb\n"},
+      {"zetostrhex_decodifica_caracter_u", {"4", "1"}, "1\nA\n"},
       {"strgetlasterror_texto_cod_error", {"600000"}, "\n"},
       // The caller's variable is released and printed after the result.
       {"ztmsgid_corrige_destruyendo_pp_texto_de_msg_si_procede", {"<1>a"}, "<1>a\n(null)\n"},
       {"tratatxt_prepara_almohadilla_espacios_y_salto_linea", {"#a "}, "\\#a\xC2\xAC\n"},
-      // An output variable starts at its argument and prints after the result.
-      {"tratatxt_traducir_codigos_color", {"a\\c05", "7"}, "a\x03\x05\n1\n"},
-      {"tratatxt_traducir_codigos_color_u", {"a", "7"}, "a\n7\n"},
-      {"tratatxt_busca_siguiente_simbolo_especial", {"ab#", "0", "9"}, "1\n2\n"},
-      {"tratatxt_busca_siguiente_simbolo_especial", {"ab", "0", "9"}, "0\n9\n"},
+      // An output variable takes no argument, starts at zero and prints
+      // after the result.
+      {"tratatxt_traducir_codigos_color", {"a\\c05"}, "a\x03\x05\n1\n"},
+      {"tratatxt_traducir_codigos_color_u", {"a"}, "a\n0\n"},
+      {"tratatxt_busca_siguiente_simbolo_especial", {"ab#", "0"}, "1\n2\n"},
+      {"tratatxt_busca_siguiente_simbolo_especial", {"ab", "0"}, "0\n0\n"},
       // A list an entry makes: its count, then one entry a line.
       {"zetostr_lista_de_subcadenas", {"a::b:: ", "::"}, "3\na\nb\n\n"},
       {"cad_lista_de_subcadenas_para_parametros", {"a,,b", ","}, "4\na\n\nb\n(null)\n"},
@@ -73,9 +78,6 @@ TEST_F(FrontEnd, LocatedWideEntriesTakeTheCallersTagAndLine) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].expresion, "num == 0");
   EXPECT_EQ(reports[0].mensaje, "(mimod, -7)");
-  EXPECT_EQ(front_end("widestr_nousar_copia", {"abc", "mod"}), "error: too few arguments");
-  EXPECT_EQ(front_end("widestr_nousar_copia", {"abc", "mod", "x"}),
-            "error: argument 2 does not fit parameter kind m");
 }
 
 // The arguments a fuzzer makes in memory: units of any value, a block seen
@@ -108,18 +110,96 @@ TEST_F(FrontEnd, RawArgumentsReachTheEntryAsMade) {
   expect_no_reports();
 }
 
-TEST_F(FrontEnd, UsageErrorsAreCaughtBeforeTheCall) {
-  EXPECT_EQ(front_end("cad_copia_cadena", {}), "error: too few arguments");
-  EXPECT_EQ(front_end("cad_copia_cadena", {"a", "b"}), "error: too many arguments");
-  EXPECT_EQ(front_end("creacadena", {"-1"}), "error: argument 1 does not fit parameter kind z");
-  EXPECT_EQ(front_end("creacadena_con_caracter", {"1", "ab"}),
-            "error: argument 2 does not fit parameter kind c");
-  EXPECT_EQ(front_end("zetostrhex_nousar_buffer_a_cadena_Base64", {"abc"}),
-            "error: argument 1 does not fit parameter kind x");
-  EXPECT_EQ(front_end("zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1", "2"}),
-            "error: too many arguments");
+// Each error names the argument by its place on the command line and the
+// parameter by its name in the header, with what it takes.
+TEST_F(FrontEnd, UsageErrorsNameTheParameter) {
+  const std::pair<std::pair<const char *, std::vector<std::string>>, const char *> cases[] = {
+      {{"cad_copia_cadena", {}}, "missing argument 1, cadena (byte text)"},
+      {{"cad_subcadena", {"a;b", ";"}}, "missing argument 3, num (32-bit unsigned)"},
+      {{"widestr_nousar_copia", {"abc", "mod"}},
+       "missing argument 3, linea_modulo_origen (caller location: module tag, then line)"},
+      {{"cad_copia_cadena", {"a", "b"}}, "too many arguments: it takes 1, not 2"},
+      {{"creacadena", {"-1"}}, "argument 1, n (size_t): '-1' does not fit"},
+      {{"creacadena", {" 1"}}, "argument 1, n (size_t): ' 1' does not fit"},
+      {{"creacadena_con_caracter", {"1", "ab"}},
+       "argument 2, caracter (byte character): 'ab' does not fit"},
+      {{"widestr_nousar_copia", {"abc", "mod", "x"}},
+       "argument 3, linea_modulo_origen (caller location: module tag, then line): 'x' does not "
+       "fit"},
+      {{"zetostrhex_nousar_buffer_a_cadena_Base64", {"abc"}},
+       "argument 1, buffer (byte buffer in hexadecimal): 'abc' does not fit"},
+      // An output variable takes no argument.
+      {{"zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1"}},
+       "too many arguments: it takes 1, not 2"},
+      {{"cad_reemplaza_texto", {"ab", "a", "b", "-1"}},
+       "argument 4, inicio (start: an index into the first text): '-1' does not fit"},
+  };
+  for (const auto &[call, error] : cases)
+    EXPECT_EQ(front_end(call.first, call.second), std::string("error: ") + error) << call.first;
   EXPECT_EQ(cli::find_entry("no_such_entry"), nullptr);
   expect_no_reports();
+}
+
+// The null token gives a pointer as null (a caller-held text as a variable
+// that holds null); after "--" it is a text like any other.
+TEST_F(FrontEnd, TheNullTokenGivesANullPointer) {
+  EXPECT_EQ(front_end("cad_copia_cadena_opcional", {"--null"}), "(null)\n");
+  EXPECT_EQ(front_end("cad_concatena_original", {"--null", "z"}), "z\n(null)\n");
+  EXPECT_EQ(front_end("widestr_fun_copia_opcional", {"--null"}), "(null)\n");
+  EXPECT_EQ(front_end("nousar_formatea", {"--null", "1"}),
+            "error: argument 1, formato (byte format and its arguments): a null format takes no "
+            "arguments");
+  expect_no_reports();
+  EXPECT_EQ(front_end("cad_copia_cadena", {"--null"}), "(null)\n");
+  EXPECT_EQ(take_reports().size(), 1u);
+
+  cli::Call::Options literal;
+  literal.literal_from = 0;
+  std::ostringstream out;
+  cli::Call call(*cli::find_entry("cad_copia_cadena"), std::vector<std::string>{"--null"}, out,
+                 literal);
+  ASSERT_TRUE(call.ok()) << call.error();
+  call.run();
+  EXPECT_EQ(out.str(), "--null\n");
+  expect_no_reports();
+}
+
+// A character that the ANSI code page lacks is said once per argument, and
+// the entry gets what the conversion gives for it (中 has no best fit on
+// Windows either: both give '?').
+TEST_F(FrontEnd, ACharacterTheCodePageLacksIsSaidOnce) {
+  std::ostringstream out;
+  cli::Call call(*cli::find_entry("cad_concatena"),
+                 std::vector<std::string>{"\xE4\xB8\xAD\xE2\x82\xAC\xE4\xB8\xAD", "a\xC3\xB1o"},
+                 out);
+  ASSERT_TRUE(call.ok()) << call.error();
+  EXPECT_EQ(call.notes(), std::vector<std::string>{
+                              "argument 1, org (caller-held byte text): \xE4\xB8\xAD is not in the "
+                              "ANSI code page (Windows-1252); the entry gets ?"});
+  call.run();
+  EXPECT_EQ(out.str(), "?\xE2\x82\xAC?a\xC3\xB1o\n");
+  expect_no_reports();
+}
+
+// Every letter of every signature stands for a parameter of the entry's
+// declaration of its kind's type; what no letter takes is the count of a
+// list or buffer, or a format's arguments.
+TEST(FrontEndTable, SignaturesMatchTheHeaders) {
+  for (const cli::Entry &e : cli::entries()) {
+    const cli::Declaration *d = cli::declaration_of(e.name);
+    ASSERT_NE(d, nullptr) << e.name;
+    std::vector<std::string> named;
+    for (const auto &names : cli::parameter_names(e))
+      for (const std::string &name : names) {
+        EXPECT_EQ(name.rfind("parameter ", 0), std::string::npos) << e.name << ": " << name;
+        named.push_back(name);
+      }
+    for (const cli::CParameter &p : cli::c_parameters(*d)) {
+      if (std::find(named.begin(), named.end(), p.name) != named.end()) continue;
+      EXPECT_TRUE(p.type == "uint32_t" || p.type == "uint32_t*" || p.type == "...")
+          << e.name << ": " << p.name << " takes no letter";
+    }
+  }
 }
 
 // A format's arguments are typed by its conversions, in the width the
@@ -190,7 +270,7 @@ TEST(FrontEndOptions, TheExitStatusSaysWhatHappened) {
        1,
        "b\n",
        "failed check num == 0 (mimod, 12)"},
-      {{"cad_copia_cadena"}, 2, "", "cad_copia_cadena s: "},
+      {{"cad_copia_cadena"}, 2, "", "cad_copia_cadena: missing argument 1, cadena"},
       // A request the memory service refuses ends the command with the
       // request named, not an abort.
       {{"creacadena", "18446744073709551615"},
@@ -225,6 +305,142 @@ TEST(FrontEndOptions, HelpAndVersionGoToStdout) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("zetostr ") + ZT_VERSION + "\n");
   EXPECT_EQ(version.err, "");
+}
+
+// --help ENTRY: the declaration and comment of the public header, then the
+// command line's arguments by their parameters' names.
+TEST(FrontEndOptions, HelpOfAnEntryGivesItsDeclarationAndArguments) {
+  const Streams byte = run_program_apart(ZT_ZETOSTR_CMD, {"--help", "cad_subcadena"});
+  EXPECT_EQ(byte.status, 0);
+  EXPECT_EQ(byte.err, "");
+  EXPECT_EQ(byte.out,
+            "char *cad_subcadena(const char *texto, char separador, uint32_t num);\n"
+            "\n"
+            "Field number `num` (from 0) of `texto`, fields separated by `separador`,\n"
+            "without its separator: two separators in a row, or one at the start or\n"
+            "the end, give an empty field. Past the last field, \"num == 0\" is\n"
+            "reported and the result is a copy of the last field. A zero `separador`\n"
+            "separates nothing: the whole text is field 0. A null `texto` is reported\n"
+            "(\"(texto) != NULL\") and gives null.\n"
+            "\n"
+            "zetostr cad_subcadena texto separador num\n"
+            "  texto (s)      byte text; --null for null\n"
+            "  separador (c)  byte character\n"
+            "  num (u)        32-bit unsigned\n");
+
+  // One entry of each other kind: its declaration first, its command line
+  // last but for the rows of its arguments.
+  struct Case {
+    const char *entry;
+    const char *declaration;
+    const char *line;
+  };
+  const Case cases[] = {
+      // A wide pair: the twin without the location has the comment too.
+      {"widestr_nousar_copia",
+       "zt_wchar *widestr_nousar_copia(const zt_wchar *cadena, const char *modulo_origen, "
+       "int32_t linea_modulo_origen);",
+       "zetostr widestr_nousar_copia cadena modulo_origen linea_modulo_origen"},
+      {"widestr_fun_copia", "zt_wchar *widestr_fun_copia(const zt_wchar *cadena);",
+       "zetostr widestr_fun_copia cadena"},
+      {"nousar_formatea", "char *nousar_formatea(const char *formato, ...);",
+       "zetostr nousar_formatea formato ARG..."},
+      // Output variables and made lists take no argument.
+      {"tratatxt_busca_siguiente_simbolo_especial",
+       "zt_bool tratatxt_busca_siguiente_simbolo_especial(const zt_wchar *texto, uint32_t "
+       "pos_inicial, uint32_t *pos_simbolo_especial_out);",
+       "zetostr tratatxt_busca_siguiente_simbolo_especial texto pos_inicial"},
+      {"cad_lista_de_subcadenas",
+       "uint32_t cad_lista_de_subcadenas(const char *texto, char separador, char ***lista);",
+       "zetostr cad_lista_de_subcadenas texto separador"},
+      {"zetostrhex_nousar_buffer_a_cadena_Base64",
+       "char *zetostrhex_nousar_buffer_a_cadena_Base64(const void *buffer, uint32_t "
+       "num_bytes_buffer);",
+       "zetostr zetostrhex_nousar_buffer_a_cadena_Base64 buffer"},
+  };
+  for (const Case &k : cases) {
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--help", k.entry});
+    EXPECT_EQ(r.status, 0) << k.entry;
+    EXPECT_EQ(r.out.rfind(std::string(k.declaration) + "\n\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(std::string("\n\n") + k.line + "\n  "), std::string::npos) << r.out;
+  }
+  const Streams takes =
+      run_program_apart(ZT_ZETOSTR_CMD, {"--help", "tratatxt_busca_siguiente_simbolo_especial"});
+  EXPECT_NE(takes.out.find("pos_simbolo_especial_out (U)  32-bit unsigned output variable: takes "
+                           "no argument\n"),
+            std::string::npos)
+      << takes.out;
+
+  const Streams unknown = run_program_apart(ZT_ZETOSTR_CMD, {"--help", "no_such_entry"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown entry 'no_such_entry'"), std::string::npos);
+}
+
+// "--" before the entry or among its arguments: what follows is given as
+// it reads.
+TEST(FrontEndOptions, DoubleDashEndsTheOptions) {
+  const std::pair<std::vector<std::string>, const char *> cases[] = {
+      {{"--", "cad_copia_cadena", "-x"}, "-x\n"},
+      {{"cad_copia_cadena", "--", "--null"}, "--null\n"},
+      {{"cad_concatena", "a", "--", "--"}, "a--\n"},
+  };
+  for (const auto &[args, out] : cases) {
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args);
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_EQ(r.out, out) << args[0];
+    EXPECT_EQ(r.err, "") << args[0];
+  }
+}
+
+// --each: one line of output per line of input, a malformed line said
+// with its number while the run goes on, and status 1 if any line did not
+// fit or made a report.
+TEST(FrontEndOptions, EachRunsTheEntryOncePerLine) {
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_each_input.txt";
+  const auto each = [&](const std::string &lines, std::vector<std::string> args) {
+    std::ofstream(input, std::ios::binary) << lines;
+    args.insert(args.begin(), "--each");
+    return run_program_apart(ZT_ZETOSTR_CMD, args, "", input.string());
+  };
+
+  Streams r = each("uno  \n  dos\n\ntres \xC3\xB1 \n", {"cad_RTrim_cadena", "-"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "uno\n  dos\n\ntres \xC3\xB1\n");
+  EXPECT_EQ(r.err, "");
+
+  // Line 2 is no number: said, an empty line in its place, and the run
+  // goes on; line 3 makes a report.
+  r = each("2\nzz\n0\n", {"creacadena_con_caracter", "-", "x"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "xx\n\n\n");
+  EXPECT_NE(r.err.find("zetostr: line 2: creacadena_con_caracter: argument 1, n (size_t): 'zz' "
+                       "does not fit\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("line 3"), std::string::npos) << r.err;
+  r = each("a\n\n", {"creacadena_con_caracter", "1", "-"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "a\n\n");
+  EXPECT_NE(r.err.find("zetostr: line 2: report from zetostr (ZETOSTR.DLL) line "),
+            std::string::npos)
+      << r.err;
+
+  // A list is one line, its entries joined by '|'; several values are
+  // tab-separated; every "-" is the line, and after "--" a "-" is a text.
+  r = each("a,b,,c\nx\n", {"cad_lista_de_subcadenas", "-", ","});
+  EXPECT_EQ(r.out, "4\ta|b||c\n1\tx\n");
+  r = each("ab\n", {"cad_concatena", "-", "-"});
+  EXPECT_EQ(r.out, "abab\n");
+  r = each("ab\n", {"cad_concatena", "-", "--", "-"});
+  EXPECT_EQ(r.out, "ab-\n");
+  r = each("TWFu\n", {"zetostrhex_nousar_buffer_a_cadena_Base64", "-"});
+  EXPECT_EQ(r.status, 1);  // "TWFu" is no hexadecimal buffer
+  r = each("4d616e\n", {"zetostrhex_nousar_buffer_a_cadena_Base64", "-"});
+  EXPECT_EQ(r.out, "TWFu\n");
+  EXPECT_EQ(r.status, 0);
+  std::error_code ignored;
+  fs::remove(input, ignored);
 }
 
 TEST(FrontEndOptions, ListGivesEveryEntryOrThoseThatMatch) {
@@ -274,7 +490,7 @@ TEST(FrontEndOptions, UsageErrorsGoToStderrWithStatusTwo) {
                                                        {"--bogus"},
                                                        {"-x"},
                                                        {"--version", "1"},
-                                                       {"--help", "me"},
+                                                       {"--help", "a", "b"},
                                                        {"--list", "a", "b"},
                                                        {"no_such_entry"},
                                                        {"cad_copia_cadena", "a", "b"}};

@@ -202,13 +202,13 @@ TEST_P(Kernel, LongRunsAgreeWithScalarAtUnalignedStarts) {
 // The levels with vector kernels of their own that this processor runs.
 std::vector<Level> vector_levels_here() {
   std::vector<Level> levels;
-  for (Level level : {Level::kSsse3, Level::kAvx2})
+  for (Level level : {Level::kSsse3, Level::kAvx2, Level::kAvx512Vbmi})
     if (simd::supported(level)) levels.push_back(level);
   return levels;
 }
 
 std::string level_name(const ::testing::TestParamInfo<Level> &info) {
-  return info.param == Level::kSsse3 ? "Ssse3" : "Avx2";
+  return info.param == Level::kSsse3 ? "Ssse3" : info.param == Level::kAvx2 ? "Avx2" : "Avx512Vbmi";
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectores, Kernel, ::testing::ValuesIn(vector_levels_here()), level_name);
@@ -248,7 +248,7 @@ TEST(Kernels, TheChoiceFollowsTheActiveLevel) {
     EXPECT_EQ(codec::kernels().hex_decode, codec::kernels(level).hex_decode);
     simd::limit(narrower[static_cast<int>(level)]);
     EXPECT_NE(codec::kernels().hex_decode, codec::kernels(level).hex_decode);
-    simd::limit(Level::kAvx512);
+    simd::limit(simd::kWidest);
   }
 }
 

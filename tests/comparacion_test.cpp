@@ -1,8 +1,10 @@
 // Order and equality of strings, both widths.
+#include <random>
 #include <vector>
 
 #include "fixture.h"
 #include "widestr.h"
+#include "zetostandarc.h"
 #include "zetostr.h"
 
 namespace zt::test {
@@ -88,6 +90,61 @@ TEST_F(Comparacion, CodeUnitOrderIsUnsignedAndIgnoresSurrogatePairs) {
   EXPECT_EQ(widestr_fun_compara_distinguiendo_may_y_min(alto, par), 1);
   // Code units above 0xFF are left by the accent map and compared as such.
   EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(ZT_W("\u0100"), ZT_W("A")), 1);
+  expect_no_reports();
+}
+
+// The wide lexicographic order as its definition reads: each pair of
+// units folded by the wide accent map into a one-unit string, the two
+// strings ordered by _wcsicmp, pair after pair until one string ends.
+int32_t pair_by_pair_order(const WideString &a, const WideString &b) {
+  for (size_t i = 0;; ++i) {
+    zt_wchar uno[] = {a.c_str()[i], 0};
+    zt_wchar otro[] = {b.c_str()[i], 0};
+    widestr_fun_convertir_cadena_sin_acentos(uno);
+    widestr_fun_convertir_cadena_sin_acentos(otro);
+    const int r = ztstdc__wcsicmp(uno, otro);
+    if (r != 0) return r < 0 ? -1 : 1;
+    if (a.c_str()[i] == 0 || b.c_str()[i] == 0) return 0;
+  }
+}
+
+// Texts of accented letters in both cases, their upper-case halves' twins
+// above 0xFF (0x1C1 and the like), ÿ and ß, and ASCII, long enough to be
+// folded in several runs, against the pair-by-pair order: equal texts, a
+// difference of case, of accent or of letter at any position, and one text
+// a prefix of the other.
+TEST_F(Comparacion, WideLexicographicOrderIsThePairByPairOrder) {
+  const std::vector<zt_wchar> unidades = {'a',   'A',   'e',   'Z',   '_',    ' ',  0xC1, 0xE1,
+                                          0xC6,  0xD7,  0xDD,  0xDF,  0xFD,   0xFF, 0xE0, 0xF1,
+                                          0x1C1, 0x1E1, 0x100, 0x2C0, 0xFFFF, 0xD1, 0xBF, 0x9F};
+  std::mt19937 azar(20261225);
+  const auto unidad = [&] { return unidades[azar() % unidades.size()]; };
+  for (int i = 0; i < 400; ++i) {
+    const size_t n = std::uniform_int_distribution<size_t>(0, 1200)(azar);
+    WideString a;
+    for (size_t j = 0; j < n; ++j) a.push_back(unidad());
+    WideString b = a;
+    switch (azar() % 4) {
+      case 0:
+        break;
+      case 1:
+        if (n > 0) b[azar() % n] = unidad();
+        break;
+      case 2:
+        b.resize(std::uniform_int_distribution<size_t>(0, n)(azar));
+        break;
+      case 3:
+        for (zt_wchar &c : b)
+          if (c >= 'a' && c <= 'z') c = static_cast<zt_wchar>(c - 32);
+        break;
+    }
+    ASSERT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(a.c_str(), b.c_str()),
+              pair_by_pair_order(a, b))
+        << n;
+    ASSERT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(b.c_str(), a.c_str()),
+              pair_by_pair_order(b, a))
+        << n;
+  }
   expect_no_reports();
 }
 

@@ -24,7 +24,6 @@ std::vector<std::string> sample_arguments(const char *params) {
         break;
       case cli::Kind::ByteChar:
       case cli::Kind::WideChar:
-      case cli::Kind::WideCharVar:
         args.push_back("a");
         break;
       case cli::Kind::Bytes:
@@ -33,6 +32,9 @@ std::vector<std::string> sample_arguments(const char *params) {
       case cli::Kind::OutBuffer:
         args.push_back("16");
         break;
+      case cli::Kind::BoolVar:
+      case cli::Kind::U32Var:
+      case cli::Kind::WideCharVar:
       case cli::Kind::BufferVar:
       case cli::Kind::MadeList:
       case cli::Kind::MadeWideList:
@@ -42,8 +44,8 @@ std::vector<std::string> sample_arguments(const char *params) {
       case cli::Kind::I32:
       case cli::Kind::I16:
       case cli::Kind::Bool:
-      case cli::Kind::BoolVar:
-      case cli::Kind::U32Var:
+      case cli::Kind::BytePosition:
+      case cli::Kind::WidePosition:
         args.push_back("1");
         break;
       case cli::Kind::ByteText:
@@ -69,7 +71,7 @@ TEST_P(Nulos, EachPointerArgumentNull) {
     SCOPED_TRACE("parameter " + std::to_string(i));
     std::ostringstream out;
     {
-      cli::Call call(entry, sample_arguments(entry.params), out, static_cast<int>(i));
+      cli::Call call(entry, sample_arguments(entry.params), out, {static_cast<int>(i)});
       ASSERT_TRUE(call.ok()) << call.error();
       call.run();
     }

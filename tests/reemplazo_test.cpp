@@ -338,10 +338,36 @@ void check_replace_all_against_the_loop(std::mt19937 &azar) {
   }
 }
 
+// Longer texts, mostly "a", and patterns of 1 to 20 characters: runs of
+// occurrences that overlap, cross the sixteen-byte steps of the scan and
+// reach its last positions, for patterns on either side of the longest
+// that the filtered scan takes.
+template <class Ch>
+void check_long_patterns_against_the_loop(std::mt19937 &azar) {
+  const auto pieza = [&azar](size_t min, size_t max) {
+    std::string s(std::uniform_int_distribution<size_t>(min, max)(azar), 'a');
+    for (char &c : s)
+      if (azar() % 8 == 0) c = 'b';
+    return s;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const std::string texto = pieza(0, 200);
+    const std::string buscada = pieza(1, 20);
+    const std::string sustituta = pieza(0, 24);
+    const std::string esperado = reference_replace_all(texto, buscada, sustituta);
+    Ch *s = Width<Ch>::copy(texto);
+    reemplaza_todas(&s, Width<Ch>::text(buscada).c_str(), Width<Ch>::text(sustituta).c_str());
+    ASSERT_EQ(text_of(s), esperado) << texto << " / " << buscada << " / " << sustituta;
+    Width<Ch>::destroy(&s);
+  }
+}
+
 TEST_F(Reemplazo, ReplaceEveryOccurrenceAsTheLoopOfSingleReplacements) {
   std::mt19937 azar(20261224);
   check_replace_all_against_the_loop<char>(azar);
   check_replace_all_against_the_loop<zt_wchar>(azar);
+  check_long_patterns_against_the_loop<char>(azar);
+  check_long_patterns_against_the_loop<zt_wchar>(azar);
   expect_no_reports();
 }
 
@@ -505,7 +531,8 @@ TEST_F(Reemplazo, CharacterRewriteChecks) {
 }
 
 // The start point of the text replacement is an index into the caller-held
-// text: negative for none, and one past the end stops at the terminator.
+// text: the null token for none, and one past the end stops at the
+// terminator.
 TEST_F(Reemplazo, FrontEndRows) {
   struct Case {
     const char *entry;
@@ -513,7 +540,7 @@ TEST_F(Reemplazo, FrontEndRows) {
     const char *printed;
   };
   const Case cases[] = {
-      {"cad_reemplaza_texto", {"uno y uno", "uno", "dos", "-1"}, "dos y uno\ndos y uno\n"},
+      {"cad_reemplaza_texto", {"uno y uno", "uno", "dos", "--null"}, "dos y uno\ndos y uno\n"},
       {"cad_reemplaza_texto", {"uno y uno", "uno", "dos", "1"}, "dos\nuno y dos\n"},
       {"widestr_fun_reemplaza_texto", {"uno", "", "+", "99"}, "+\nuno+\n"},
       {"cad_reemplaza_todas_cadenas", {"banana", "a", "aa"}, "baanaanaa\n"},

@@ -84,7 +84,7 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
 }
 
 Streams run_program_apart(const std::string &program, const std::vector<std::string> &args,
-                          const std::string &stdout_to) {
+                          const std::string &stdout_to, const std::string &stdin_from) {
   namespace fs = std::filesystem;
   static int runs = 0;
   const fs::path err_file =
@@ -92,6 +92,7 @@ Streams run_program_apart(const std::string &program, const std::vector<std::str
       ("zt_stderr_" + std::to_string(process_id()) + "_" + std::to_string(++runs));
   std::string command = command_line(program, args) + " 2>" + quoted(err_file.string());
   if (!stdout_to.empty()) command += " >" + quoted(stdout_to);
+  if (!stdin_from.empty()) command += " <" + quoted(stdin_from);
 #if defined(_WIN32)
   command.insert(command.begin(), '"');
   command.push_back('"');

@@ -29,9 +29,10 @@ struct Streams {
 };
 
 // Runs `program` with `args` as run_program does; with `stdout_to` its
-// standard output goes to that file instead of being gathered.
+// standard output goes to that file instead of being gathered, and with
+// `stdin_from` its standard input comes from that file.
 Streams run_program_apart(const std::string &program, const std::vector<std::string> &args,
-                          const std::string &stdout_to = "");
+                          const std::string &stdout_to = "", const std::string &stdin_from = "");
 
 // Whether the user's locale that the system's calls read has the language
 // of the POSIX locale name `nombre` ("tr_TR.UTF-8"). On Linux the tests set

@@ -35,19 +35,6 @@ class BoundedSink {
   size_t len_ = 0;
 };
 
-template <typename Ch>
-class StringSink {
- public:
-  explicit StringSink(std::basic_string<Ch> &out) : out_(out), start_(out.size()) {}
-  void put(const Ch *p, size_t n) { out_.append(p, n); }
-  void fill(Ch c, size_t n) { out_.append(n, c); }
-  size_t length() const { return out_.size() - start_; }
-
- private:
-  std::basic_string<Ch> &out_;
-  size_t start_;
-};
-
 enum class Size { None, HH, H, L, LL, BigL, I32, I64, W };
 
 struct Directive {
@@ -300,12 +287,25 @@ class Engine {
     return true;
   }
 
-  void send_ascii(const char *p, size_t n) {
-    if constexpr (kWide) {
-      for (size_t i = 0; i < n; ++i) emit(static_cast<Ch>(static_cast<unsigned char>(p[i])));
-    } else {
-      emit(p, n);
+  // Units of the other width, each converted by `convert`, sent a stretch
+  // at a time so that each stretch goes out as one run.
+  template <typename Src, typename Convert>
+  void send_converted(const Src *p, size_t n, Convert convert) {
+    Ch stretch[256];
+    while (n > 0 && !overflow_) {
+      const size_t k = std::min(n, sizeof stretch / sizeof stretch[0]);
+      for (size_t i = 0; i < k; ++i) stretch[i] = convert(p[i]);
+      emit(stretch, k);
+      p += k;
+      n -= k;
     }
+  }
+
+  void send_ascii(const char *p, size_t n) {
+    if constexpr (kWide)
+      send_converted(p, n, [](char c) { return static_cast<Ch>(static_cast<unsigned char>(c)); });
+    else
+      emit(p, n);
   }
 
   bool signed_integer(const Directive &s, char conv) {
@@ -451,16 +451,12 @@ class Engine {
 
   template <typename Src>
   void send_units(const Src *p, size_t n) {
-    if constexpr (std::is_same_v<Src, Ch>) {
+    if constexpr (std::is_same_v<Src, Ch>)
       emit(p, n);
-    } else {
-      for (size_t i = 0; i < n && !overflow_; ++i) {
-        if constexpr (kWide)
-          emit(cp_.widen(static_cast<unsigned char>(p[i])));
-        else
-          emit(cp_.narrow(p[i]));
-      }
-    }
+    else if constexpr (kWide)
+      send_converted(p, n, [this](char c) { return cp_.widen(static_cast<unsigned char>(c)); });
+    else
+      send_converted(p, n, [this](zt_wchar u) { return cp_.narrow(u); });
   }
 
   template <typename Src>
@@ -493,8 +489,7 @@ class Engine {
     if constexpr (std::is_same_v<Src, char>) {
       n = s.precision >= 0 ? strnlen(p, static_cast<size_t>(s.precision)) : std::strlen(p);
     } else {
-      const size_t limit = s.precision >= 0 ? static_cast<size_t>(s.precision) : SIZE_MAX;
-      while (n < limit && p[n]) ++n;
+      n = s.precision >= 0 ? wcsnlen(p, static_cast<size_t>(s.precision)) : wcslen(p);
     }
     padded(s, p, n);
   }
@@ -547,18 +542,6 @@ int bounded(Ch *buf, size_t count, const Ch *fmt, va_list args, const CodePage &
   return len <= count || !buf ? static_cast<int>(len) : -1;
 }
 
-template <typename Ch>
-int growable(std::basic_string<Ch> &out, const Ch *fmt, va_list args, const CodePage &cp) {
-  size_t before = out.size();
-  if (!fmt) return -1;
-  StringSink<Ch> sink(out);
-  if (!run(sink, fmt, args, cp)) {
-    out.resize(before);
-    return -1;
-  }
-  return static_cast<int>(sink.length());
-}
-
 }  // namespace
 
 int vsnprintf(char *buf, size_t count, const char *fmt, va_list args, const CodePage &cp) {
@@ -572,14 +555,5 @@ int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args, c
 std::vector<FormatArgument> format_arguments(const char *fmt) { return arguments_of(fmt); }
 
 std::vector<FormatArgument> format_arguments(const zt_wchar *fmt) { return arguments_of(fmt); }
-
-int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp) {
-  return growable(out, fmt, args, cp);
-}
-
-int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args,
-            const CodePage &cp) {
-  return growable(out, fmt, args, cp);
-}
 
 }  // namespace zt::crt

@@ -12,12 +12,21 @@
 namespace zt::crt {
 namespace {
 
+// The ASCII white space, 9 to 13 and 32: blank in every locale.
+template <typename Ch>
+bool is_ascii_space(Ch c) {
+  return c == ' ' || (c >= 9 && c <= 13);
+}
+
+// A byte's class is the current locale's; only bytes past ASCII can differ
+// from the ASCII rule, so only they ask the locale.
 template <typename Ch>
 bool is_space(Ch c) {
   if constexpr (std::is_same_v<Ch, char>)
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return is_ascii_space(c) ||
+           (static_cast<unsigned char>(c) >= 0x80 && std::isspace(static_cast<unsigned char>(c)));
   else
-    return c == ' ' || (c >= 9 && c <= 13);
+    return is_ascii_space(c);
 }
 
 template <typename Ch>
@@ -57,11 +66,20 @@ bool parse(const Ch *s, Ch **end, int base, Parsed &r) {
     base = p[0] == '0' ? 8 : 10;
   }
   const Ch *digits = p;
+  // The magnitude takes one more digit d while it is below `top`, or equal
+  // to it with d at most `last`; once it cannot, the digits are only read.
+  const uint64_t top = std::numeric_limits<uint64_t>::max() / static_cast<unsigned>(base);
+  const int last =
+      static_cast<int>(std::numeric_limits<uint64_t>::max() % static_cast<unsigned>(base));
   for (int d; (d = digit_value(*p)) < base; ++p) {
-    if (r.magnitude > (std::numeric_limits<uint64_t>::max() - d) / base)
+    if (r.magnitude < top || (r.magnitude == top && d <= last)) {
+      r.magnitude = r.magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+    } else {
       r.overflow = true;
-    else
-      r.magnitude = r.magnitude * base + d;
+      while (digit_value(*++p) < base) {
+      }
+      break;
+    }
   }
   finish(p == digits ? s : p);
   return p != digits;

@@ -110,7 +110,7 @@ void ascii_case_scalar(char *s, bool upper) {
 // reads no further.
 
 size_t length_up_to(const char *s, size_t n) { return strnlen(s, n); }
-size_t length_up_to(const zt_wchar *s, size_t n) { return kernels_for(s).wcsnlen(s, n); }
+size_t length_up_to(const zt_wchar *s, size_t n) { return wcsnlen(s, n); }
 
 // A text whose length is known up to where it has been read.
 template <class Ch>
@@ -377,12 +377,13 @@ ZT_AVX2 int casecmp_avx2(const Ch *a, const Ch *b) {
 ZT_AVX2 size_t wcsnlen_avx2(const zt_wchar *s, size_t n) {
   const __m256i zero = _mm256_setzero_si256();
   const char *p = simd::block_of<32>(s);
-  const char *limit = reinterpret_cast<const char *>(s + n);
+  // Where the n units end; any n, however large, only stops the scan later.
+  const uintptr_t limit = n < (UINTPTR_MAX - address(s)) / 2 ? address(s) + 2 * n : UINTPTR_MAX;
   uint32_t m = mask_of(_mm256_cmpeq_epi16(load_aligned(p), zero));
   m &= ~0u << (address(s) & 31);
   while (m == 0) {
     p += 32;
-    if (p >= limit) return n;
+    if (address(p) >= limit) return n;
     m = mask_of(_mm256_cmpeq_epi16(load_aligned(p), zero));
   }
   return std::min(
@@ -411,6 +412,10 @@ ZT_AVX2 inline uint32_t unit_or_end(const char *p, __m256i c) {
 
 // Aligned loads only, two a step once the scan reaches a 64-byte boundary.
 ZT_AVX2 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c) {
+  // A search that stops at its first unit (as the replace-all's do, one
+  // right behind the other) waits for no vector.
+  if (*s == c) return s;
+  if (*s == 0) return nullptr;
   const __m256i wanted = broadcast(c);
   const char *p = simd::block_of<32>(s);
   uint32_t m = unit_or_end(p, wanted) & (~0u << (address(s) & 31));
@@ -671,9 +676,9 @@ constexpr Kernels kScalar{
 };
 
 #if ZT_CRT_VECTORS
-constexpr simd::Table<Kernels> kTable{kScalar, nullptr, &kAvx2, &kAvx512};
+constexpr simd::Table<Kernels> kTable{kScalar, nullptr, &kAvx2, &kAvx512, nullptr};
 #else
-constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr};
+constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr, nullptr};
 #endif
 
 const Kernels &kernels() { return kTable(); }
@@ -701,6 +706,8 @@ const Ch *find(const Ch *s, const Ch *sub, const Ch *(*search)(const Ch *, const
 void limit_vectors(Vectors form) { simd::limit(form); }
 
 size_t wcslen(const zt_wchar *s) { return kernels_for(s).wcslen(s); }
+
+size_t wcsnlen(const zt_wchar *s, size_t n) { return kernels_for(s).wcsnlen(s, n); }
 
 int ascii_casecmp(const char *a, const char *b) { return kernels().casecmp(a, b); }
 

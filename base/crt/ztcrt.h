@@ -96,12 +96,6 @@ enum class FormatArgument {
 std::vector<FormatArgument> format_arguments(const char *fmt);
 std::vector<FormatArgument> format_arguments(const zt_wchar *fmt);
 
-/* Appends the output to out and returns its length, or -1 on a bad format
- * (out is then left as it was). */
-int vformat(std::string &out, const char *fmt, va_list args, const CodePage &cp = kCp1252);
-int vformat(std::basic_string<zt_wchar> &out, const zt_wchar *fmt, va_list args,
-            const CodePage &cp = kCp1252);
-
 /* Number readers with the Windows results: long is 32-bit, an overflow
  * clamps to the limit of the result type and sets errno to ERANGE; a null s
  * or a base other than 0 or 2..36 sets EINVAL and returns 0. Leading white space is
@@ -137,6 +131,9 @@ zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context);
 using Vectors = simd::Level;
 void limit_vectors(Vectors form);
 size_t wcslen(const zt_wchar *s);
+/* Units of s before its terminator, at most n: s need not be terminated
+ * within n units. */
+size_t wcsnlen(const zt_wchar *s, size_t n);
 /* The first occurrence of sub in s (s itself for an empty sub), or null;
  * linear in the lengths of both whatever their contents. */
 char *strstr(const char *s, const char *sub);

@@ -141,7 +141,7 @@ int LCMapStringEx(const zt_wchar *locale, uint32_t flags, const zt_wchar *src, i
   UErrorCode err = U_ZERO_ERROR;
   const int32_t needed = map(nullptr, 0, err);
   if (err != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(err)) {
-    return fail(ERROR_INVALID_PARAMETER);
+    return fail(ERROR_INVALID_PARAMETER);  // GCOVR_EXCL_LINE: ICU fails only without memory
   }
   if (dstlen == 0) {
     return needed;
@@ -153,7 +153,7 @@ int LCMapStringEx(const zt_wchar *locale, uint32_t flags, const zt_wchar *src, i
   err = U_ZERO_ERROR;
   map(mapped.data(), needed, err);
   if (U_FAILURE(err)) {
-    return fail(ERROR_INVALID_PARAMETER);
+    return fail(ERROR_INVALID_PARAMETER);  // GCOVR_EXCL_LINE: ICU fails only without memory
   }
   std::copy_n(mapped.data(), needed, dst);
   return needed;

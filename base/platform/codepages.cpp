@@ -55,7 +55,7 @@ SingleBytePage load_page(const char *icu_name) {
   UErrorCode err = U_ZERO_ERROR;
   UConverter *conv = ucnv_open(icu_name, &err);
   if (U_FAILURE(err)) {
-    return page;
+    return page;  // GCOVR_EXCL_LINE: ICU's data holds both pages this layer opens
   }
   ucnv_setToUCallBack(conv, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
   for (int b = 0; b < 256; ++b) {
@@ -186,8 +186,10 @@ ByteMap build_map(const SingleBytePage &from, const SingleBytePage &to, const ch
   UErrorCode err = U_ZERO_ERROR;
   UConverter *conv = ucnv_open(icu_to, &err);
   if (!from.ready || !to.ready || U_FAILURE(err)) {
+    // GCOVR_EXCL_START: ICU's data holds both pages this layer opens
     ucnv_close(conv);
     return map;
+    // GCOVR_EXCL_STOP
   }
   ucnv_setFallback(conv, true);
   ucnv_setFromUCallBack(conv, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
@@ -264,7 +266,7 @@ int MultiByteToWideChar(uint32_t codepage, uint32_t flags, const char *src, int 
   if (len == -1) {
     const size_t n = std::strlen(src);
     if (n >= INT_MAX) {
-      return fail(ERROR_INVALID_PARAMETER);
+      return fail(ERROR_INVALID_PARAMETER);  // GCOVR_EXCL_LINE: a text of 2 GiB, not made in tests
     }
     len = static_cast<int>(n) + 1;
   }

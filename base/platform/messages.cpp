@@ -72,9 +72,11 @@ static_assert(std::is_sorted(std::begin(kMessages), std::end(kMessages),
 // strerror_r comes in two forms: the GNU one returns the text, the POSIX one
 // writes it into the buffer and returns 0.
 [[maybe_unused]] const char *error_text(const char *text, const char *) { return text; }
+// GCOVR_EXCL_START: the POSIX form, which glibc's headers do not declare
 [[maybe_unused]] const char *error_text(int result, const char *buffer) {
   return result == 0 ? buffer : nullptr;
 }
+// GCOVR_EXCL_STOP
 
 // The text of `code`, or false when the system has none.
 bool message_text(uint32_t code, std::u16string &out) {

@@ -17,7 +17,8 @@ Level detect() {
   if (!__builtin_cpu_supports("avx2")) return Level::kSsse3;
   if (!__builtin_cpu_supports("avx512f") || !__builtin_cpu_supports("avx512bw"))
     return Level::kAvx2;
-  return Level::kAvx512;
+  if (!__builtin_cpu_supports("avx512vbmi")) return Level::kAvx512;
+  return Level::kAvx512Vbmi;
 #else
   return Level::kScalar;
 #endif

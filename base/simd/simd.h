@@ -27,9 +27,11 @@
 namespace zt::simd {
 
 // Instruction-set levels, each including every one before it: SSSE3, AVX2
-// (with the system saving its registers), AVX-512 F and BW.
-enum class Level { kScalar, kSsse3, kAvx2, kAvx512 };
-inline constexpr int kLevels = 4;
+// (with the system saving its registers), AVX-512 F and BW, and AVX-512's
+// byte permutes (VBMI).
+enum class Level { kScalar, kSsse3, kAvx2, kAvx512, kAvx512Vbmi };
+inline constexpr int kLevels = 5;
+inline constexpr Level kWidest = Level::kAvx512Vbmi;
 
 // The widest level this processor and its system run, read once.
 Level best();
@@ -57,10 +59,11 @@ void limit(Level ceiling);
 template <class Set>
 class Table {
  public:
-  constexpr Table(const Set &scalar, const Set *ssse3, const Set *avx2, const Set *avx512)
-      : sets_{&scalar, ssse3 ? ssse3 : &scalar, nullptr, nullptr} {
-    sets_[2] = avx2 ? avx2 : sets_[1];
-    sets_[3] = avx512 ? avx512 : sets_[2];
+  constexpr Table(const Set &scalar, const Set *ssse3, const Set *avx2, const Set *avx512,
+                  const Set *avx512_vbmi)
+      : sets_{&scalar, ssse3, avx2, avx512, avx512_vbmi} {
+    for (int level = 1; level < kLevels; ++level)
+      if (!sets_[level]) sets_[level] = sets_[level - 1];
   }
   const Set &at(Level level) const { return *sets_[static_cast<int>(level)]; }
   const Set &operator()() const { return at(active()); }

@@ -8,10 +8,9 @@ const std::vector<Entry> &zetostr_reemplazo_entries() {
   static const std::vector<Entry> kEntries = {
       {"cad_sustituye_subcadena", "Suus",
        [](Call &c) { cad_sustituye_subcadena(c.var(0), c.u32(1), c.u32(2), c.str(3)); }},
-      {"cad_reemplaza_texto", "Sssi",
+      {"cad_reemplaza_texto", "Sssp",
        [](Call &c) {
-         char **texto = c.var(0);
-         c.put_view(cad_reemplaza_texto(texto, c.str(1), c.str(2), start_point(c, 0, 3)));
+         c.put_view(cad_reemplaza_texto(c.var(0), c.str(1), c.str(2), start_point(c, 0, 3)));
        }},
       {"cad_reemplaza_todas_cadenas", "Sss",
        [](Call &c) { cad_reemplaza_todas_cadenas(c.var(0), c.str(1), c.str(2)); }},

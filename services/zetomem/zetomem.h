@@ -51,9 +51,11 @@ typedef enum {
 
 /* Called after each operation with the resulting block (the released block
  * for ZETOMEM_FREE), the size in bytes asked for (for ZETOMEM_FREE, the
- * element size) and the context given here. Null stops the observation. */
+ * element size) and the context given to zetomem_pon_observador. */
 typedef void (*zetomem_observador)(zetomem_operacion operacion, const void *bloque, size_t tam,
                                    void *contexto);
+/* Installs the observer of every later operation, with the context it is
+ * called with; null stops the observation. */
 ZT_EXPORT void zetomem_pon_observador(zetomem_observador observador, void *contexto);
 
 /* Called when the service refuses a request (one it cannot satisfy, or of

@@ -3,11 +3,11 @@
  * host or a test may install its own receiver.
  *
  * The default line is
- *   ztassert: MODULE:LINE: failed check EXPRESSION MESSAGE [MESSAGE]
- * with wide texts written as UTF-8, each message only when given (the wide
- * one after a space, the byte one in brackets), and "unexpected value" in
- * place of the check for error_interno_default_error. Every entry is safe
- * to call from any thread; a receiver is called on the reporting thread. */
+ *   ztassert: MODULE:LINE: failed check EXPRESSION WIDE-MESSAGE [MESSAGE]
+ * with wide texts written as UTF-8, each message only when given, and
+ * "unexpected value" in place of the check for error_interno_default_error.
+ * Every entry is safe to call from any thread; a receiver is called on the
+ * reporting thread. */
 #ifndef ZTASSERT_H
 #define ZTASSERT_H
 

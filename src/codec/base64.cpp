@@ -243,4 +243,71 @@ ZT_TARGET_AVX2 void base64_decode_avx2(const char *in, size_t groups, uint8_t *o
   base64_decode_ssse3(in, groups - g, out);
 }
 
+// ---- AVX-512 VBMI: 48 bytes, 64 characters a step ----
+//
+// Encoding: a byte permute lays each group of three as the word b a c b, a
+// multishift takes the four 6-bit fields out of it into bytes, and a second
+// permute looks each field up in the alphabet. Decoding: a two-table
+// permute gives each ASCII character its value (0 outside the alphabet),
+// the multiply-adds join four values into three bytes, and a permute packs
+// the 48 bytes together.
+
+namespace {
+
+// Output byte j of a step comes from byte `from` of the joined words.
+struct PackOrder {
+  char from[64];
+  constexpr PackOrder() : from() {
+    for (int j = 0; j < 48; ++j) from[j] = static_cast<char>(4 * (j / 3) + 2 - j % 3);
+  }
+};
+constexpr PackOrder kPackOrder;
+
+// The permutes in their zero-masking forms with every lane kept: GCC 12's
+// unmasked forms start from an undefined vector, which -Wmaybe-uninitialized
+// takes for a read of one.
+constexpr __mmask64 kAll = ~__mmask64{0};
+
+ZT_TARGET_AVX512_VBMI inline __m512i permute(__m512i from, __m512i indices) {
+  return _mm512_maskz_permutexvar_epi8(kAll, indices, from);
+}
+
+}  // namespace
+
+ZT_TARGET_AVX512_VBMI void base64_encode_avx512_vbmi(const uint8_t *in, size_t n, char *out) {
+  const __m512i spread =
+      _mm512_setr_epi32(0x01020001, 0x04050304, 0x07080607, 0x0a0b090a, 0x0d0e0c0d, 0x10110f10,
+                        0x13141213, 0x16171516, 0x191a1819, 0x1c1d1b1c, 0x1f201e1f, 0x22232122,
+                        0x25262425, 0x28292728, 0x2b2c2a2b, 0x2e2f2d2e);
+  // The fields of each word start at bits 10, 4, 22 and 16.
+  const __m512i shifts = _mm512_set1_epi64(0x3036242a1016040a);
+  const __m512i alphabet = _mm512_loadu_si512(kAlphabet);
+  size_t i = 0;
+  // A step reads 64 bytes and uses 48.
+  for (; i + 64 <= n; i += 48, out += 64) {
+    const __m512i v = _mm512_loadu_si512(in + i);
+    const __m512i fields = _mm512_maskz_multishift_epi64_epi8(kAll, shifts, permute(v, spread));
+    _mm512_storeu_si512(out, permute(alphabet, fields));
+  }
+  base64_encode_avx2(in + i, n - i, out);
+}
+
+ZT_TARGET_AVX512_VBMI void base64_decode_avx512_vbmi(const char *in, size_t groups, uint8_t *out) {
+  // The values of the 128 ASCII characters, in two tables of 64.
+  const __m512i low = _mm512_loadu_si512(kValues.value);
+  const __m512i high = _mm512_loadu_si512(kValues.value + 64);
+  const __m512i pack = _mm512_loadu_si512(kPackOrder.from);
+  size_t g = 0;
+  for (; g + 16 <= groups; g += 16, in += 64, out += 48) {
+    const __m512i c = _mm512_loadu_si512(in);
+    // Bytes of 128 and above are worth 0, as is every ASCII one outside the
+    // alphabet.
+    const __m512i values = _mm512_maskz_permutex2var_epi8(~_mm512_movepi8_mask(c), low, c, high);
+    const __m512i pairs = _mm512_maddubs_epi16(values, _mm512_set1_epi32(0x01400140));
+    const __m512i words = _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00011000));
+    _mm512_mask_storeu_epi8(out, (uint64_t{1} << 48) - 1, permute(words, pack));
+  }
+  base64_decode_avx2(in, groups - g, out);
+}
+
 }  // namespace zt::codec

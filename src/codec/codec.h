@@ -4,7 +4,7 @@
 // vector loads stay inside the caller's input.
 //
 // Each operation has a scalar form, the reference, and vector forms for
-// SSSE3 and AVX2 that agree with it byte for byte. `kernels()` gives the set
+// SSSE3, AVX2 and (Base64) AVX-512 VBMI that agree with it byte for byte. `kernels()` gives the set
 // of the active level of base/simd: the widest the processor runs.
 #ifndef ZT_CODEC_CODEC_H
 #define ZT_CODEC_CODEC_H
@@ -32,7 +32,7 @@ struct Kernels {
   void (*base64_decode)(const char *in, size_t groups, uint8_t *out);
 };
 
-// The kernels of one level (the AVX2 set for AVX-512); `level` must be
+// The kernels of one level (the AVX2 set for AVX-512 without VBMI); `level` must be
 // supported (simd::supported).
 const Kernels &kernels(simd::Level level);
 // The kernels of the active level.

@@ -10,6 +10,7 @@
 
 #define ZT_TARGET_SSSE3 __attribute__((target("ssse3")))
 #define ZT_TARGET_AVX2 __attribute__((target("avx2")))
+#define ZT_TARGET_AVX512_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
 namespace zt::codec {
 
@@ -23,9 +24,11 @@ bool hex_decode_avx2(const char *in, size_t n, uint8_t *out);
 void base64_encode_scalar(const uint8_t *in, size_t n, char *out);
 void base64_encode_ssse3(const uint8_t *in, size_t n, char *out);
 void base64_encode_avx2(const uint8_t *in, size_t n, char *out);
+void base64_encode_avx512_vbmi(const uint8_t *in, size_t n, char *out);
 void base64_decode_scalar(const char *in, size_t groups, uint8_t *out);
 void base64_decode_ssse3(const char *in, size_t groups, uint8_t *out);
 void base64_decode_avx2(const char *in, size_t groups, uint8_t *out);
+void base64_decode_avx512_vbmi(const char *in, size_t groups, uint8_t *out);
 
 }  // namespace zt::codec
 

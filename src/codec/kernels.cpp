@@ -11,9 +11,12 @@ constexpr Kernels kScalar{hex_encode_scalar, hex_decode_scalar, base64_encode_sc
 constexpr Kernels kSsse3{hex_encode_ssse3, hex_decode_ssse3, base64_encode_ssse3,
                          base64_decode_ssse3};
 constexpr Kernels kAvx2{hex_encode_avx2, hex_decode_avx2, base64_encode_avx2, base64_decode_avx2};
+// The byte permutes make Base64 a lookup of 64 lanes at a time; the
+// hexadecimal kernels keep their AVX2 forms.
+constexpr Kernels kAvx512Vbmi{hex_encode_avx2, hex_decode_avx2, base64_encode_avx512_vbmi,
+                              base64_decode_avx512_vbmi};
 
-// AVX-512 gains nothing over AVX2 at the speed of memory: it takes the AVX2 set.
-constexpr simd::Table<Kernels> kTable{kScalar, &kSsse3, &kAvx2, nullptr};
+constexpr simd::Table<Kernels> kTable{kScalar, &kSsse3, &kAvx2, nullptr, &kAvx512Vbmi};
 
 }  // namespace
 

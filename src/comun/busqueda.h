@@ -24,10 +24,15 @@ bool is_word_char(Ch c) {
   return (v >= 'A' && v <= 'Z') || (v >= 'a' && v <= 'z') || (v >= '0' && v <= '9') || v == '_';
 }
 
-// Blanks of the blank-string test. Carriage return is blank in byte strings
-// only; tab is blank in neither.
-inline bool is_blank(char c) { return c == ' ' || c == '\n' || c == '\r'; }
-inline bool is_blank(zt_wchar c) { return c == ZT_W(' ') || c == ZT_W('\n'); }
+// The run of blanks of the blank-string test at the start of `s`. Carriage
+// return is blank in byte strings only; tab is blank in neither. The byte
+// run is the C library's strspn, which reads the text a vector at a time.
+inline size_t blank_run(const char *s) { return svc::ztstdc_strspn(s, " \n\r"); }
+inline size_t blank_run(const zt_wchar *s) {
+  size_t n = 0;
+  while (s[n] == ZT_W(' ') || s[n] == ZT_W('\n')) ++n;
+  return n;
+}
 
 // Exact comparisons of the prefix and suffix tests. Byte strings compare
 // through strncmp; wide ones compare the prefix unit by unit and the suffix,
@@ -156,9 +161,7 @@ const Ch *find_word(const F &familia, const Ch *cadena, const Ch *palabra) {
 template <class Ch, class Via>
 zt_bool is_blank_string(const Via &via, const Ch *cadena) {
   if (!ZT_GIVEN(via, cadena)) return 0;
-  for (; *cadena; ++cadena)
-    if (!is_blank(*cadena)) return 0;
-  return CIERTO;
+  return cadena[blank_run(cadena)] == 0 ? CIERTO : 0;
 }
 
 }  // namespace zt

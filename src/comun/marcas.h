@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "check.h"
 #include "familia.h"
 #include "formatea.h"
@@ -203,17 +199,12 @@ size_t plain_run(const Ch *s, size_t n, Ch *w) {
   // Sixteen bytes a step: each step is copied whole and the run ends at the
   // first mark in it.
   constexpr size_t kStep = 16 / sizeof(Ch);
-  const auto equal = [](__m128i a, Ch c) {
-    if constexpr (sizeof(Ch) == 1)
-      return _mm_cmpeq_epi8(a, _mm_set1_epi8(static_cast<char>(c)));
-    else
-      return _mm_cmpeq_epi16(a, _mm_set1_epi16(static_cast<short>(c)));
-  };
   for (; n - i >= kStep; i += kStep) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
     if (w) _mm_storeu_si128(reinterpret_cast<__m128i *>(w + i), chunk);
-    const __m128i marks = _mm_or_si128(_mm_or_si128(equal(chunk, '@'), equal(chunk, '\\')),
-                                       equal(chunk, kColourCode));
+    const __m128i marks =
+        _mm_or_si128(_mm_or_si128(lanes_equal(chunk, Ch('@')), lanes_equal(chunk, Ch('\\'))),
+                     lanes_equal(chunk, static_cast<Ch>(kColourCode)));
     const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(marks));
     if (bits) return i + static_cast<size_t>(__builtin_ctz(bits)) / sizeof(Ch);
   }

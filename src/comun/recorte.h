@@ -60,12 +60,20 @@ void trim_right(Ch *linea) {
   trim_end(linea, Text<Ch>::length(linea));
 }
 
+// The run of spaces at the start of `s`; the byte run is the C library's
+// strspn, which reads the text a vector at a time.
+inline size_t space_run(const char *s) { return svc::ztstdc_strspn(s, " "); }
+inline size_t space_run(const zt_wchar *s) {
+  size_t n = 0;
+  while (s[n] == ZT_W(' ')) ++n;
+  return n;
+}
+
 // Moves the text behind the leading spaces of `cad`, terminator included,
 // to its front.
 template <class Ch>
 void trim_left(Ch *cad) {
-  size_t n = 0;
-  while (cad[n] == ' ') ++n;
+  const size_t n = space_run(cad);
   if (n == 0) return;
   move_chars(cad, cad + n, Text<Ch>::length(cad + n) + 1);
 }

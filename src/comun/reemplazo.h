@@ -7,6 +7,7 @@
 #ifndef ZT_COMUN_REEMPLAZO_H
 #define ZT_COMUN_REEMPLAZO_H
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -107,8 +108,103 @@ Ch *replace_first(const Via &via, Ch **texto_completo, const Ch *buscada, const 
 inline size_t saturated(size_t n, size_t m, size_t extra) {
   size_t product, sum;
   if (__builtin_mul_overflow(n, m, &product) || __builtin_add_overflow(product, extra, &sum))
-    return SIZE_MAX;
+    return SIZE_MAX;  // GCOVR_EXCL_LINE: texts of 2^32 characters and more, which no test holds
   return sum;
+}
+
+// The longest pattern the filtered scan below takes: its check of a
+// candidate costs up to this many comparisons, so the scan stays linear.
+// Longer patterns go to the runtime's linear search.
+inline constexpr size_t kFilteredPattern = 16;
+
+// Calls `visit(posicion)` for each occurrence of the `m` characters (1 to
+// kFilteredPattern) at `patron` in the `len` characters at `texto`, leftmost
+// first, each search going on behind the occurrence found, as a strstr loop
+// would find them. Candidates are the positions whose first and last
+// characters match, sixty-four bytes a step; nothing past `len` is read. The
+// occurrences are found a batch at a time and then visited, so that the
+// scan keeps its registers across the visits' calls. `visit` may rewrite
+// the text before the end of the occurrence it is given, never behind it.
+template <class Ch, class Visit>
+void for_each_short_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m,
+                               Visit visit) {
+  if (m > len) return;
+  constexpr size_t kLote = 64;
+  size_t lote[kLote];
+  size_t en_lote = 0;
+  const auto found = [&](size_t posicion) {
+    lote[en_lote++] = posicion;
+    if (en_lote < kLote) return;
+    for (size_t j = 0; j < kLote; ++j) visit(lote[j]);
+    en_lote = 0;
+  };
+  const size_t ultima = len - m;  // the last position an occurrence can start at
+  const Ch primero = patron[0];
+  const Ch final = patron[m - 1];
+  // The characters between the first and the last, at position i: a few,
+  // compared in place rather than by a call.
+  const auto inner_match = [&](size_t i) {
+    for (size_t j = 1; j + 1 < m; ++j)
+      if (texto[i + j] != patron[j]) return false;
+    return true;
+  };
+  size_t desde = 0;  // where the next occurrence may start
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixty-four bytes a step, each character sizeof(Ch) bits of the mask:
+  // a step holds a few occurrences of a short pattern, so the loop over
+  // them ends about once per step, not once per vector.
+  constexpr size_t kStep = 64 / sizeof(Ch);
+  constexpr size_t kLanes = 16 / sizeof(Ch);
+  constexpr unsigned kBits = sizeof(Ch);
+  const auto candidates_at = [&](size_t at) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + at + m - 1));
+    return static_cast<uint64_t>(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(lanes_equal(a, primero), lanes_equal(b, final)))));
+  };
+  for (; i <= ultima && ultima - i >= kStep - 1; i += kStep) {
+    if (desde >= i + kStep) continue;
+    uint64_t candidatos = candidates_at(i) | candidates_at(i + kLanes) << 16 |
+                          candidates_at(i + 2 * kLanes) << 32 | candidates_at(i + 3 * kLanes) << 48;
+    if (desde > i) candidatos &= ~uint64_t{0} << ((desde - i) * kBits);
+    while (candidatos) {
+      const size_t lane = static_cast<size_t>(__builtin_ctzll(candidatos)) / kBits;
+      const size_t posicion = i + lane;
+      size_t siguiente = lane + 1;
+      if (inner_match(posicion)) {
+        found(posicion);
+        desde = posicion + m;
+        siguiente = desde - i;
+      }
+      candidatos = siguiente >= kStep ? 0 : candidatos & (~uint64_t{0} << (siguiente * kBits));
+    }
+  }
+#endif
+  for (i = i < desde ? desde : i; i <= ultima; ++i) {
+    if (texto[i] != primero || texto[i + m - 1] != final || !inner_match(i)) continue;
+    found(i);
+    i += m - 1;
+  }
+  for (size_t j = 0; j < en_lote; ++j) visit(lote[j]);
+}
+
+// Calls `visit(posicion)` for each occurrence of `patron` (m characters, not
+// empty) in the `len` characters at `texto`, as for_each_short_occurrence
+// does, any length of pattern.
+template <class Ch, class Visit>
+void for_each_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m, Visit visit) {
+  if (m <= kFilteredPattern) return for_each_short_occurrence(texto, len, patron, m, visit);
+  for (const Ch *p = Text<Ch>::find(texto, patron); p; p = Text<Ch>::find(p + m, patron))
+    visit(static_cast<size_t>(p - texto));
+}
+
+// Copies n characters to `destino`, which lies before `origen` when the
+// two overlap: the pieces and replacements of the replace-all, short and
+// many, copied here rather than through a call of the wrapper each.
+template <class Ch>
+void copy_down(Ch *destino, const Ch *origen, size_t n) {
+  std::copy(origen, origen + n, destino);
 }
 
 // Replaces every occurrence of `buscada` (not empty) in *cadena by
@@ -125,29 +221,27 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   const StableText<Ch> texto(sustituta, Text<Ch>::length(sustituta), s, len1);
   const size_t m = patron.size();
   const size_t r = texto.size();
-  const auto find = [&patron](const Ch *desde) { return Text<Ch>::find(desde, patron.get()); };
 
   // Each piece between occurrences moves down to `escribe`, followed by the
   // replacement; the text is read from `lee` on, which the writes never
   // pass.
-  const Ch *lee = s;
+  size_t lee = 0;
   Ch *escribe = s;
-  const Ch *ocurrencia;
   if (r <= m) {
     // Shrinking or equal: the result fits where the text was.
-    ocurrencia = find(lee);
-    if (!ocurrencia) return;
-    do {
-      const size_t pieza = static_cast<size_t>(ocurrencia - lee);
-      if (escribe != lee) move_chars(escribe, lee, pieza);
-      move_chars(escribe + pieza, texto.get(), r);
+    bool found = false;
+    for_each_occurrence(s, len1, patron.get(), m, [&](size_t ocurrencia) {
+      const size_t pieza = ocurrencia - lee;
+      if (escribe != s + lee) copy_down(escribe, s + lee, pieza);
+      copy_down(escribe + pieza, texto.get(), r);
       escribe += pieza + r;
       lee = ocurrencia + m;
-    } while ((ocurrencia = find(lee)));
+      found = true;
+    });
     // With texts of equal length the rest is already in place.
-    if (r == m) return;
-    const size_t resto = len1 - static_cast<size_t>(lee - s);
-    move_chars(escribe, lee, resto + 1);
+    if (!found || r == m) return;
+    const size_t resto = len1 - lee;
+    move_chars(escribe, s + lee, resto + 1);
     *cadena = resize_block(s, static_cast<size_t>(escribe - s) + resto);
     return;
   }
@@ -156,21 +250,20 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   // of the block and build the result from the front. The gap between
   // `escribe` and `lee` starts at the growth and loses r - m per occurrence.
   size_t k = 0;
-  for (const Ch *p = find(s); p; p = find(p + m)) ++k;
+  for_each_occurrence(s, len1, patron.get(), m, [&k](size_t) { ++k; });
   if (k == 0) return;
   const size_t crecimiento = saturated(k, r - m, 0);
   s = *cadena = resize_block(s, saturated(k, r - m, len1));
-  move_chars(s + crecimiento, s, len1 + 1);
+  Ch *movido = s + crecimiento;
+  move_chars(movido, s, len1 + 1);
   escribe = s;
-  lee = s + crecimiento;
-  for (size_t i = 0; i < k; ++i) {
-    ocurrencia = find(lee);
-    const size_t pieza = static_cast<size_t>(ocurrencia - lee);
-    move_chars(escribe, lee, pieza);
-    move_chars(escribe + pieza, texto.get(), r);
+  for_each_occurrence(movido, len1, patron.get(), m, [&](size_t ocurrencia) {
+    const size_t pieza = ocurrencia - lee;
+    copy_down(escribe, movido + lee, pieza);
+    copy_down(escribe + pieza, texto.get(), r);
     escribe += pieza + r;
     lee = ocurrencia + m;
-  }
+  });
   // The rest of the text, behind the last occurrence, is already in place.
 }
 

@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "servicios.h"
 #include "zetostr_tipos.h"
 
@@ -94,6 +98,18 @@ inline void fill_chars(char *destino, char c, size_t n) {
 inline void fill_chars(zt_wchar *destino, zt_wchar c, size_t n) {
   for (size_t i = 0; i < n; ++i) destino[i] = c;
 }
+
+#if defined(__SSE2__)
+// The lanes of `a` equal to `c`, characters of either width: all ones in
+// each lane that is.
+template <class Ch>
+__m128i lanes_equal(__m128i a, Ch c) {
+  if constexpr (sizeof(Ch) == 1)
+    return _mm_cmpeq_epi8(a, _mm_set1_epi8(static_cast<char>(c)));
+  else
+    return _mm_cmpeq_epi16(a, _mm_set1_epi16(static_cast<short>(c)));
+}
+#endif
 
 }  // namespace zt
 

@@ -18,10 +18,13 @@ void *open_module(const char *name) { return dlopen(name, kMode); }
 // an interposed dlopen (a sanitizer's, say) does not see.
 void *open_module_beside(const char *name, const void *anchor) {
   Dl_info info;
+  // GCOVR_EXCL_BR_START: the anchor is this library's own code, and its
+  // path names a folder
   if (!dladdr(anchor, &info) || !info.dli_fname) return nullptr;
   std::string path = info.dli_fname;
   const size_t slash = path.rfind('/');
   path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + name;
+  // GCOVR_EXCL_BR_STOP
   return dlopen(path.c_str(), kMode);
 }
 

@@ -65,7 +65,7 @@ namespace zt::svc {
 // that tests it: the byte copy entry, which reports a null block.
 inline void *zetospy_nousar_calloc_as_given(size_t n, size_t tam) {
   static const auto fn = reinterpret_cast<decltype(&::zetospy_nousar_calloc)>(
-      bind(ZT_MEM_LIB, "zetospy_nousar_calloc"));
+      bind(ZT_MEM_LIB, "zetospy_nousar_calloc"));  // GCOVR_EXCL_BR_LINE: first-use guard
   return fn(n, tam);
 }
 
@@ -77,7 +77,7 @@ inline void *zetospy_nousar_calloc(size_t n, size_t tam) {
 
 inline void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   static const auto fn = reinterpret_cast<decltype(&::zetospy_nousar_realloc)>(
-      bind(ZT_MEM_LIB, "zetospy_nousar_realloc"));
+      bind(ZT_MEM_LIB, "zetospy_nousar_realloc"));  // GCOVR_EXCL_BR_LINE: first-use guard
   void *nuevo = fn(bloque, tam);
   if (!nuevo && tam != 0) no_block(bloque, tam);
   return nuevo;

@@ -1,9 +1,12 @@
 // Order and equality of wide strings.
 #include "comparacion.h"
 
+#include <algorithm>
+
 #include "acentos.h"
 #include "check.h"
 #include "servicios.h"
+#include "texto.h"
 #include "widestr.h"
 
 using namespace zt;
@@ -41,22 +44,41 @@ int32_t widestr_nousar_compara_sin_locale_distinguiendo_may_y_min(const zt_wchar
   }
 }
 
-// One character pair at a time, each folded by the wide accent map into a
-// one-character string that _wcsicmp compares: no copies are made. A string
-// that ends first is an empty string against a character, so it sorts first.
+// The order of _wcsicmp on each pair of characters, each folded by the wide
+// accent map into a string of its own, from the first pair on; a string
+// that ends first is an empty string against a character, so it sorts
+// first. _wcsicmp reads two strings position by position, so a run of
+// folded pairs asked of it in one call gives what the pairs asked one by
+// one would: the pairs are folded into two buffers on the stack, a run at
+// a time, and each run is compared in one call. No copies of the strings
+// are made.
 int32_t widestr_nousar_cadenas_compara_lexico_graficamente(const zt_wchar *cad1,
                                                            const zt_wchar *cad2,
                                                            const char *modulo_origen,
                                                            int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
   if (!ZT_GIVEN_BOTH(via, cad1, cad2)) return 0;
-  zt_wchar uno[2] = {0, 0};
-  zt_wchar otro[2] = {0, 0};
-  for (size_t i = 0;; ++i) {
-    uno[0] = accent_base(cad1[i]);
-    otro[0] = accent_base(cad2[i]);
+  constexpr size_t kTramo = 512;
+  zt_wchar uno[kTramo + 2];
+  zt_wchar otro[kTramo + 2];
+  for (size_t i = 0;; i += kTramo) {
+    // The pairs before the first terminator of either, up to the run's
+    // size; a run cut short ends with the pair that holds the terminator.
+    const zt_wchar *a = cad1 + i;
+    const zt_wchar *b = cad2 + i;
+    size_t n = std::min(length_up_to(a, kTramo), length_up_to(b, kTramo));
+    fold_accents(a, n, uno);
+    fold_accents(b, n, otro);
+    const bool fin = n < kTramo;
+    if (fin) {
+      uno[n] = accent_base(a[n]);
+      otro[n] = accent_base(b[n]);
+      ++n;
+    }
+    uno[n] = 0;
+    otro[n] = 0;
     const int32_t r = order_of(svc::ztstdc__wcsicmp(uno, otro));
-    if (r != 0 || cad1[i] == 0 || cad2[i] == 0) return r;
+    if (r != 0 || fin) return r;
   }
 }
 

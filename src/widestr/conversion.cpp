@@ -3,6 +3,7 @@
 // are zetostr/conversion.cpp.)
 #include "acentos.h"
 #include "check.h"
+#include "texto.h"
 #include "widestr.h"
 
 using namespace zt;
@@ -13,7 +14,14 @@ void widestr_nousar_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp, const cha
                                                  int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
   if (!ZT_GIVEN(via, cad_sin_sp)) return;
-  for (zt_wchar *p = cad_sin_sp; *p != 0; ++p) *p = accent_base(*p);
+  // A run at a time, measured just before it is mapped: the text is read
+  // from memory once.
+  constexpr size_t kTramo = 4096;
+  for (zt_wchar *p = cad_sin_sp;; p += kTramo) {
+    const size_t n = length_up_to(p, kTramo);
+    fold_accents(p, n, p);
+    if (n < kTramo) return;
+  }
 }
 
 // The library's own location for callers that have none to give. Each

@@ -119,6 +119,8 @@ extern "C" {
 
 void cad_convertir_ansi_cadena(char *str, int32_t modo) {
   if (!ZT_GIVEN(kZetostrVia, str)) return;
+  // Mode 1 keeps every byte: there is nothing to read.
+  if (modo == kModoSinCambio) return;
   for (char *p = str; *p != '\0'; ++p)
     *p = static_cast<char>(convert_byte(static_cast<unsigned char>(*p), modo));
 }

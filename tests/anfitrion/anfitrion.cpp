@@ -5,13 +5,16 @@
 // process with a message naming the request instead of writing through
 // the null block. The byte copy alone tests its block: it reports "nueva
 // != NULL" (the default receiver's line on stderr) and gives null, which
-// the host prints as "(null)".
+// the host prints as "(null)". Its message-text service (textos.cpp)
+// lacks the service's entry: the case "ids" must end with a message naming
+// it.
 #include <cstdio>
 #include <cstring>
 
 #include "formatea.h"
 #include "widestr.h"
 #include "zetostr.h"
+#include "ztmsgid.h"
 
 int main(int argc, char **argv) {
   if (argc != 2) return 2;
@@ -23,6 +26,14 @@ int main(int argc, char **argv) {
   } else if (std::strcmp(caso, "compara_sin_acentos") == 0) {
     // The comparison folds accents in copies of its own, which it writes.
     std::printf("%d\n", cad_cadenas_compara_lexico_graficamente("a", "b"));
+  } else if (std::strcmp(caso, "vacio") == 0) {
+    // A block of no bytes may be null: nothing is written into it.
+    char *s = creacadena(0);
+    std::printf("%s\n", s ? "block" : "(null)");
+    zetostr_destruye(&s);
+  } else if (std::strcmp(caso, "ids") == 0) {
+    char *s = ztmsgid_corrige_texto_ansi_de_msg_si_procede("<1> texto");
+    zetostr_destruye(&s);
   } else if (std::strcmp(caso, "copia_ancha") == 0) {
     zt_wchar *s = widestr_fun_copia(ZT_W("abc"));
     widestr_fun_destruye(&s);

@@ -257,6 +257,36 @@ TEST(BoundedFormat, WideFormatStringsAndCharacters) {
   }
 }
 
+// Strings longer than the engine's conversion stretch, of the format's
+// width and of the other, whole, cut by a precision and cut by the count.
+TEST(BoundedFormat, LongStringsOfEitherWidth) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(0x20 + i % 0xE0);
+  WideString wide;
+  for (char b : bytes) wide += zt::crt::widen_1252(static_cast<unsigned char>(b));
+  EXPECT_EQ(wfmt(ZT_W("%s"), wide.c_str()), wide);
+  EXPECT_EQ(wfmt(ZT_W("%.600s"), wide.c_str()), wide.substr(0, 600));
+  EXPECT_EQ(wfmt(ZT_W("%S"), bytes.c_str()), wide);
+  EXPECT_EQ(wfmt(ZT_W("%.600S|%d"), bytes.c_str(), 7), wide.substr(0, 600) + ZT_W("|7"));
+  EXPECT_EQ(fmt("%S", wide.c_str()), bytes);
+  EXPECT_EQ(fmt("%.600S|%d", wide.c_str(), 7), bytes.substr(0, 600) + "|7");
+
+  WideString cut(400, ZT_W('#'));
+  const auto bounded = [&cut](const zt_wchar *f, ...) {
+    va_list args;
+    va_start(args, f);
+    const int n = zt::crt::vsnwprintf(cut.data(), 300, f, args);
+    va_end(args);
+    return n;
+  };
+  EXPECT_EQ(bounded(ZT_W("%S"), bytes.c_str()), -1);
+  EXPECT_EQ(cut, wide.substr(0, 300) + WideString(100, ZT_W('#')));
+
+  // A precision stops the measure: the text need not be terminated.
+  const zt_wchar unterminated[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+  EXPECT_EQ(wfmt(ZT_W("%.5s"), unterminated), ZT_W("abcde"));
+}
+
 // %n, positional arguments, unknown conversions and a format cut after '%'
 // make the whole call fail: -1, nothing written through any argument, and an
 // empty string in a buffer that has room.

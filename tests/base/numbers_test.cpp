@@ -39,6 +39,8 @@ TEST(NumberReaders, WcstolAndWcstoul) {
       {ZT_W("-2147483648"), 10, kMin32, 11, 0},
       {ZT_W("-2147483649"), 10, kMin32, 11, ERANGE},
       {ZT_W("99999999999999999999999"), 10, kMax32, 23, ERANGE},  // beyond 64 bits too
+      {ZT_W("18446744073709551615"), 10, kMax32, 20, ERANGE},     // the 64-bit top
+      {ZT_W("1fffffffffffffffffz"), 16, kMax32, 18, ERANGE},      // the digits past it are read
       {ZT_W("0x1A"), 0, 26, 4, 0},
       {ZT_W("0X1a"), 16, 26, 4, 0},
       {ZT_W("1a"), 16, 26, 2, 0},
@@ -99,6 +101,10 @@ TEST(NumberReaders, WideAndByteAtoi) {
   const Case cases[] = {
       {"  -12abc", -12, 0, -12, 0},
       {"+7", 7, 0, 7, 0},
+      {"\t\n\v\f\r 9", 9, 0, 9, 0},
+      // bytes past ASCII (0xA0, 0x85) are no blanks in the C locale
+      {"\2405", 0, 0, 0, 0},
+      {"\2055", 0, 0, 0, 0},
       {"", 0, 0, 0, 0},
       {"x1", 0, 0, 0, 0},
       {"0x10", 0, 0, 0, 0},  // base 10 only

@@ -70,11 +70,11 @@ class GuardedPage {
 class Scan : public testing::TestWithParam<crt::Vectors> {
  protected:
   void SetUp() override { crt::limit_vectors(GetParam()); }
-  void TearDown() override { crt::limit_vectors(crt::Vectors::kAvx512); }
+  void TearDown() override { crt::limit_vectors(zt::simd::kWidest); }
 };
 
 std::string form_name(const testing::TestParamInfo<crt::Vectors> &info) {
-  static const char *const names[] = {"Units", "Ssse3", "Avx2", "Avx512"};
+  static const char *const names[] = {"Units", "Ssse3", "Avx2", "Avx512", "Avx512Vbmi"};
   return names[static_cast<int>(info.param)];
 }
 

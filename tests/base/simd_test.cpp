@@ -19,15 +19,18 @@ TEST(Simd, TheLevelsAreTheProcessors) {
   __builtin_cpu_init();
   const bool ssse3 = __builtin_cpu_supports("ssse3"), avx2 = __builtin_cpu_supports("avx2");
   const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  const bool vbmi = __builtin_cpu_supports("avx512vbmi");
   EXPECT_EQ(simd::supported(Level::kSsse3), ssse3);
   EXPECT_EQ(simd::supported(Level::kAvx2), ssse3 && avx2);
   EXPECT_EQ(simd::supported(Level::kAvx512), ssse3 && avx2 && avx512);
+  EXPECT_EQ(simd::supported(Level::kAvx512Vbmi), ssse3 && avx2 && avx512 && vbmi);
 #endif
   EXPECT_EQ(simd::active(), simd::best());
 }
 
 TEST(Simd, TheCeilingLowersTheActiveLevelOnly) {
-  for (Level ceiling : {Level::kScalar, Level::kSsse3, Level::kAvx2, Level::kAvx512}) {
+  for (Level ceiling :
+       {Level::kScalar, Level::kSsse3, Level::kAvx2, Level::kAvx512, Level::kAvx512Vbmi}) {
     simd::limit(ceiling);
     EXPECT_EQ(simd::active(), std::min(ceiling, simd::best()));
   }
@@ -40,14 +43,15 @@ struct Set {
 constexpr Set kScalar{0}, kAvx2{2};
 
 TEST(Simd, ALevelWithoutASetTakesTheOneBelow) {
-  constexpr simd::Table<Set> table{kScalar, nullptr, &kAvx2, nullptr};
+  constexpr simd::Table<Set> table{kScalar, nullptr, &kAvx2, nullptr, nullptr};
   EXPECT_EQ(table.at(Level::kScalar).id, 0);
   EXPECT_EQ(table.at(Level::kSsse3).id, 0);
   EXPECT_EQ(table.at(Level::kAvx2).id, 2);
   EXPECT_EQ(table.at(Level::kAvx512).id, 2);
+  EXPECT_EQ(table.at(Level::kAvx512Vbmi).id, 2);
   simd::limit(Level::kScalar);
   EXPECT_EQ(table().id, 0);
-  simd::limit(Level::kAvx512);
+  simd::limit(simd::kWidest);
   EXPECT_EQ(table().id, simd::best() >= Level::kAvx2 ? 2 : 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -220,7 +221,8 @@ TEST(Wrappers, CaseIgnoringComparisonFoldsByTheCLocale) {
   EXPECT_STREQ(reinterpret_cast<char *>(ztstdc__mbslwr(text)), "ca\xF1\xD1n 9z");
 }
 
-// In another locale the folding follows it, while iswalnum stays Unicode's.
+// In another locale the folding follows it, while iswalnum keeps the
+// runtime's default classes.
 TEST(Wrappers, CaseFollowsTheCurrentLocale) {
   if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
     GTEST_SKIP() << "no C.UTF-8 locale";
@@ -300,6 +302,21 @@ TEST(Wrappers, WcsicmpOfEveryBmpUnitFoldsAsTheRuntime) {
       ASSERT_EQ(sign(ztstdc__wcsicmp(one, other)), want) << std::hex << c << " " << d;
     }
   }
+}
+
+// Arguments at the ends of their ranges.
+TEST(Wrappers, ValuesAtTheEndsOfTheirRanges) {
+  // isspace takes any int: EOF and values past a byte are no spaces; a
+  // negative byte value is the byte of a signed char.
+  EXPECT_EQ(ztstdc_isspace(EOF), 0);
+  EXPECT_EQ(ztstdc_isspace(256 + ' '), 0);
+  EXPECT_EQ(ztstdc_isspace(-129), 0);
+  EXPECT_EQ(ztstdc_isspace(' '), 1);
+  EXPECT_EQ(ztstdc_isspace(static_cast<signed char>('\xA0')), 0);
+  // The span of an empty text, and of a text all of whose units count.
+  EXPECT_EQ(ztstdc_wcsspn(ZT_W(""), ZT_W("ab")), 0u);
+  EXPECT_EQ(ztstdc_wcsspn(ZT_W("abba"), ZT_W("ab")), 4u);
+  EXPECT_EQ(ztstdc_wcsspn(ZT_W("abc"), ZT_W("")), 0u);
 }
 
 }  // namespace
