@@ -25,8 +25,10 @@
 // the empty text: size() 0, empty(), equal to "", an empty view, data() and
 // c_str() null. Given to a function that calls an entry, it is passed on as
 // null: the entry reports it as its C header says and answers with its
-// neutral result (an empty owner for a null string). The text functions
-// (from_utf8, to_utf8, widen, narrow) read it as the empty text.
+// neutral result (an empty owner for a null string). What takes a view
+// reads it as the empty text: to_utf8, widen, narrow, Builder::append (which
+// appends nothing) and fields (one empty field). Views of wide text are
+// zetostr::wide_view, std::u16string_view (std::wstring_view on Windows).
 //
 // Text. Byte strings are in the ANSI code page (Windows-1252), not UTF-8:
 // from_utf8 / wide_from_utf8 bring UTF-8 in, to_utf8 and operator<< take it
@@ -457,10 +459,12 @@ inline std::ostream &operator<<(std::ostream &os, const WideString &s) {
 
 // ---- Linear building ----
 
-// A text built by appends in a buffer of its own that keeps its length and
-// grows geometrically, so n appends cost O(n). take() hands the text over
-// in one block of the memory service, of exactly its length + 1, released
-// as every string of the library is. Only take() touches the library.
+// A text built by appends (of the width's own characters: ANSI bytes for
+// a Builder) in a buffer of its own on the C heap, which keeps its length
+// and grows geometrically, so n appends cost O(n). take() hands the text
+// over in one block of the memory service, of exactly its length + 1,
+// released as every string of the library is. Only take() touches the
+// library.
 template <class Ch>
 class BasicBuilder {
  public:
@@ -589,7 +593,7 @@ class BasicFields {
    private:
     // The separator that ends the field starting at `p`, or the text's end.
     const Ch *next(const Ch *p) const noexcept {
-      if (sep_ == Ch()) return limite_;
+      if (sep_ == Ch() || p == limite_) return limite_;
       const Ch *hallado = std::char_traits<Ch>::find(p, static_cast<size_t>(limite_ - p), sep_);
       return hallado ? hallado : limite_;
     }
@@ -746,6 +750,34 @@ inline bool equal(Arg cad1, Arg cad2) { return cad_cadenas_iguales(cad1.get(), c
 inline bool equal(WideArg cad1, WideArg cad2) {
   return widestr_fun_cadenas_iguales(cad1.get(), cad2.get()) != 0;
 }
+// cad_cadenas_compara_lexico_graficamente and its wide twin: -1, 0 or 1,
+// ignoring case after accented letters are folded to their base letters.
+inline int32_t compare_folding_accents(Arg cad1, Arg cad2) {
+  return cad_cadenas_compara_lexico_graficamente(cad1.get(), cad2.get());
+}
+inline int32_t compare_folding_accents(WideArg cad1, WideArg cad2) {
+  return widestr_fun_cadenas_compara_lexico_graficamente(cad1.get(), cad2.get());
+}
+// widestr_fun_compara_sin_locale_distinguiendo_may_y_min: by raw code
+// units, without the C library.
+inline int32_t compare_units(WideArg cad1, WideArg cad2) {
+  return widestr_fun_compara_sin_locale_distinguiendo_may_y_min(cad1.get(), cad2.get());
+}
+// cad_cadenas_iguales_may_o_min, widestr_fun_cadenas_iguales_may_o_min.
+inline bool equal_ignoring_case(Arg cad1, Arg cad2) {
+  return cad_cadenas_iguales_may_o_min(cad1.get(), cad2.get()) != 0;
+}
+inline bool equal_ignoring_case(WideArg cad1, WideArg cad2) {
+  return widestr_fun_cadenas_iguales_may_o_min(cad1.get(), cad2.get()) != 0;
+}
+// cad_es_cadena_vacia, widestr_fun_es_cadena_vacia: the empty text (the
+// null string is reported, and is not).
+inline bool is_empty_text(Arg cadena) { return cad_es_cadena_vacia(cadena.get()) != 0; }
+inline bool is_empty_text(WideArg cadena) { return widestr_fun_es_cadena_vacia(cadena.get()) != 0; }
+// cad_es_cadena_en_blanco, widestr_fun_es_cadena_en_blanco: empty or blanks
+// only.
+inline bool is_blank(Arg cadena) { return cad_es_cadena_en_blanco(cadena.get()) != 0; }
+inline bool is_blank(WideArg cadena) { return widestr_fun_es_cadena_en_blanco(cadena.get()) != 0; }
 // cad_es_subcadena, widestr_fun_es_subcadena.
 inline bool contains(Arg str, Arg subc) { return cad_es_subcadena(str.get(), subc.get()) != 0; }
 inline bool contains(WideArg str, WideArg subc) {
@@ -833,6 +865,44 @@ inline size_t find_word(Arg cadena, Arg palabra) {
 }
 inline size_t find_word(WideArg cadena, WideArg palabra) {
   return detail::position(cadena.get(), widestr_fun_busca_palabra(cadena.get(), palabra.get()));
+}
+
+// cad_es_palabra_inicial: whether `org`, past its leading blanks, begins
+// with the word `inicial`.
+inline bool starts_with_word(Arg org, Arg inicial) {
+  return cad_es_palabra_inicial(org.get(), inicial.get()) != 0;
+}
+// cad_obten_primer_char_cadena, widestr_fun_obten_primer_char_cadena.
+inline char first_char(Arg cadena) { return cad_obten_primer_char_cadena(cadena.get()); }
+inline zt_wchar first_char(WideArg cadena) {
+  return widestr_fun_obten_primer_char_cadena(cadena.get());
+}
+// widestr_fun_strchr: where `c` first stands in `cadena`, or npos.
+inline size_t find_char(WideArg cadena, zt_wchar c) {
+  return detail::position(cadena.get(), widestr_fun_strchr(cadena.get(), c));
+}
+
+// ---- Numbers and character classes ----
+
+// cad_atof, cad_atoi, cad_atoi64, cad_atol and their wide twins: the
+// number at the start of the text.
+inline double to_double(Arg str) { return cad_atof(str.get()); }
+inline double to_double(WideArg str) { return widestr_fun_atof(str.get()); }
+inline int32_t to_int(Arg str) { return cad_atoi(str.get()); }
+inline int32_t to_int(WideArg str) { return widestr_fun_atoi(str.get()); }
+inline int64_t to_int64(Arg str) { return cad_atoi64(str.get()); }
+inline int64_t to_int64(WideArg str) { return widestr_fun_atoi64(str.get()); }
+inline zt_long to_long(Arg str) { return cad_atol(str.get()); }
+inline zt_long to_long(WideArg str) { return widestr_fun_atol(str.get()); }
+// widestr_fun_atoul.
+inline zt_ulong to_ulong(WideArg str) { return widestr_fun_atoul(str.get()); }
+// zetostr_es_digito, widestr_es_digito: '0' to '9'.
+inline bool is_digit(char caracter) { return zetostr_es_digito(caracter) != 0; }
+inline bool is_digit(zt_wchar caracter) { return widestr_es_digito(caracter) != 0; }
+// widestr_es_caracter_alfabetico (ASCII letters), widestr_es_caracter_alfa_numerico.
+inline bool is_letter(zt_wchar caracter) { return widestr_es_caracter_alfabetico(caracter) != 0; }
+inline bool is_letter_or_digit(zt_wchar caracter) {
+  return widestr_es_caracter_alfa_numerico(caracter) != 0;
 }
 
 // ---- Substring extraction ----

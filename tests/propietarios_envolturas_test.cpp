@@ -760,5 +760,86 @@ TEST_F(PropietariosEnvolturas, CopiesJoiningAndSearch) {
   });
 }
 
+TEST_F(PropietariosEnvolturas, ComparisonAndTests) {
+  expect_same({
+      {"compare_folding_accents",
+       [] { return std::to_string(zetostr::compare_folding_accents("cami\xF3n", "CAMION")); },
+       [] {
+         return std::to_string(cad_cadenas_compara_lexico_graficamente("cami\xF3n", "CAMION"));
+       }},
+      {"compare_folding_accents, wide",
+       [] { return std::to_string(zetostr::compare_folding_accents(ZT_W("\u00DDa"), ZT_W("yb"))); },
+       [] {
+         return std::to_string(
+             widestr_fun_cadenas_compara_lexico_graficamente(ZT_W("\u00DDa"), ZT_W("yb")));
+       }},
+      {"compare_units",
+       [] { return std::to_string(zetostr::compare_units(ZT_W("a"), ZT_W("\uFFFF"))); },
+       [] {
+         return std::to_string(
+             widestr_fun_compara_sin_locale_distinguiendo_may_y_min(ZT_W("a"), ZT_W("\uFFFF")));
+       }},
+      {"equal_ignoring_case", [] { return of(zetostr::equal_ignoring_case("ABC", "abc")); },
+       [] { return of(cad_cadenas_iguales_may_o_min("ABC", "abc") != 0); }},
+      {"equal_ignoring_case of null",
+       [] { return of(zetostr::equal_ignoring_case(ZT_W("a"), zetostr::WideString())); },
+       [] { return of(widestr_fun_cadenas_iguales_may_o_min(ZT_W("a"), nullptr) != 0); }, true},
+      {"is_empty_text",
+       [] { return of(zetostr::is_empty_text("")) + of(zetostr::is_empty_text(ZT_W("x"))); },
+       [] {
+         return of(cad_es_cadena_vacia("") != 0) + of(widestr_fun_es_cadena_vacia(ZT_W("x")) != 0);
+       }},
+      {"is_empty_text of null", [] { return of(zetostr::is_empty_text(zetostr::String())); },
+       [] { return of(cad_es_cadena_vacia(nullptr) != 0); }, true},
+      {"is_blank",
+       [] { return of(zetostr::is_blank(" \r\n")) + of(zetostr::is_blank(ZT_W(" \r"))); },
+       [] {
+         return of(cad_es_cadena_en_blanco(" \r\n") != 0) +
+                of(widestr_fun_es_cadena_en_blanco(ZT_W(" \r")) != 0);
+       }},
+      {"starts_with_word", [] { return of(zetostr::starts_with_word("  hola mundo", "hola")); },
+       [] { return of(cad_es_palabra_inicial("  hola mundo", "hola") != 0); }},
+      {"first_char of the empty text", [] { return std::to_string(zetostr::first_char(ZT_W(""))); },
+       [] { return std::to_string(widestr_fun_obten_primer_char_cadena(ZT_W(""))); }, true},
+      {"find_char", [] { return of(zetostr::find_char(ZT_W("abc"), ZT_W('c'))); },
+       [] {
+         const zt_wchar *t = ZT_W("abc");
+         return of(static_cast<size_t>(widestr_fun_strchr(t, ZT_W('c')) - t));
+       }},
+  });
+}
+
+TEST_F(PropietariosEnvolturas, NumbersAndCharacterClasses) {
+  expect_same({
+      {"to_double", [] { return std::to_string(zetostr::to_double(" -2.5x")); },
+       [] { return std::to_string(cad_atof(" -2.5x")); }},
+      {"to_int, wide", [] { return std::to_string(zetostr::to_int(ZT_W("42a"))); },
+       [] { return std::to_string(widestr_fun_atoi(ZT_W("42a"))); }},
+      {"to_int64", [] { return std::to_string(zetostr::to_int64("-9000000000")); },
+       [] { return std::to_string(cad_atoi64("-9000000000")); }},
+      {"to_long of null", [] { return std::to_string(zetostr::to_long(zetostr::String())); },
+       [] { return std::to_string(cad_atol(nullptr)); }, true},
+      {"to_ulong", [] { return std::to_string(zetostr::to_ulong(ZT_W("-1"))); },
+       [] { return std::to_string(widestr_fun_atoul(ZT_W("-1"))); }},
+      {"is_digit",
+       [] {
+         return of(zetostr::is_digit('7')) + of(zetostr::is_digit('\xB2')) +
+                of(zetostr::is_digit(ZT_W('\u0660')));
+       },
+       [] {
+         return of(zetostr_es_digito('7') != 0) + of(zetostr_es_digito('\xB2') != 0) +
+                of(widestr_es_digito(ZT_W('\u0660')) != 0);
+       }},
+      {"is_letter, is_letter_or_digit",
+       [] {
+         return of(zetostr::is_letter(ZT_W('\u00F1'))) + of(zetostr::is_letter_or_digit(ZT_W('9')));
+       },
+       [] {
+         return of(widestr_es_caracter_alfabetico(ZT_W('\u00F1')) != 0) +
+                of(widestr_es_caracter_alfa_numerico(ZT_W('9')) != 0);
+       }},
+  });
+}
+
 }  // namespace
 }  // namespace zt::test

@@ -51,6 +51,9 @@ TEST_F(PropietariosFormato, AFittingFormatGivesTheEntrysText) {
             zetostr::String(formatea("%s|%s|%.1s|%d|%5.1f|%c|%lld|%S", "ab", "cd", "ef", -3, 2.25,
                                      'x', 7LL, ZT_W("\u00F1"))));
   EXPECT_EQ(zetostr::format(ZT_W("%s-%S-%u"), zetostr::copy(ZT_W("w")), "b", 7u), ZT_W("w-b-7"));
+  // The entry itself, called with a fitting literal format, passes its
+  // compiler check clean (this file is built with -Wformat=2 -Werror).
+  EXPECT_EQ(zetostr::String(nousar_formatea("%s-%d-%u", "ab", 7, 4u)), "ab-7-4");
   expect_no_reports();
 }
 
