@@ -393,6 +393,36 @@ TEST(Platform, LCMapStringExLinguisticCasing) {
   EXPECT_EQ(same, kWindows ? ZT_W("\u00E9t\u00E9") : ZT_W("\u00C9T\u00C9"));
 }
 
+// The linguistic casing of every BMP unit alone in the user's locale,
+// against the system's answers (lcmap_linguistic_bmp.tsv lists the units
+// that either direction changes). The system maps one unit to one unit; the
+// stand-in's full mappings differ exactly where they make more than one
+// unit of one (ß to SS, İ to i and a dot, ŉ to ʼN).
+TEST(Platform, LCMapStringExOfEveryBmpUnitAsTheSystemMapsIt) {
+  std::vector<zt_wchar> want_upper(0x10000), want_lower(0x10000);
+  for (uint32_t c = 0; c <= 0xFFFF; ++c) want_upper[c] = want_lower[c] = static_cast<zt_wchar>(c);
+  for (const auto &row : zt::test::read_tsv("lcmap_linguistic_bmp.tsv")) {
+    want_upper[row.at(0)] = static_cast<zt_wchar>(row.at(1));
+    want_lower[row.at(0)] = static_cast<zt_wchar>(row.at(2));
+  }
+  int longer = 0;
+  for (uint32_t flags : {kUpper, kLower}) {
+    const std::vector<zt_wchar> &want = flags == kUpper ? want_upper : want_lower;
+    for (uint32_t c = 1; c <= 0xFFFF; ++c) {
+      const zt_wchar unit = static_cast<zt_wchar>(c);
+      zt_wchar out[4] = {};
+      const int n = p::LCMapStringEx(nullptr, flags, &unit, 1, out, 4, nullptr, nullptr, 0);
+      if (n > 1 && !kWindows) {
+        ++longer;
+        continue;
+      }
+      ASSERT_EQ(n, 1) << std::hex << c;
+      ASSERT_EQ(out[0], want[c]) << flags << std::hex << " " << c;
+    }
+  }
+  EXPECT_EQ(longer, kWindows ? 0 : 103);
+}
+
 TEST(Platform, LCMapStringExFailures) {
   // "ß" upper-cased grows past n + 1 units: 122, and nothing written beyond
   // the room given. (On Windows it stays ß and fits.)

@@ -1,8 +1,9 @@
 // Takes the Windows system's answers that the reference tables of this folder
 // hold, for every UTF-16 code unit or byte: the C runtime's iswalnum and the
-// folding of _wcsicmp in its default "C" locale, and the code-page
-// conversions of the ANSI (CP_ACP) and OEM (CP_OEMCP) code pages in both
-// directions. Built for Windows and run there (or under Wine); see README.md.
+// folding of _wcsicmp in its default "C" locale, the code-page conversions
+// of the ANSI (CP_ACP) and OEM (CP_OEMCP) code pages in both directions, and
+// the linguistic casing of LCMapStringEx in the user's locale. Built for
+// Windows and run there (or under Wine); see README.md.
 //
 //   take_reference.exe DIR   writes the tables into DIR
 #include <windows.h>
@@ -108,6 +109,29 @@ void oem_to_units(const std::string &dir) {
   std::fclose(f);
 }
 
+// The linguistic casing of LCMapStringEx in the user's locale, each unit
+// alone, both ways; listed only where one of them changes the unit.
+void linguistic_casing(const std::string &dir) {
+  FILE *f = open_table(dir, "lcmap_linguistic_bmp.tsv", "unit\tupper\tlower");
+  for (unsigned c = 1; c <= 0xFFFF; ++c) {
+    const wchar_t unit = static_cast<wchar_t>(c);
+    wchar_t upper[4] = {}, lower[4] = {};
+    const int nu = LCMapStringEx(nullptr, LCMAP_LINGUISTIC_CASING | LCMAP_UPPERCASE, &unit, 1,
+                                 upper, 4, nullptr, nullptr, 0);
+    const int nl = LCMapStringEx(nullptr, LCMAP_LINGUISTIC_CASING | LCMAP_LOWERCASE, &unit, 1,
+                                 lower, 4, nullptr, nullptr, 0);
+    if (nu != 1 || nl != 1) {
+      std::fprintf(stderr, "unit %04X does not map to one unit\n", c);
+      std::exit(1);
+    }
+    if (upper[0] != unit || lower[0] != unit) {
+      std::fprintf(f, "%04X\t%04X\t%04X\n", c, static_cast<unsigned>(upper[0]),
+                   static_cast<unsigned>(lower[0]));
+    }
+  }
+  std::fclose(f);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -124,5 +148,6 @@ int main(int argc, char **argv) {
   wcsicmp_folds(dir);
   units_to_pages(dir);
   oem_to_units(dir);
+  linguistic_casing(dir);
   return 0;
 }
