@@ -30,6 +30,11 @@ TEST(PlatformEnds, ALeadSurrogateEndingTheCountIsOneUnitWithoutADefault) {
   EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, pair.get(), 3, dst, 4, nullptr, nullptr),
             static_cast<int>(want.size()));
   EXPECT_EQ(std::string(dst, want.size()), want);
+  // A lead surrogate that no trail follows is one unit: what comes after it
+  // is converted in its own right.
+  const zt_wchar lone[] = {0xD83D, 'b', 0xDE00, 'c'};
+  EXPECT_EQ(p::WideCharToMultiByte(p::CP_ACP, 0, lone, 4, dst, 4, nullptr, nullptr), 4);
+  EXPECT_EQ(std::string(dst, 4), "?b?c");
 }
 
 }  // namespace
