@@ -49,6 +49,14 @@ TEST(Carga, AMissingServiceStopsTheFirstCallThatNeedsIt) {
   EXPECT_NE(r.out.find("loaded:\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(kWrappers), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("length:"), std::string::npos) << r.out;
+#if !defined(_WIN32)
+  // One message, naming the service and the entry that needed it; nothing
+  // runs past it.
+  EXPECT_NE(r.out.find("zetostr: cannot load the service " + kWrappers + " for ztstdc_strlen: "),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("has no entry"), std::string::npos) << r.out;
+#endif
 }
 
 }  // namespace

@@ -105,6 +105,10 @@ TEST(FormatSizes, ARefusedDirectiveFailsTheWholeCall) {
   EXPECT_EQ(wide_call("[%Lu|%wx]", 1, 2), "<refused>");
   EXPECT_EQ(byte_call("[%hhs]", "x"), "<refused>");
   EXPECT_EQ(byte_call("[%lp]", nullptr), "<refused>");
+  // I alone is the pointer's size; I3 and I6 are no size, and the digit
+  // left is no conversion.
+  EXPECT_EQ(byte_call("[%I3d]", 5), "<refused>");
+  EXPECT_EQ(byte_call("[%I6d]", 5), "<refused>");
 }
 
 }  // namespace
