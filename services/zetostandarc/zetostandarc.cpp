@@ -41,9 +41,12 @@ bool is_c_locale() {
 
 int sign(int d) { return (d > 0) - (d < 0); }
 
-// Folds a wide unit as _wcsicmp does outside the "C" locale: by the
-// locale's towlower.
-zt_wchar fold_wide(zt_wchar c) { return static_cast<zt_wchar>(std::towlower(c)); }
+// Folds a wide unit as _wcsicmp does outside the "C" locale: to the
+// system's simple lower case, the one CharLowerBuffW gives.
+zt_wchar fold_wide(zt_wchar c) {
+  zt::platform::CharLowerBuffW(&c, 1);
+  return c;
+}
 
 // _mbsupr / _mbslwr. A single-byte locale maps byte by byte; a multibyte one
 // maps whole characters and writes back only a mapping that keeps the byte

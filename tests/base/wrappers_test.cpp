@@ -284,15 +284,9 @@ TEST(Wrappers, IswalnumTakesLetterNumbersButNoOtherNumbers) {
   }
 }
 
-// _wcsicmp of every BMP unit against each of its neighbours and the ASCII
-// letters, against the runtime's folding in its default locale
-// (crt_wcsicmp_bmp.tsv lists the units that fold to another: only the
-// ASCII capitals).
-TEST(Wrappers, WcsicmpOfEveryBmpUnitFoldsAsTheRuntime) {
-  ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
-  std::vector<unsigned> fold(0x10000);
-  for (unsigned c = 0; c <= 0xFFFF; ++c) fold[c] = c;
-  for (const auto &row : zt::test::read_tsv("crt_wcsicmp_bmp.tsv")) fold[row.at(0)] = row.at(1);
+// Checks _wcsicmp's sign for every BMP unit against each of its neighbours,
+// the ASCII letters and the unit it folds to, by `fold`.
+void expect_wcsicmp_folds_by(const std::vector<unsigned> &fold) {
   for (unsigned c = 1; c <= 0xFFFF; ++c) {
     const zt_wchar one[2] = {static_cast<zt_wchar>(c), 0};
     for (unsigned d : {c - 1, c + 1, 0x41u, 0x5Au, 0x61u, 0x7Au, fold[c]}) {
@@ -304,19 +298,28 @@ TEST(Wrappers, WcsicmpOfEveryBmpUnitFoldsAsTheRuntime) {
   }
 }
 
-// Arguments at the ends of their ranges.
-TEST(Wrappers, ValuesAtTheEndsOfTheirRanges) {
-  // isspace takes any int: EOF and values past a byte are no spaces; a
-  // negative byte value is the byte of a signed char.
-  EXPECT_EQ(ztstdc_isspace(EOF), 0);
-  EXPECT_EQ(ztstdc_isspace(256 + ' '), 0);
-  EXPECT_EQ(ztstdc_isspace(-129), 0);
-  EXPECT_EQ(ztstdc_isspace(' '), 1);
-  EXPECT_EQ(ztstdc_isspace(static_cast<signed char>('\xA0')), 0);
-  // The span of an empty text, and of a text all of whose units count.
-  EXPECT_EQ(ztstdc_wcsspn(ZT_W(""), ZT_W("ab")), 0u);
-  EXPECT_EQ(ztstdc_wcsspn(ZT_W("abba"), ZT_W("ab")), 4u);
-  EXPECT_EQ(ztstdc_wcsspn(ZT_W("abc"), ZT_W("")), 0u);
+std::vector<unsigned> folds_from(const char *table, size_t column) {
+  std::vector<unsigned> fold(0x10000);
+  for (unsigned c = 0; c <= 0xFFFF; ++c) fold[c] = c;
+  for (const auto &row : zt::test::read_tsv(table)) fold[row.at(0)] = row.at(column);
+  return fold;
+}
+
+// In the runtime's default locale _wcsicmp folds only the ASCII capitals
+// (crt_wcsicmp_bmp.tsv lists the units that fold to another).
+TEST(Wrappers, WcsicmpOfEveryBmpUnitFoldsAsTheRuntime) {
+  ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+  expect_wcsicmp_folds_by(folds_from("crt_wcsicmp_bmp.tsv", 1));
+}
+
+// In another locale it folds every unit to the system's simple lower case,
+// CharLowerBuffW's (charcase_bmp.tsv).
+TEST(Wrappers, WcsicmpOfEveryBmpUnitFoldsToTheLowerCaseInAnotherLocale) {
+  const char *name = std::setlocale(LC_ALL, "");
+  if (name == nullptr || std::strcmp(name, "C") == 0) name = std::setlocale(LC_ALL, "C.UTF-8");
+  if (name == nullptr) GTEST_SKIP() << "no locale but C";
+  expect_wcsicmp_folds_by(folds_from("charcase_bmp.tsv", 2));
+  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 //   take_reference.exe DIR   writes the tables into DIR
 #include <windows.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -70,6 +71,27 @@ void wcsicmp_folds(const std::string &dir) {
     if (static_cast<unsigned>(fold[c]) != c) std::fprintf(f, "%04X\t%04X\n", c, fold[c]);
   }
   std::fclose(f);
+}
+
+// In the user's locale _wcsicmp folds every unit to CharLowerBuffW's lower
+// case (charcase_bmp.tsv), which the tests take as its answer there: a
+// runtime that folds otherwise stops the run.
+void wcsicmp_folds_in_the_users_locale() {
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    std::fprintf(stderr, "no user's locale\n");
+    std::exit(1);
+  }
+  for (unsigned c = 1; c <= 0xFFFF; ++c) {
+    const wchar_t one[2] = {static_cast<wchar_t>(c), 0};
+    wchar_t lower = one[0];
+    CharLowerBuffW(&lower, 1);
+    if (static_cast<unsigned>(_wcsicmp(one, L"\x0001") + 1) != static_cast<unsigned>(lower)) {
+      std::fprintf(stderr, "_wcsicmp in the user's locale does not fold %04X to its lower case\n",
+                   c);
+      std::exit(1);
+    }
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 // One unit to each page: the byte it becomes and whether the page's default
@@ -146,6 +168,7 @@ int main(int argc, char **argv) {
   const std::string dir = argv[1];
   alnum_runs(dir);
   wcsicmp_folds(dir);
+  wcsicmp_folds_in_the_users_locale();
   units_to_pages(dir);
   oem_to_units(dir);
   linguistic_casing(dir);
