@@ -35,23 +35,29 @@ TEST(Acentos, BothMapsOverEveryValue) {
 
 // The run form gives the one-unit map for every unit, whatever the run's
 // length and its place among the sixteen-unit steps, into a buffer and in
-// place.
+// place, at each vector level this processor has.
 TEST(Acentos, RunsMapAsTheOneUnitMap) {
   std::vector<zt_wchar> todas;
   for (unsigned v = 1; v <= 0xFFFF; ++v) todas.push_back(static_cast<zt_wchar>(v));
   std::vector<zt_wchar> esperado(todas.size());
   for (size_t i = 0; i < todas.size(); ++i) esperado[i] = accent_base(todas[i]);
-  std::vector<zt_wchar> salida(todas.size());
-  fold_accents(todas.data(), todas.size(), salida.data());
-  EXPECT_EQ(salida, esperado);
-  for (size_t inicio = 0xB0; inicio < 0xB0 + 17; ++inicio) {
-    for (size_t n : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{90}}) {
-      std::vector<zt_wchar> trozo(todas.begin() + inicio, todas.begin() + inicio + n);
-      fold_accents(trozo.data(), n, trozo.data());
-      EXPECT_TRUE(std::equal(trozo.begin(), trozo.end(), esperado.begin() + inicio))
-          << inicio << " " << n;
+  for (simd::Level level : {simd::Level::kScalar, simd::Level::kSsse3}) {
+    if (!simd::supported(level)) continue;
+    SCOPED_TRACE("level " + std::to_string(static_cast<int>(level)));
+    simd::limit(level);
+    std::vector<zt_wchar> salida(todas.size());
+    fold_accents(todas.data(), todas.size(), salida.data());
+    EXPECT_EQ(salida, esperado);
+    for (size_t inicio = 0xB0; inicio < 0xB0 + 17; ++inicio) {
+      for (size_t n : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{90}}) {
+        std::vector<zt_wchar> trozo(todas.begin() + inicio, todas.begin() + inicio + n);
+        fold_accents(trozo.data(), n, trozo.data());
+        EXPECT_TRUE(std::equal(trozo.begin(), trozo.end(), esperado.begin() + inicio))
+            << inicio << " " << n;
+      }
     }
   }
+  simd::limit(simd::kWidest);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@ Level detect() {
   __builtin_cpu_init();
   // Each level needs the ones before it; "avx2" is also false where the
   // system does not save the AVX registers.
+  // GCOVR_EXCL_START: a run takes the one way of this processor
   if (!__builtin_cpu_supports("ssse3")) return Level::kScalar;
   if (!__builtin_cpu_supports("avx2")) return Level::kSsse3;
   if (!__builtin_cpu_supports("avx512f") || !__builtin_cpu_supports("avx512bw"))
     return Level::kAvx2;
   if (!__builtin_cpu_supports("avx512vbmi")) return Level::kAvx512;
   return Level::kAvx512Vbmi;
+  // GCOVR_EXCL_STOP
 #else
   return Level::kScalar;
 #endif

@@ -23,6 +23,7 @@
 #include <tmmintrin.h>
 #endif
 
+#include "simd.h"
 #include "zetostr_tipos.h"
 
 namespace zt {
@@ -147,11 +148,7 @@ __attribute__((target("ssse3"))) inline void fold_accents_ssse3(const zt_wchar *
 // `s`).
 inline void fold_accents(const zt_wchar *s, size_t n, zt_wchar *out) {
 #if defined(__SSE2__)
-  static const bool ssse3 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("ssse3") != 0;
-  }();
-  if (ssse3) return fold_accents_ssse3(s, n, out);
+  if (simd::active() >= simd::Level::kSsse3) return fold_accents_ssse3(s, n, out);
 #endif
   fold_accents_scalar(s, n, out);
 }

@@ -65,7 +65,10 @@ struct Optional;
 template <>
 struct Optional<char> {
   static char *copy(const ByteFamily &, const char *s) { return cad_copia_cadena_opcional(s); }
+  // GCOVR_EXCL_START: no byte entry replaces in the optional mode; replace()
+  // names this for either width
   static void destroy(const ByteFamily &, char **s) { zetostr_destruye_opcional(s); }
+  // GCOVR_EXCL_STOP
 };
 
 template <>

@@ -86,8 +86,6 @@ unsigned char convert_byte(unsigned char caracter, int32_t modo) {
   switch (modo) {
     case kModoOem:
       return to_oem(caracter);
-    case kModoSinCambio:
-      return caracter;
     case kModoAscii:
       return kAscii[caracter];
     default:
