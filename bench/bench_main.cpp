@@ -131,7 +131,12 @@ int main(int argc, char **argv) {
       for (const auto &[lado, body] : {std::pair{"ours", &c.ours}, std::pair{"peer", &c.peer}}) {
         auto *b = benchmark::RegisterBenchmark((c.name + "/" + lado).c_str(), *body);
         b->Arg(size)->Unit(benchmark::kMicrosecond);
-        if (c.manual_time) b->UseManualTime();
+        // A case that times itself makes each iteration's input anew, which
+        // may cost far more than the call: its count of calls is fixed, the
+        // same work at every size (one call at 16 MiB), rather than grown
+        // until the timed calls fill the minimum time.
+        if (c.manual_time)
+          b->UseManualTime()->Iterations(std::clamp<int64_t>(16 * zt::bench::kMiB / size, 1, 4096));
         if (smallest) b->Iterations(1);
       }
     }

@@ -4,6 +4,7 @@
 // text of one letter, a pattern of that letter and one other at its end)
 // is the worst case of a naive search; the wide entry is held to its byte
 // twin there.
+#include <ctype.h>
 #include <string.h>
 
 #include <string>
@@ -119,6 +120,18 @@ ZT_CASE(
       for (auto _ : state) benchmark::DoNotOptimize(texto.find(u'#'));
     });
 
+// A unit that the text lacks: the whole text is read.
+ZT_CASE(
+    "widestr_fun_strchr", kLongSizes,
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(zt::bench::ascii_text(state.range(0)));
+      for (auto _ : state) benchmark::DoNotOptimize(widestr_fun_strchr(texto.c_str(), u'#'));
+    },
+    [](benchmark::State &state) {
+      const std::u16string texto = zt::bench::widen(zt::bench::ascii_text(state.range(0)));
+      for (auto _ : state) benchmark::DoNotOptimize(texto.find(u'#'));
+    });
+
 // The word inside longer words every ~64 bytes (a partial match each time
 // that the boundary test turns down), and whole at the end.
 std::string with_partial_words(int64_t n) {
@@ -174,6 +187,33 @@ ZT_CASE(
     [](benchmark::State &state) {
       const std::string texto = blanks(state.range(0));
       for (auto _ : state) benchmark::DoNotOptimize(!blank_by_strspn(texto.c_str()));
+    });
+
+// n blanks of every kind isspace knows, then the word: the blanks are
+// skipped before the word is compared.
+std::string word_after_blanks(int64_t n) {
+  std::string s(static_cast<size_t>(n), ' ');
+  const char otros[] = "\t\n\v\f\r";
+  for (size_t at = 7; at < s.size(); at += 8) s[at] = otros[at / 8 % 5];
+  return s + std::string(kWord) + " fin";
+}
+
+bool word_first_by_strspn(const char *s, std::string_view palabra) {
+  s += strspn(s, " \t\n\v\f\r");
+  return strncmp(s, palabra.data(), palabra.size()) == 0 && isspace(s[palabra.size()]);
+}
+
+ZT_CASE(
+    "cad_es_palabra_inicial", kLongSizes,
+    [](benchmark::State &state) {
+      const std::string texto = word_after_blanks(state.range(0));
+      const std::string palabra(kWord);
+      for (auto _ : state)
+        benchmark::DoNotOptimize(cad_es_palabra_inicial(texto.c_str(), palabra.c_str()));
+    },
+    [](benchmark::State &state) {
+      const std::string texto = word_after_blanks(state.range(0));
+      for (auto _ : state) benchmark::DoNotOptimize(word_first_by_strspn(texto.c_str(), kWord));
     });
 
 // The size is the pattern's length: that many - 1 letters "a" and a "b",

@@ -1,6 +1,6 @@
 # Writes OUT, the rows of the entries' declarations as the public headers
-# give them: {"name", "declaration", "comment"}, for `zetostr --help ENTRY`
-# and the parameter names of the front end's errors.
+# give them: {"name", "declaration", "comment", "header"}, for `zetostr
+# --help ENTRY` and the parameter names of the front end's errors.
 #   cmake -DOUT=declaraciones.inc -DINCLUDE_DIR=include -P declaraciones.cmake
 # A declaration is a line that opens with ZT_EXPORT, up to its semicolon;
 # its comment is the last comment before it with only declarations and
@@ -34,6 +34,7 @@ list(SORT headers)
 set(rows "")
 foreach(header IN LISTS headers)
   file(READ "${header}" text)
+  get_filename_component(header_name "${header}" NAME)
   to_lines("${text}" lines)
   set(comment "")
   set(reading_comment FALSE)
@@ -67,7 +68,7 @@ foreach(header IN LISTS headers)
         string(REPLACE "(" "" name "${name}")
         c_literal("${declaration}" declaration)
         c_literal("${comment}" shown)
-        string(APPEND rows "{\"${name}\", \"${declaration};\", \"${shown}\"},\n")
+        string(APPEND rows "{\"${name}\", \"${declaration};\", \"${shown}\", \"${header_name}\"},\n")
         set(declaration "")
       endif()
     elseif(stripped MATCHES "^/\\* ---- .* ---- \\*/$")

@@ -85,7 +85,8 @@ std::vector<std::vector<std::string>> parameter_names(const Entry &entry) {
 std::string help_of(const Entry &entry) {
   std::string out;
   if (const Declaration *d = declaration_of(entry.name))
-    out += std::string(d->declaration) + "\n\n" + d->comment + "\n\n";
+    out += std::string("#include <") + d->header + ">\n" + d->declaration + "\n\n" + d->comment +
+           "\n\n";
   const auto names = parameter_names(entry);
   std::string line = std::string("zetostr ") + entry.name;
   std::vector<std::pair<std::string, std::string>> rows;  // the argument, what it takes

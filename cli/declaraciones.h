@@ -15,6 +15,7 @@ struct Declaration {
   const char *name;
   const char *declaration;  // on one line, as C writes it
   const char *comment;      // the header's comment, without its markers
+  const char *header;       // the public header that declares it: "zetostr.h"
 };
 
 // The declaration of the entry `name`, or null for a name no header has.
@@ -35,8 +36,9 @@ std::vector<CParameter> c_parameters(const Declaration &d);
 // "parameter N".
 std::vector<std::vector<std::string>> parameter_names(const Entry &entry);
 
-// What `zetostr --help ENTRY` prints: the declaration, the comment, and
-// the command line's arguments, one a parameter.
+// What `zetostr --help ENTRY` prints: the header's include line and the
+// declaration, the comment, and the command line's arguments, one a
+// parameter.
 std::string help_of(const Entry &entry);
 
 }  // namespace zt::cli

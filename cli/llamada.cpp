@@ -549,7 +549,10 @@ void Call::list_value(Ch *const *lista, uint32_t n) {
     return;
   }
   std::string joined;
-  for (uint32_t i = 0; lista && i < n; ++i) joined += (i ? "|" : "") + shown(lista[i]);
+  for (uint32_t i = 0; lista && i < n; ++i) {
+    if (i) joined += '|';
+    joined += shown(lista[i]);
+  }
   value(joined);
 }
 

@@ -171,6 +171,7 @@ TEST_F(Busqueda, InitialWordEndsOnlyAtABlank) {
   const Case cases[] = {
       {"   hola mundo", "hola", CIERTO},
       {"\t\nhola\r", "hola", CIERTO},
+      {" \v\f\t\n\r hola\v", "hola", CIERTO},
       {"hola", "hola", CIERTO},
       {"holas", "hola", 0},
       {"hola,", "hola", 0},

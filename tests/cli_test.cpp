@@ -307,13 +307,15 @@ TEST(FrontEndOptions, HelpAndVersionGoToStdout) {
   EXPECT_EQ(version.err, "");
 }
 
-// --help ENTRY: the declaration and comment of the public header, then the
-// command line's arguments by their parameters' names.
+// --help ENTRY: the public header to include, the entry's declaration and
+// comment there, then the command line's arguments by their parameters'
+// names.
 TEST(FrontEndOptions, HelpOfAnEntryGivesItsDeclarationAndArguments) {
   const Streams byte = run_program_apart(ZT_ZETOSTR_CMD, {"--help", "cad_subcadena"});
   EXPECT_EQ(byte.status, 0);
   EXPECT_EQ(byte.err, "");
   EXPECT_EQ(byte.out,
+            "#include <zetostr.h>\n"
             "char *cad_subcadena(const char *texto, char separador, uint32_t num);\n"
             "\n"
             "Field number `num` (from 0) of `texto`, fields separated by `separador`,\n"
@@ -328,32 +330,34 @@ TEST(FrontEndOptions, HelpOfAnEntryGivesItsDeclarationAndArguments) {
             "  separador (c)  byte character\n"
             "  num (u)        32-bit unsigned\n");
 
-  // One entry of each other kind: its declaration first, its command line
-  // last but for the rows of its arguments.
+  // One entry of each other kind, from the other headers: its include line and
+  // declaration first, its command line last but for the rows of its
+  // arguments.
   struct Case {
     const char *entry;
+    const char *header;
     const char *declaration;
     const char *line;
   };
   const Case cases[] = {
       // A wide pair: the twin without the location has the comment too.
-      {"widestr_nousar_copia",
+      {"widestr_nousar_copia", "widestr.h",
        "zt_wchar *widestr_nousar_copia(const zt_wchar *cadena, const char *modulo_origen, "
        "int32_t linea_modulo_origen);",
        "zetostr widestr_nousar_copia cadena modulo_origen linea_modulo_origen"},
-      {"widestr_fun_copia", "zt_wchar *widestr_fun_copia(const zt_wchar *cadena);",
+      {"widestr_fun_copia", "widestr.h", "zt_wchar *widestr_fun_copia(const zt_wchar *cadena);",
        "zetostr widestr_fun_copia cadena"},
-      {"nousar_formatea", "char *nousar_formatea(const char *formato, ...);",
+      {"nousar_formatea", "formatea.h", "char *nousar_formatea(const char *formato, ...);",
        "zetostr nousar_formatea formato ARG..."},
       // Output variables and made lists take no argument.
-      {"tratatxt_busca_siguiente_simbolo_especial",
+      {"tratatxt_busca_siguiente_simbolo_especial", "tratatxt.h",
        "zt_bool tratatxt_busca_siguiente_simbolo_especial(const zt_wchar *texto, uint32_t "
        "pos_inicial, uint32_t *pos_simbolo_especial_out);",
        "zetostr tratatxt_busca_siguiente_simbolo_especial texto pos_inicial"},
-      {"cad_lista_de_subcadenas",
+      {"cad_lista_de_subcadenas", "zetostr.h",
        "uint32_t cad_lista_de_subcadenas(const char *texto, char separador, char ***lista);",
        "zetostr cad_lista_de_subcadenas texto separador"},
-      {"zetostrhex_nousar_buffer_a_cadena_Base64",
+      {"zetostrhex_nousar_buffer_a_cadena_Base64", "zetostrhex.h",
        "char *zetostrhex_nousar_buffer_a_cadena_Base64(const void *buffer, uint32_t "
        "num_bytes_buffer);",
        "zetostr zetostrhex_nousar_buffer_a_cadena_Base64 buffer"},
@@ -361,7 +365,9 @@ TEST(FrontEndOptions, HelpOfAnEntryGivesItsDeclarationAndArguments) {
   for (const Case &k : cases) {
     const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--help", k.entry});
     EXPECT_EQ(r.status, 0) << k.entry;
-    EXPECT_EQ(r.out.rfind(std::string(k.declaration) + "\n\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind(std::string("#include <") + k.header + ">\n" + k.declaration + "\n\n", 0),
+              0u)
+        << r.out;
     EXPECT_NE(r.out.find(std::string("\n\n") + k.line + "\n  "), std::string::npos) << r.out;
   }
   const Streams takes =

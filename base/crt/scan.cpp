@@ -705,6 +705,15 @@ size_t wcslen(const zt_wchar *s) { return kernels_for(s).wcslen(s); }
 
 size_t wcsnlen(const zt_wchar *s, size_t n) { return kernels_for(s).wcsnlen(s, n); }
 
+zt_wchar *wcschr(const zt_wchar *s, zt_wchar c) {
+  // A search that stops at its first unit (as the replace-all's do, one
+  // right behind the other) calls no kernel.
+  if (*s == c) return const_cast<zt_wchar *>(s);
+  if (*s == 0) return nullptr;
+  if (c == 0) return const_cast<zt_wchar *>(s + wcslen(s));
+  return const_cast<zt_wchar *>(kernels_for(s).wcschr(s, c));
+}
+
 int ascii_casecmp(const char *a, const char *b) { return kernels().casecmp(a, b); }
 
 int ascii_casecmp(const zt_wchar *a, const zt_wchar *b) {
@@ -725,13 +734,7 @@ char *strstr(const char *s, const char *sub) {
 
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
   if (!sub[0]) return const_cast<zt_wchar *>(s);
-  if (!sub[1]) {
-    // A search that stops at its first unit (as the replace-all's do, one
-    // right behind the other) calls no kernel.
-    if (*s == sub[0]) return const_cast<zt_wchar *>(s);
-    if (*s == 0) return nullptr;
-    return const_cast<zt_wchar *>(kernels_for(s).wcschr(s, sub[0]));
-  }
+  if (!sub[1]) return wcschr(s, sub[0]);
   return const_cast<zt_wchar *>(find(s, sub, kernels_for(s).wide_search));
 }
 

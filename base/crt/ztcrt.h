@@ -134,6 +134,9 @@ size_t wcslen(const zt_wchar *s);
 /* Units of s before its terminator, at most n: s need not be terminated
  * within n units. */
 size_t wcsnlen(const zt_wchar *s, size_t n);
+/* The first unit c of s, or null; a search for 0 finds the terminator. No
+ * unit past the one found is compared. */
+zt_wchar *wcschr(const zt_wchar *s, zt_wchar c);
 /* The first occurrence of sub in s (s itself for an empty sub), or null;
  * linear in the lengths of both whatever their contents. */
 char *strstr(const char *s, const char *sub);

@@ -210,12 +210,7 @@ int ztstdc_wcsncmp(const zt_wchar *a, const zt_wchar *b, size_t n) {
 }
 
 // As wcschr, a search for 0 finds the terminator.
-zt_wchar *ztstdc_wcschr(const zt_wchar *s, zt_wchar c) {
-  for (;; ++s) {
-    if (*s == c) return const_cast<zt_wchar *>(s);
-    if (!*s) return nullptr;
-  }
-}
+zt_wchar *ztstdc_wcschr(const zt_wchar *s, zt_wchar c) { return zt::crt::wcschr(s, c); }
 
 zt_wchar *ztstdc_wcsstr(const zt_wchar *s, const zt_wchar *sub) { return zt::crt::wcsstr(s, sub); }
 

@@ -201,11 +201,48 @@ void for_each_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m
 
 // Copies n characters to `destino`, which lies before `origen` when the
 // two overlap: the pieces and replacements of the replace-all, short and
-// many, copied here rather than through a call of the wrapper each.
+// many, copied here rather than through a call of the wrapper each (nor of
+// this function: declared inline so that the compiler takes it in).
 template <class Ch>
-void copy_down(Ch *destino, const Ch *origen, size_t n) {
+inline void copy_down(Ch *destino, const Ch *origen, size_t n) {
   if (n > 8) return static_cast<void>(std::copy(origen, origen + n, destino));
   for (size_t i = 0; i < n; ++i) destino[i] = origen[i];
+}
+
+// Rewrites the `len` characters at `s`, in a block grown to hold `nueva`
+// and its terminator, with every `c` replaced by the `r` characters (more
+// than one) at `texto`, which lie outside the block. The result is built
+// from the back: what is still to be read lies before what is written, the
+// gap between them losing r - 1 at each `c`, so the text needs no move
+// first. Vectors holding no `c` are copied whole.
+template <class Ch>
+void replace_char_growing(Ch *s, size_t len, Ch c, const Ch *texto, size_t r, size_t nueva) {
+  Ch *escribe = s + nueva;
+  *escribe = 0;
+  size_t lee = len;
+  const auto step = [&] {
+    const Ch ch = s[--lee];
+    if (ch != c) {
+      *--escribe = ch;
+      return;
+    }
+    escribe -= r;
+    copy_down(escribe, texto, r);
+  };
+#if defined(__SSE2__)
+  constexpr size_t kLanes = 16 / sizeof(Ch);
+  while (lee >= kLanes) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + lee - kLanes));
+    if (_mm_movemask_epi8(lanes_equal(v, c)) == 0) {
+      escribe -= kLanes;
+      lee -= kLanes;
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(escribe), v);
+      continue;
+    }
+    for (size_t j = 0; j < kLanes; ++j) step();
+  }
+#endif
+  while (lee > 0) step();
 }
 
 // Replaces every occurrence of `buscada` (not empty) in *cadena by
@@ -250,15 +287,18 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   // Growing: count the occurrences, resize once, move the text to the end
   // of the block and build the result from the front. The gap between
   // `escribe` and `lee` starts at the growth and loses r - m per occurrence.
-  // One character's occurrences cannot overlap: each equal character is one.
+  // One character's occurrences cannot overlap: each equal character is one,
+  // and the result is built from the back without the move.
   size_t k = 0;
   if (m == 1)
     k = static_cast<size_t>(std::count(s, s + len1, patron.get()[0]));
   else
     for_each_occurrence(s, len1, patron.get(), m, [&k](size_t) { ++k; });
   if (k == 0) return;
+  const size_t nueva = saturated(k, r - m, len1);
+  s = *cadena = resize_block(s, nueva);
+  if (m == 1) return replace_char_growing(s, len1, patron.get()[0], texto.get(), r, nueva);
   const size_t crecimiento = saturated(k, r - m, 0);
-  s = *cadena = resize_block(s, saturated(k, r - m, len1));
   Ch *movido = s + crecimiento;
   move_chars(movido, s, len1 + 1);
   escribe = s;

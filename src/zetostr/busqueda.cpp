@@ -17,6 +17,9 @@ bool is_space(char c) {
   return v < 0x80 && svc::ztstdc_isspace(v) != 0;
 }
 
+// The ASCII characters that isspace calls blank, skipped as one run.
+constexpr char kSpaces[] = " \t\n\v\f\r";
+
 }  // namespace
 
 // The entries taking two strings check both, first then second; each
@@ -62,8 +65,7 @@ char *cad_busca_palabra(const char *cadena, const char *palabra) {
 // begin with the word "hola".
 zt_bool cad_es_palabra_inicial(const char *org, const char *inicial) {
   if (!ZT_BOTH_NOT_NULL(kZetostrVia, org, inicial)) return 0;
-  const char *t = org;
-  while (is_space(*t)) ++t;
+  const char *t = org + svc::ztstdc_strspn(org, kSpaces);
   const size_t n = svc::ztstdc_strlen(inicial);
   const size_t m = svc::ztstdc_strlen(t);
   if (n > m || svc::ztstdc_strncmp(t, inicial, n) != 0) return 0;

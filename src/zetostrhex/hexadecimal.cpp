@@ -30,13 +30,11 @@ bool may_write_hex(const void *buffer, uint32_t num_bytes_buffer,
                    const char *buffer_cadena_en_hexadecimal,
                    uint32_t num_bytes_buffer_cadena_en_hexadecimal) {
   // Without bytes there is nothing to read: the empty text is still written.
-  const bool have_bytes = ZT_GIVEN(kVia, buffer) || num_bytes_buffer == 0;
-  if (!have_bytes) return false;
+  if (!ZT_GIVEN(kVia, buffer) && num_bytes_buffer > 0) return false;
   if (!ZT_GIVEN(kVia, buffer_cadena_en_hexadecimal)) return false;
   // In 64 bits, so that no count can wrap into a small need.
-  const bool fits = uint64_t{num_bytes_buffer} * 2 + 1 <= num_bytes_buffer_cadena_en_hexadecimal;
-  ZT_CHECK_AS(kVia, "(num_bytes_buffer*2) + 1 <= num_bytes_buffer_cadena_en_hexadecimal", fits);
-  return fits;
+  return ZT_CHECK_AS(kVia, "(num_bytes_buffer*2) + 1 <= num_bytes_buffer_cadena_en_hexadecimal",
+                     uint64_t{num_bytes_buffer} * 2 + 1 <= num_bytes_buffer_cadena_en_hexadecimal);
 }
 
 }  // namespace
@@ -45,9 +43,7 @@ extern "C" {
 
 zt_bool zetostrhex_codifica_caracter_u(zt_wchar caracter, zt_wchar *caracter_high_out,
                                        zt_wchar *caracter_low_out) {
-  const bool high = ZT_GIVEN(kVia, caracter_high_out);
-  const bool low = ZT_GIVEN(kVia, caracter_low_out);
-  if (!high || !low) return 0;
+  if (!ZT_GIVEN_BOTH(kVia, caracter_high_out, caracter_low_out)) return 0;
   if (caracter > 0xFF) {
     *caracter_high_out = 0;
     *caracter_low_out = 0;
@@ -94,10 +90,8 @@ char *zetostrhex_nousar_buffer_a_cadena_hexadecimal(const void *buffer, uint32_t
 
 zt_bool zetostrhex_nousar_cadena_hex_a_buffer(const char *cadena_hexadecimal, uint32_t *num_bytes,
                                               char **buffer_out) {
-  const bool texto = ZT_GIVEN(kVia, cadena_hexadecimal);
-  const bool cuenta = ZT_GIVEN(kVia, num_bytes);
-  const bool salida = ZT_GIVEN(kVia, buffer_out);
-  if (!texto || !cuenta || !salida) return 0;
+  if (!ZT_BOTH(ZT_GIVEN(kVia, cadena_hexadecimal), ZT_GIVEN_BOTH(kVia, num_bytes, buffer_out)))
+    return 0;
   *buffer_out = nullptr;
   const size_t longitud_cadena_hexadecimal = svc::ztstdc_strlen(cadena_hexadecimal);
   if (!ZT_CHECK(kVia, longitud_cadena_hexadecimal < ZETOSTRHEX_MAX_BYTES)) return 0;

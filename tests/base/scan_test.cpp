@@ -129,6 +129,23 @@ TEST_P(Scan, WideLengthAtEveryOffsetAndBeforeAGuardPage) {
   EXPECT_EQ(crt::wcslen(with_high.c_str()), 4u);
 }
 
+// The unit search reads up to its unit, and a search for 0 finds the
+// terminator, with the text ending at a guard.
+TEST_P(Scan, WideUnitSearchBeforeAGuardPage) {
+  GuardedPage guard;
+  for (size_t n = 1; n < 200; ++n) {
+    const WideString text = WideString(n - 1, ZT_W('x')) + ZT_W('y');
+    const zt_wchar *g = guard.at_end(text);
+    EXPECT_EQ(crt::wcschr(g, ZT_W('y')), g + n - 1);
+    EXPECT_EQ(crt::wcschr(g, ZT_W('x')), n > 1 ? g : nullptr);
+    EXPECT_EQ(crt::wcschr(g, ZT_W('z')), nullptr);
+    EXPECT_EQ(crt::wcschr(g, 0), g + n);
+  }
+  const zt_wchar *empty = ZT_W("");
+  EXPECT_EQ(crt::wcschr(empty, 0), empty);
+  EXPECT_EQ(crt::wcschr(empty, ZT_W('a')), nullptr);
+}
+
 TEST_P(Scan, CaseFoldedComparisonMatchesTheReference) {
   GuardedPage guard;
   std::mt19937 r(7);
