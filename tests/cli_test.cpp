@@ -132,7 +132,7 @@ TEST_F(FrontEnd, UsageErrorsNameTheParameter) {
       {{"zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1"}},
        "too many arguments: it takes 1, not 2"},
       {{"cad_reemplaza_texto", {"ab", "a", "b", "-1"}},
-       "argument 4, inicio (start: an index into the first text): '-1' does not fit"},
+       "argument 4, inicio (start: an index into the first byte text): '-1' does not fit"},
   };
   for (const auto &[call, error] : cases)
     EXPECT_EQ(front_end(call.first, call.second), std::string("error: ") + error) << call.first;
