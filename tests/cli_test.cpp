@@ -181,6 +181,20 @@ TEST_F(FrontEnd, ACharacterTheCodePageLacksIsSaidOnce) {
   expect_no_reports();
 }
 
+// Bytes that are no UTF-8 (a Windows-1252 «ñ» given as it is) are named by
+// their values, so that the note stays UTF-8.
+TEST_F(FrontEnd, BytesThatAreNoUtf8AreNamedByTheirValues) {
+  std::ostringstream out;
+  cli::Call call(*cli::find_entry("cad_copia_cadena"), std::vector<std::string>{"Espa\xF1"}, out);
+  ASSERT_TRUE(call.ok()) << call.error();
+  EXPECT_EQ(call.notes(),
+            std::vector<std::string>{"argument 1, cadena (byte text): malformed UTF-8 "
+                                     "(bytes f1); the entry gets ?"});
+  call.run();
+  EXPECT_EQ(out.str(), "Espa?\n");
+  expect_no_reports();
+}
+
 // Every letter of every signature stands for a parameter of the entry's
 // declaration of its kind's type; what no letter takes is the count of a
 // list or buffer, or a format's arguments.
