@@ -93,9 +93,10 @@ inline constexpr KindInfo kKinds[] = {
      "byte buffer the entry makes, printed in hexadecimal"},
     {Kind::MadeList, 0, true, "char ***", nullptr, "byte text list the entry makes"},
     {Kind::MadeWideList, 0, true, "zt_wchar ***", nullptr, "wide text list the entry makes"},
-    {Kind::BytePosition, 1, true, "const char *", nullptr, "start: an index into the first text"},
+    {Kind::BytePosition, 1, true, "const char *", nullptr,
+     "start: an index into the first byte text"},
     {Kind::WidePosition, 1, true, "const zt_wchar *", nullptr,
-     "start: an index into the first text"},
+     "start: an index into the first wide text"},
 };
 
 constexpr char letter(Kind k) { return static_cast<char>(k); }

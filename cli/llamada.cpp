@@ -116,8 +116,15 @@ std::string Call::ansi(const std::string &a, size_t arg, size_t param) {
     const std::string character = a.substr(i, n);
     const std::string given = text::ansi_of_utf8(character);
     if (text::utf8_of_ansi(given.c_str()) != character) {
-      notes_.push_back(argument_shown(arg, param, false) + ": " + character +
-                       " is not in the ANSI code page (Windows-1252); the entry gets " +
+      // Bytes that are no UTF-8 are named by their values: copied into the
+      // note, they would make it malformed too.
+      const bool malformed =
+          text::utf8_of_utf16(text::utf16_of_utf8(character).c_str()) != character;
+      const std::string what =
+          malformed ? "malformed UTF-8 (bytes " +
+                          hex_of(character.data(), static_cast<uint32_t>(character.size())) + ")"
+                    : character + " is not in the ANSI code page (Windows-1252)";
+      notes_.push_back(argument_shown(arg, param, false) + ": " + what + "; the entry gets " +
                        text::utf8_of_ansi(given.c_str()));
       break;
     }

@@ -132,7 +132,7 @@ TEST_F(FrontEnd, UsageErrorsNameTheParameter) {
       {{"zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1"}},
        "too many arguments: it takes 1, not 2"},
       {{"cad_reemplaza_texto", {"ab", "a", "b", "-1"}},
-       "argument 4, inicio (start: an index into the first text): '-1' does not fit"},
+       "argument 4, inicio (start: an index into the first byte text): '-1' does not fit"},
   };
   for (const auto &[call, error] : cases)
     EXPECT_EQ(front_end(call.first, call.second), std::string("error: ") + error) << call.first;
@@ -178,6 +178,20 @@ TEST_F(FrontEnd, ACharacterTheCodePageLacksIsSaidOnce) {
                               "ANSI code page (Windows-1252); the entry gets ?"});
   call.run();
   EXPECT_EQ(out.str(), "?\xE2\x82\xAC?a\xC3\xB1o\n");
+  expect_no_reports();
+}
+
+// Bytes that are no UTF-8 (a Windows-1252 «ñ» given as it is) are named by
+// their values, so that the note stays UTF-8.
+TEST_F(FrontEnd, BytesThatAreNoUtf8AreNamedByTheirValues) {
+  std::ostringstream out;
+  cli::Call call(*cli::find_entry("cad_copia_cadena"), std::vector<std::string>{"Espa\xF1"}, out);
+  ASSERT_TRUE(call.ok()) << call.error();
+  EXPECT_EQ(call.notes(),
+            std::vector<std::string>{"argument 1, cadena (byte text): malformed UTF-8 "
+                                     "(bytes f1); the entry gets ?"});
+  call.run();
+  EXPECT_EQ(out.str(), "Espa?\n");
   expect_no_reports();
 }
 
