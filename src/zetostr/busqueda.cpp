@@ -66,10 +66,11 @@ char *cad_busca_palabra(const char *cadena, const char *palabra) {
 zt_bool cad_es_palabra_inicial(const char *org, const char *inicial) {
   if (!ZT_BOTH_NOT_NULL(kZetostrVia, org, inicial)) return 0;
   const char *t = org + svc::ztstdc_strspn(org, kSpaces);
+  // The comparison stops at the shorter text's end: the rest of a long text
+  // is not read.
   const size_t n = svc::ztstdc_strlen(inicial);
-  const size_t m = svc::ztstdc_strlen(t);
-  if (n > m || svc::ztstdc_strncmp(t, inicial, n) != 0) return 0;
-  return answer(m == n || is_space(t[n]));
+  if (svc::ztstdc_strncmp(t, inicial, n) != 0) return 0;
+  return answer(t[n] == '\0' || is_space(t[n]));
 }
 
 zt_bool cad_es_cadena_en_blanco(const char *cadena) { return is_blank_string(kZetostrVia, cadena); }
