@@ -306,11 +306,12 @@ inline Body timed(Gen gen, Prep prep, Call call, std::string label) {
   return [=](benchmark::State &state) {
     const In<Ch> base = as<Ch>(gen(static_cast<size_t>(state.range(0))));
     if (!label.empty()) state.SetLabel(label);
-    In<Ch> copia;
     for (auto _ : state) {
+      // A fresh copy each time, no larger than its text, as a caller's
+      // string would be: the peer then grows it as it would grow that.
+      In<Ch> copia = prep == Prep::Read ? In<Ch>{} : base;
       In<Ch> *in = const_cast<In<Ch> *>(&base);
       if (prep != Prep::Read) {
-        copia = base;
         in = &copia;
         if (prep == Prep::Held) copia.h = lib_copy(copia.t.c_str());
       }

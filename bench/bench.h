@@ -39,8 +39,8 @@ inline const std::vector<int64_t> kLongSizes = {16, 64 * kKiB, kMiB, 16 * kMiB};
 // Registers a case; returns a value only so that ZT_CASE can run it at
 // static initialisation. A case whose bodies time themselves (each
 // iteration's state.SetIterationTime, the setup and release left out)
-// says so with `manual_time`; it then makes as many calls as 16 MiB of
-// its size (from 1 to 4096).
+// says so with `manual_time`; it then makes as many calls as 64 MiB of
+// its size (from 4 to 4096).
 int add_case(const char *name, std::vector<int64_t> sizes, Body ours, Body peer,
              bool manual_time = false);
 

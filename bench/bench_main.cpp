@@ -133,10 +133,10 @@ int main(int argc, char **argv) {
         b->Arg(size)->Unit(benchmark::kMicrosecond);
         // A case that times itself makes each iteration's input anew, which
         // may cost far more than the call: its count of calls is fixed, the
-        // same work at every size (one call at 16 MiB), rather than grown
+        // same work at every size (four calls at 16 MiB), rather than grown
         // until the timed calls fill the minimum time.
         if (c.manual_time)
-          b->UseManualTime()->Iterations(std::clamp<int64_t>(16 * zt::bench::kMiB / size, 1, 4096));
+          b->UseManualTime()->Iterations(std::clamp<int64_t>(64 * zt::bench::kMiB / size, 4, 4096));
         if (smallest) b->Iterations(1);
       }
     }

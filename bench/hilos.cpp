@@ -1,4 +1,4 @@
-// zetostr_hilos_bench: how the library's small-block work scales with
+// zetostr_bench_hilos: how the library's small-block work scales with
 // threads. T threads (1, 2, 4, 8 and every core) start together, each on
 // texts of its own, and each makes its count of operations:
 //   copies   a 16-byte text copied and destroyed (cad_copia_cadena +
@@ -13,7 +13,7 @@
 // that at 1. Every run starts threads afresh, as a host's pool would after
 // an earlier one ended. The table's verdict asks ours for >= 0.85 of
 // linear wherever the peer reaches it.
-//   zetostr_hilos_bench [--zt_smallest]
+//   zetostr_bench_hilos [--zt_smallest]
 // --zt_smallest runs each at 1 and 2 threads with a small count (the test
 // suite's check that it runs). Exits 1 when a verdict misses, or when a
 // block did not come back.
@@ -178,7 +178,7 @@ int main(int argc, char **argv) {
   std::printf("goal: ours >= %.2f of linear wherever the peer is\n", kLinearGoal);
   const zetomem_cuenta despues = zetomem_dame_cuenta();
   if (despues.bloques != antes.bloques || despues.bytes != antes.bytes) {
-    std::fprintf(stderr, "zetostr_hilos_bench: %zu blocks were not given back\n",
+    std::fprintf(stderr, "zetostr_bench_hilos: %zu blocks were not given back\n",
                  despues.bloques - antes.bloques);
     return 1;
   }
