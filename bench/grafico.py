@@ -36,8 +36,18 @@ def main():
             and (case, 'peer', size) in times]
     ratios = [times[(c, 'ours', n)] / times[(c, 'peer', n)] for c, n in bars]
     xs = range(len(bars))
-    colours = ['tab:green' if c not in goals or r <= goals[c][1] else 'tab:red'
-               for (c, _), r in zip(bars, ratios)]
+    sizes_of_case = {}
+    for c, n in bars:
+        sizes_of_case.setdefault(c, []).append(n)
+
+    def colour(case, size, ratio):
+        # As the table judges: 16 B is the fixed cost of a call, shown in
+        # grey, unless it is the case's only size.
+        if case not in goals or (size == 16 and len(sizes_of_case[case]) > 1):
+            return 'tab:grey'
+        return 'tab:green' if ratio <= goals[case][1] else 'tab:red'
+
+    colours = [colour(c, n, r) for (c, n), r in zip(bars, ratios)]
     top.bar(xs, ratios, color=colours)
     top.scatter([x for x, (c, _) in zip(xs, bars) if c in goals],
                 [goals[c][1] for c, _ in bars if c in goals], marker='_', s=200, color='black',
@@ -47,7 +57,8 @@ def main():
     top.set_xticks(list(xs))
     top.set_xticklabels([f'{c} {tabla.size_text(n)}' for c, n in bars], rotation=90, fontsize=6)
     top.set_ylabel('time(ours) / time(peer)')
-    top.set_title('bench/: each case at each size against its peer (log scale; green at goal)')
+    top.set_title('bench/: each case at each size against its peer (log scale; green at goal, '
+                  'grey not judged)')
     top.legend()
 
     # The sweep: time against size, one curve per entry, memcpy beside.
