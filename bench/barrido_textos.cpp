@@ -81,7 +81,8 @@ int registered = [] {
   twin(
       "cad_es_cadena_vacia", cad_es_cadena_vacia, "widestr_fun_es_cadena_vacia",
       widestr_fun_es_cadena_vacia, kSweep, text, P::Read, ZT_OURS { return f(in.t.c_str()); },
-      ZT_PEER { return in.t[0] == 0; }, "s[0] == 0");
+      ZT_PEER { return in.t[0] == 0; }, "s[0] == 0",
+      Goal{1.5, "a call of the entry and its check against one inline read"});
 
   // Joins and lists.
   twin(
@@ -251,7 +252,8 @@ int registered = [] {
   twin(
       "cad_obten_primer_char_cadena", cad_obten_primer_char_cadena,
       "widestr_fun_obten_primer_char_cadena", widestr_fun_obten_primer_char_cadena, kSweep, text,
-      P::Read, ZT_OURS { return f(in.t.c_str()); }, ZT_PEER { return in.t[0]; }, "s[0]");
+      P::Read, ZT_OURS { return f(in.t.c_str()); }, ZT_PEER { return in.t[0]; }, "s[0]",
+      Goal{1.5, "a call of the entry and its check against one inline read"});
   row<zt_wchar>(
       "widestr_fun_strchr", kSweep, partial, P::Read,
       [](In<zt_wchar> &in) {

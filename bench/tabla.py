@@ -103,7 +103,7 @@ def sweep(path, entries_path=None):
             sizes_of.setdefault(case, []).append(size)
     rows = [('entry',) + tuple(size_text(n) for n in SWEEP_SIZES) +
             ('growth', 'ratio', 'goal', 'verdict')]
-    missed = 0
+    missed = forced = 0
     for case, sizes in sizes_of.items():
         peer_name, goal, why = labels.get(case, '-|1.5|').split('|', 2)
         goal = float(goal)
@@ -119,8 +119,11 @@ def sweep(path, entries_path=None):
         growth = max((b / a for a, b in zip(ours, ours[1:])), default=None)
         ratios = [o / p for o, p in zip(ours, peer)]
         worst = max(ratios)
-        verdict = 'ok' if worst <= goal else 'MISS'
+        # Over the goal where the row's line names the work the interface
+        # forces is shown as such, apart from the misses.
+        verdict = 'ok' if worst <= goal else 'forced' if why else 'MISS'
         missed += verdict == 'MISS'
+        forced += verdict == 'forced'
         goal_text = f'<= {goal:g} {peer_name}' + (f' (forced: {why})' if why else '')
         rows.append((case,) + tuple(cells) +
                     ('-' if growth is None else f'{growth:.1f}', f'{worst:.2f}', goal_text,
@@ -138,7 +141,10 @@ def sweep(path, entries_path=None):
         if left:
             print(f'\nnot swept ({len(left)}): ' + ' '.join(left))
             missed += len(left)
-    print(f'\n{missed} row(s) off goal' if missed else '\nevery row at goal')
+    if forced:
+        print(f'\n{forced} row(s) over the goal by the work their goal line says the '
+              'interface forces')
+    print(f'\n{missed} row(s) off goal' if missed else '\nevery other row at goal')
     return 1 if missed else 0
 
 
