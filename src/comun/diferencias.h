@@ -16,11 +16,14 @@ Ch *mark_differences(const F &familia, const Ch *cadena1, const Ch *cadena2) {
   const size_t n1 = familia.length(cadena1);
   const size_t n2 = familia.length(cadena2);
   if (!cadena1 || !cadena2) return nullptr;  // reported by the lengths
-  Ch *resultado = familia.copy(n1 > n2 ? cadena1 : cadena2);
+  // One pass over both texts; past the shorter one every unit is marked, so
+  // the longer text's tail is never copied.
   const size_t corta = std::min(n1, n2);
+  const size_t total = std::max(n1, n2);
+  Ch *resultado = new_block<Ch>(total + 1);
   for (size_t i = 0; i < corta; ++i)
-    if (cadena1[i] != cadena2[i]) resultado[i] = '@';
-  std::fill(resultado + corta, resultado + std::max(n1, n2), static_cast<Ch>('@'));
+    resultado[i] = cadena1[i] == cadena2[i] ? cadena1[i] : static_cast<Ch>('@');
+  std::fill(resultado + corta, resultado + total, static_cast<Ch>('@'));
   return resultado;
 }
 

@@ -118,8 +118,10 @@ Ch *prepare_for_storage(const F &familia, const Ch *cadena) {
     if (hex) w = std::fill_n(w, 4, static_cast<Ch>('F'));
     std::copy_n(resto, cola, w);
   } else {
+    // The length is known: one copy, terminator included, no second scan.
     m = n;
-    resultado = familia.copy(cadena);
+    resultado = new_block<Ch>(m + 1);
+    std::copy_n(cadena, n + 1, resultado);
   }
   mark_last_character(resultado, m);
   return resultado;
