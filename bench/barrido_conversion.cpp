@@ -52,11 +52,13 @@ int registered = [] {
   row<char>(
       "cad_convertir_cadena_ansi_ascii", kSweep, accented, P::Copy,
       [](In<char> &in) { return cad_convertir_cadena_ansi_ascii(in.t.data()), 0; },
-      each_character<char>(translated), "256-entry table loop");
+      each_character<char>(translated), "256-entry table loop",
+      Goal{1.5, "the system's conversion called on each character as a one-character text"});
   row<char>(
       "cad_convertir_cadena_ascii_ansi", kSweep, accented, P::Copy,
       [](In<char> &in) { return cad_convertir_cadena_ascii_ansi(in.t.data()), 0; },
-      each_character<char>(translated), "256-entry table loop");
+      each_character<char>(translated), "256-entry table loop",
+      Goal{1.5, "the system's conversion called on each character as a one-character text"});
 
   // Number readers: blanks, then the number.
   row<char>(

@@ -35,7 +35,7 @@ int registered = [] {
         if (!r.empty() && r.back() == ' ') r.back() = ZT_CH(0xAC);
         return r;
       },
-      "string copy + last character");
+      "string copy + last character", Goal{1.5, "the text's length and a zero-filled block"});
   twin(
       "tratatxt_convierte_espacio_y_salto_linea", tratatxt_convierte_espacio_y_salto_linea,
       "tratatxt_convierte_espacio_y_salto_linea_u", tratatxt_convierte_espacio_y_salto_linea_u,
@@ -221,7 +221,8 @@ int registered = [] {
         in.h = nullptr;  // the entry's now, given back or released
         return r;
       },
-      ZT_PEER { return view(in.t).size(); }, "nothing to do but the length");
+      ZT_PEER { return Str<ZT_CH>(view(in.t)); }, "string copy",
+      Goal{1.5, "a new zero-filled block per call and the caller's released"});
   twin(
       "ztmsgid_corrige_destruyendo_pp_texto_ansi_de_msg_si_procede",
       ztmsgid_corrige_destruyendo_pp_texto_ansi_de_msg_si_procede,
@@ -232,7 +233,8 @@ int registered = [] {
         if (r == in.h) in.h = nullptr;
         return r;
       },
-      ZT_PEER { return view(in.t).size(); }, "nothing to do but the length");
+      ZT_PEER { return Str<ZT_CH>(view(in.t)); }, "string copy",
+      Goal{1.5, "a new zero-filled block per call and the caller's released"});
 
   // Entries whose work is fixed.
   row<zt_wchar>(
