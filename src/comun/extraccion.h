@@ -117,7 +117,9 @@ FoldedMatch find_folded(const F &familia, const Ch *str, const Ch *subc) {
     if (const Ch *final = Text<Ch>::find(texto, buscada)) {
       match.found = true;
       match.posicion = static_cast<size_t>(final - texto);
-      match.detras = Text<Ch>::length(final) - Text<Ch>::length(buscada);
+      // The occurrence is `buscada` itself: only the text behind it is
+      // measured, not the occurrence a second time.
+      match.detras = Text<Ch>::length(final + Text<Ch>::length(buscada));
     }
   }
   familia.destroy(&texto);

@@ -7,15 +7,30 @@
 
 using namespace zt;
 
+namespace {
+
+// Fills `n` units with `caracter`: a first stretch unit by unit, then
+// copies of it, which the runtime's copy writes with its widest stores. The
+// stretch stays small enough to be read from the nearest cache every time.
+void fill(zt_wchar *cadena, size_t n, zt_wchar caracter) {
+  constexpr size_t kStretch = 2048;
+  const size_t tramo = n < kStretch ? n : kStretch;
+  for (size_t i = 0; i < tramo; ++i) cadena[i] = caracter;
+  for (size_t hecho = tramo; hecho < n; hecho += tramo)
+    svc::ztstdc_memcpy(cadena + hecho, cadena,
+                       (n - hecho < tramo ? n - hecho : tramo) * sizeof(zt_wchar));
+}
+
+}  // namespace
+
 extern "C" {
 
 zt_wchar *widestr_nousar_creacadena(size_t n) { return new_block<zt_wchar>(n); }
 
 zt_wchar *widestr_nousar_creacadena_con_caracter(size_t n, zt_wchar caracter) {
-  const bool fill = ZT_CHECK_AS(kOwnWideVia, "caracter != L'\\0'", caracter != 0);
+  const bool rellena = ZT_CHECK_AS(kOwnWideVia, "caracter != L'\\0'", caracter != 0);
   zt_wchar *cadena = new_block<zt_wchar>(with_terminator(n));
-  if (fill)
-    for (size_t i = 0; i < n; ++i) cadena[i] = caracter;
+  if (rellena) fill(cadena, n, caracter);
   return cadena;
 }
 
