@@ -43,6 +43,21 @@ TEST_F(Creacion, BlocksHoldTheEmptyStringAndRunsTheirTerminator) {
   expect_no_reports();
 }
 
+TEST_F(Creacion, LongWideFillsReachEveryUnit) {
+  // Long wide fills are written in stretches: each unit up to the
+  // terminator holds the character, whatever part of a stretch ends it.
+  for (const size_t n : {2047, 2048, 2049, 4096, 5000, 10241}) {
+    SCOPED_TRACE(n);
+    zt_wchar *w = widestr_nousar_creacadena_con_caracter(n, 0x20AC);
+    size_t llenas = 0;
+    while (llenas < n && w[llenas] == 0x20AC) ++llenas;
+    EXPECT_EQ(llenas, n);
+    EXPECT_EQ(w[n], 0);
+    widestr_fun_destruye(&w);
+  }
+  expect_no_reports();
+}
+
 TEST_F(Creacion, ZeroCharacterIsReportedAndGivesAZeroFilledBlock) {
   MemoryLog sizes;
   char *s = creacadena_con_caracter(4, '\0');
