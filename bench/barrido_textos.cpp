@@ -14,7 +14,8 @@ int registered = [] {
   row<char>(
       "creacadena_con_caracter", kSweep, text, P::Read,
       [](In<char> &in) { return creacadena_con_caracter(in.t.size(), 'x'); },
-      ZT_PEER { return Str<char>(in.t.size(), 'x'); }, "std::string(n, c)");
+      ZT_PEER { return Str<char>(in.t.size(), 'x'); }, "std::string(n, c)",
+      Goal{1.5, "the memory service's zero fill of the block before the fill"});
   row<zt_wchar>(
       "widestr_nousar_creacadena", kSweep, text, P::Read,
       [](In<zt_wchar> &in) { return widestr_nousar_creacadena(in.t.size()); },
@@ -22,7 +23,8 @@ int registered = [] {
   row<zt_wchar>(
       "widestr_nousar_creacadena_con_caracter", kSweep, text, P::Read,
       [](In<zt_wchar> &in) { return widestr_nousar_creacadena_con_caracter(in.t.size(), u'x'); },
-      ZT_PEER { return Str<zt_wchar>(in.t.size(), u'x'); }, "u16string(n, c)");
+      ZT_PEER { return Str<zt_wchar>(in.t.size(), u'x'); }, "u16string(n, c)",
+      Goal{1.5, "the memory service's zero fill of the block before the fill"});
   twin(
       "cad_copia_cadena", cad_copia_cadena, "widestr_fun_copia", widestr_fun_copia, kSweep, text,
       P::Read, ZT_OURS { return f(in.t.c_str()); }, ZT_PEER { return Str<ZT_CH>(in.t.c_str()); },
