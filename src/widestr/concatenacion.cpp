@@ -13,18 +13,20 @@ zt_wchar *widestr_nousar_concatena(const zt_wchar *cadena1, const zt_wchar *cade
                                    const char *modulo_origen, int32_t linea_modulo_origen) {
   const CallerVia via{modulo_origen, linea_modulo_origen};
   if (!ZT_GIVEN(via, cadena2)) return nullptr;
-  // A null first string is the empty string. The total is kept in a size_t:
-  // a 32-bit count would wrap for the longest texts and make the block
-  // shorter than the join.
-  const size_t total =
-      (cadena1 ? svc::ztstdc_wcslen(cadena1) : 0) + svc::ztstdc_wcslen(cadena2) + 1;
+  // A null first string is the empty string. The lengths and the total are
+  // kept in size_t: a 32-bit count would wrap for the longest texts and make
+  // the block shorter than the join. Each text is scanned once; its pieces
+  // are then copied by length.
+  const size_t longitud1 = cadena1 ? svc::ztstdc_wcslen(cadena1) : 0;
+  const size_t longitud2 = svc::ztstdc_wcslen(cadena2);
+  const size_t total = longitud1 + longitud2 + 1;
   zt_wchar *bloque = new_block<zt_wchar>(total);
-  bloque[0] = 0;
   if (cadena1) {
-    const zt_wchar *resultado = svc::ztstdc_wcscpy(bloque, cadena1);
+    const void *resultado = svc::ztstdc_memcpy(bloque, cadena1, longitud1 * sizeof(zt_wchar));
     ZT_CHECK(kOwnWideVia, resultado != NULL);
   }
-  const zt_wchar *resultado = svc::ztstdc_wcscat(bloque, cadena2);
+  const void *resultado =
+      svc::ztstdc_memcpy(bloque + longitud1, cadena2, longitud2 * sizeof(zt_wchar));
   ZT_GIVEN(via, resultado);
   bloque[total - 1] = 0;
   return bloque;
