@@ -42,10 +42,12 @@ int registered = [] {
   const auto string_copy_destroyed = ZT_PEER { return Str<ZT_CH>(in.t.c_str()).size(); };
   twin("cad_copia_cadena+zetostr_destruye", zetostr_destruye,
        "widestr_fun_copia+widestr_fun_destruye", widestr_fun_destruye, kSweep, text, P::Read,
-       copy_destroyed, string_copy_destroyed, "string copy and destruction");
+       copy_destroyed, string_copy_destroyed, "string copy and destruction",
+       Goal{1.5, "a zero-filled block of the memory service per copy"});
   twin("cad_copia_cadena+zetostr_destruye_opcional", zetostr_destruye_opcional,
        "widestr_fun_copia+widestr_fun_destruye_opcional", widestr_fun_destruye_opcional, kSweep,
-       text, P::Read, copy_destroyed, string_copy_destroyed, "string copy and destruction");
+       text, P::Read, copy_destroyed, string_copy_destroyed, "string copy and destruction",
+       Goal{1.5, "a zero-filled block of the memory service per copy"});
   twin(
       "zetostr_copia_si_no_null", zetostr_copia_si_no_null, "widestr_fun_copia_si_no_null",
       widestr_fun_copia_si_no_null, kSweep, text, P::Read,
@@ -110,7 +112,10 @@ int registered = [] {
       "zetostr_inserta_al_principio", zetostr_inserta_al_principio,
       "widestr_fun_inserta_al_principio", widestr_fun_inserta_al_principio, kSweep, equal, P::Held,
       ZT_OURS { return f(&in.h, in.p.c_str()), 0; },
-      ZT_PEER { return in.t.insert(0, view(in.p)).size(); }, "string::insert(0)");
+      ZT_PEER { return in.t.insert(0, view(in.p)).size(); }, "string::insert(0)",
+      Goal{1.5,
+           "a copy of the text, its reallocation to the joined length and the old block's "
+           "release per call"});
   row<char>(
       "zetostr_union_si_no_null", kSweep, equal, P::Read,
       [](In<char> &in) {
@@ -134,7 +139,8 @@ int registered = [] {
     return lista.size();
   };
   twin("cad_anade_linea", cad_anade_linea, "widestr_fun_anade_linea", widestr_fun_anade_linea,
-       kSweep, text, P::Read, add_line, push_back, "vector<string>::emplace_back");
+       kSweep, text, P::Read, add_line, push_back, "vector<string>::emplace_back",
+       Goal{1.5, "a zero-filled copy per line and the list grown by one entry per line"});
   row<char>(
       "cad_anade_linea_sin_interpretar", kSweep, text, P::Read,
       [=](In<char> &in) { return add_line(cad_anade_linea_sin_interpretar, in); }, push_back,
