@@ -183,14 +183,17 @@ Ch *abbreviate(const F &familia, const Ch *cad_a_abreviar, uint16_t tamMaxCad_de
   if (!hay_cadena) return nullptr;
   const size_t ancho = tamMaxCad_destino;
   Ch *resultado;
-  if (Text<Ch>::length(cad_a_abreviar) > ancho) {
+  const size_t len = Text<Ch>::length(cad_a_abreviar);
+  if (len > ancho) {
     if (!cabe_puntos) return nullptr;
     static constexpr Ch kPuntos[] = {'.', '.', '.', 0};
-    resultado = familia.copy(cad_a_abreviar);
-    resultado[ancho - 4] = 0;
+    // The copy's block holds the whole text, but only the characters kept
+    // are written into it: the cut falls on its zero fill.
+    resultado = new_block<Ch>(with_terminator(len));
+    move_chars(resultado, cad_a_abreviar, ancho - 4);
     familia.append(&resultado, kPuntos);
   } else {
-    resultado = familia.copy(cad_a_abreviar);
+    resultado = copy_of(cad_a_abreviar, len);
   }
   if (rellenar) {
     Ch *relleno = pad_right(familia, resultado, ancho);
