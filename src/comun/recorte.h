@@ -118,22 +118,22 @@ void squeeze(const F &familia, Ch *cadena) {
   cadena[escribe] = 0;
 }
 
-// `cadena` (null: the empty string) followed by spaces up to `size`
-// characters, in the copy's block resized to size + 1. A text longer than
-// `size` is reported and cut to its first `size` characters.
+// `cadena` (null: the empty string, `len` 0) followed by spaces up to
+// `size` characters, in the copy's block resized to size + 1. A text longer
+// than `size` is reported and cut to its first `size` characters.
 template <class F, class Ch = typename F::Char>
-Ch *pad_right(const F &familia, const Ch *cadena, size_t size) {
-  Ch *copia = nullptr;
-  size_t len = 0;
-  if (cadena) {
-    len = Text<Ch>::length(cadena);
-    copia = copy_of(cadena, len);
-  }
+Ch *pad_right(const F &familia, const Ch *cadena, size_t len, size_t size) {
+  Ch *copia = cadena ? copy_of(cadena, len) : nullptr;
   ZT_CHECK(familia.via(), size >= len);
   copia = resize_block(copia, size);
   if (size > len) fill_chars(copia + len, Ch(' '), size - len);
   copia[size] = 0;
   return copia;
+}
+
+template <class F, class Ch = typename F::Char>
+Ch *pad_right(const F &familia, const Ch *cadena, size_t size) {
+  return pad_right(familia, cadena, cadena ? Text<Ch>::length(cadena) : 0, size);
 }
 
 // `cadena` (null: the empty string) behind spaces, right-aligned in a new
@@ -183,17 +183,21 @@ Ch *abbreviate(const F &familia, const Ch *cad_a_abreviar, uint16_t tamMaxCad_de
   if (!hay_cadena) return nullptr;
   const size_t ancho = tamMaxCad_destino;
   Ch *resultado;
-  if (Text<Ch>::length(cad_a_abreviar) > ancho) {
+  size_t len = Text<Ch>::length(cad_a_abreviar);
+  if (len > ancho) {
     if (!cabe_puntos) return nullptr;
     static constexpr Ch kPuntos[] = {'.', '.', '.', 0};
-    resultado = familia.copy(cad_a_abreviar);
-    resultado[ancho - 4] = 0;
+    // The copy's block holds the whole text, but only the characters kept
+    // are written into it: the cut falls on its zero fill.
+    resultado = new_block<Ch>(with_terminator(len));
+    move_chars(resultado, cad_a_abreviar, ancho - 4);
     familia.append(&resultado, kPuntos);
+    len = ancho - 1;
   } else {
-    resultado = familia.copy(cad_a_abreviar);
+    resultado = copy_of(cad_a_abreviar, len);
   }
   if (rellenar) {
-    Ch *relleno = pad_right(familia, resultado, ancho);
+    Ch *relleno = pad_right(familia, resultado, len, ancho);
     familia.destroy(&resultado);
     resultado = relleno;
   }

@@ -13,19 +13,26 @@
 namespace zt {
 
 // Takes as many characters off the front of *org as `inicial` has, whatever
-// they are: a new string of the text behind them replaces *org, whose old
-// block is released, so the variable always receives a new block. A null
-// string (reported by the test) or one shorter than `inicial` is left as
-// it is.
+// they are: a new string of the text behind them replaces *org, and the old
+// block is returned for the caller to release, so the variable always
+// receives a new block. A null string (reported by the test) or one shorter
+// than `inicial` is left as it is, and null is returned.
 template <class F, class Ch = typename F::Char>
-void remove_prefix(const F &familia, Ch **org, const Ch *inicial) {
-  if (!*org || !inicial) return;
+Ch *detach_prefix(const F &familia, Ch **org, const Ch *inicial) {
+  if (!*org || !inicial) return nullptr;
   // Measured before anything changes: `inicial` may be *org itself.
   const size_t n = Text<Ch>::length(inicial);
-  if (length_up_to(*org, n) < n) return;
-  Ch *resto = familia.copy(*org + n);
-  familia.destroy(org);
-  *org = resto;
+  if (length_up_to(*org, n) < n) return nullptr;
+  Ch *antigua = *org;
+  *org = familia.copy(antigua + n);
+  return antigua;
+}
+
+// The same, with the old block released at once.
+template <class F, class Ch = typename F::Char>
+void remove_prefix(const F &familia, Ch **org, const Ch *inicial) {
+  Ch *antigua = detach_prefix(familia, org, inicial);
+  if (antigua) familia.destroy(&antigua);
 }
 
 // Takes as many characters off the end of *org as `final` has, in place: a

@@ -7,18 +7,28 @@
 #include "supresion.h"
 
 #include "check.h"
-#include "creacion.h"
 #include "familia.h"
 #include "zetostr.h"
 
 using namespace zt;
 
+namespace {
+
+// The exact prefix removal up to the release of the old block, which it
+// returns (null when *org did not change).
+char *detach_checked_prefix(char **org, const char *inicial) {
+  if (!ZT_CHECK(kZetostrVia.with(inicial), org != NULL)) return nullptr;
+  ZT_CHECK(kZetostrVia.with(inicial), cad_es_subcadena_inicial(*org, inicial) == CIERTO);
+  return detach_prefix(ByteFamily{}, org, inicial);
+}
+
+}  // namespace
+
 extern "C" {
 
 void cad_suprime_subcadena_inicial(char **org, const char *inicial) {
-  if (!ZT_CHECK(kZetostrVia.with(inicial), org != NULL)) return;
-  ZT_CHECK(kZetostrVia.with(inicial), cad_es_subcadena_inicial(*org, inicial) == CIERTO);
-  remove_prefix(ByteFamily{}, org, inicial);
+  char *antigua = detach_checked_prefix(org, inicial);
+  zetostr_destruye(&antigua);
 }
 
 void cad_suprime_subcadena_inicial_may_o_min(char **org, const char *inicial) {
@@ -40,12 +50,11 @@ void cad_suprime_subcadena_final_may_o_min(char **org, const char *final) {
 }
 
 void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial, const char *final) {
-  // The prefix removal releases the block that `final` may be a piece of:
-  // such a `final` is read from a copy of its own.
-  char *copia = org && points_into(final, *org) ? byte_copy(final) : nullptr;
-  cad_suprime_subcadena_inicial(org, inicial);
-  cad_suprime_subcadena_final(org, copia ? copia : final);
-  zetostr_destruye(&copia);
+  // The block the prefix removal replaces is released only after the
+  // suffix removal: `final` may be a piece of it.
+  char *antigua = detach_checked_prefix(org, inicial);
+  cad_suprime_subcadena_final(org, final);
+  zetostr_destruye(&antigua);
 }
 
 // An absent `cad_a_suprimir` is an ordinary outcome: null, no report.
