@@ -96,7 +96,8 @@ zt_bool contains_ignoring_case(const F &familia, const Ch *str, const Ch *subc) 
 template <class Ch>
 zt_bool begins_with(const Ch *org, const Ch *inicial) {
   const size_t n = Text<Ch>::length(inicial);
-  if (n > Text<Ch>::length(org)) return 0;
+  // Only as much of `org` is read as `inicial` is long.
+  if (length_up_to(org, n) < n) return 0;
   return answer(same_start(org, inicial, n));
 }
 
