@@ -16,9 +16,10 @@ void fill(zt_wchar *cadena, size_t n, zt_wchar caracter) {
   constexpr size_t kStretch = 2048;
   const size_t tramo = n < kStretch ? n : kStretch;
   for (size_t i = 0; i < tramo; ++i) cadena[i] = caracter;
-  for (size_t hecho = tramo; hecho < n; hecho += tramo)
-    svc::ztstdc_memcpy(cadena + hecho, cadena,
-                       (n - hecho < tramo ? n - hecho : tramo) * sizeof(zt_wchar));
+  for (size_t hecho = tramo; hecho < n; hecho += tramo) {
+    const size_t trozo = n - hecho < tramo ? n - hecho : tramo;
+    svc::ztstdc_memcpy(cadena + hecho, cadena, trozo * sizeof(zt_wchar));
+  }
 }
 
 }  // namespace
