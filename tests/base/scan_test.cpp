@@ -397,6 +397,24 @@ TEST_P(Scan, KeptSearchPassesOverEachOccurrenceTurnedDown) {
   }
 }
 
+// Patterns that overlap themselves: the occurrences overlapping one turned
+// down are never tried.
+TEST_P(Scan, KeptSearchSkipsOccurrencesOverlappingOneTurnedDown) {
+  const char *const cases[][2] = {
+      {"abaabaabaabaab", "abaab"}, {"aaaaaaaaaa", "aaa"}, {"abcabcabcabca", "abca"},
+      {"aabaabaabaab", "aabaa"},   {"xa a a a", "a a"},   {"abababab", "aba"},
+  };
+  for (const auto &k : cases) {
+    const std::string text = k[0], pattern = k[1];
+    for (size_t step = 1; step <= 6; ++step) {
+      SCOPED_TRACE(text + " / " + pattern + " step " + std::to_string(step));
+      const long expected = reference_kept(text, pattern, step);
+      EXPECT_EQ(kept_at(text.c_str(), pattern.c_str(), step), expected);
+      EXPECT_EQ(kept_at(widen(text).c_str(), widen(pattern).c_str(), step), expected);
+    }
+  }
+}
+
 // Windows whose first and last units match everywhere: the comparisons go
 // over budget and the Two-Way search goes on with the occurrences turned
 // down.
