@@ -672,8 +672,12 @@ ZT_AVX512 Found next_window_avx512(const Ch *s, size_t i, size_t m, Ch f, Ch l) 
 // windows it keeps before `from` are not compared, and the filter goes on
 // from where it stands, so the text is read once whatever the number of
 // occurrences turned down.
+//
+// The filter is set up once, in the search's own vector form: the filter
+// is called again after each window kept, which a call would cost more than.
 template <class Ch, Found (*next_window)(const Ch *, size_t, size_t, Ch, Ch)>
-const Ch *filtered_search(const Ch *s, const Ch *x, size_t m, const Choice<Ch> &choice) {
+__attribute__((always_inline)) inline const Ch *filtered_search(const Ch *s, const Ch *x, size_t m,
+                                                                const Choice<Ch> &choice) {
   size_t compared = 0, from = 0;
   for (size_t i = 0;;) {
     if (over_budget(compared, i, m)) return rest_two_way(s, i, from, x, m, choice);
@@ -690,6 +694,18 @@ const Ch *filtered_search(const Ch *s, const Ch *x, size_t m, const Choice<Ch> &
   }
 }
 
+template <class Ch>
+ZT_AVX2 const Ch *filtered_search_avx2(const Ch *s, const Ch *x, size_t m,
+                                       const Choice<Ch> &choice) {
+  return filtered_search<Ch, next_window_avx2<Ch>>(s, x, m, choice);
+}
+
+template <class Ch>
+ZT_AVX512 const Ch *filtered_search_avx512(const Ch *s, const Ch *x, size_t m,
+                                           const Choice<Ch> &choice) {
+  return filtered_search<Ch, next_window_avx512<Ch>>(s, x, m, choice);
+}
+
 constexpr Kernels kAvx2{
     wcslen_avx2,
     wcsnlen_avx2,
@@ -697,8 +713,8 @@ constexpr Kernels kAvx2{
     casecmp_avx2<char>,
     casecmp_avx2<zt_wchar>,
     ascii_case_avx2,
-    filtered_search<char, next_window_avx2<char>>,
-    filtered_search<zt_wchar, next_window_avx2<zt_wchar>>,
+    filtered_search_avx2<char>,
+    filtered_search_avx2<zt_wchar>,
 };
 
 // AVX-512 serves the comparisons and the search filter; the other scans
@@ -710,8 +726,8 @@ constexpr Kernels kAvx512{
     casecmp_avx512<char>,
     casecmp_avx512<zt_wchar>,
     ascii_case_avx2,
-    filtered_search<char, next_window_avx512<char>>,
-    filtered_search<zt_wchar, next_window_avx512<zt_wchar>>,
+    filtered_search_avx512<char>,
+    filtered_search_avx512<zt_wchar>,
 };
 
 #endif
