@@ -806,12 +806,14 @@ void ascii_lower(char *s) { kernels().ascii_case(s, false); }
 // text no further than that unit.
 char *strstr(const char *s, const char *sub) {
   if (!sub[0]) return const_cast<char *>(s);
-  return strstr_kept(s, sub, nullptr, nullptr);
+  if (!sub[1]) return const_cast<char *>(std::strchr(s, sub[0]));
+  return const_cast<char *>(find(s, sub, kernels().search, Choice<char>{}));
 }
 
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
   if (!sub[0]) return const_cast<zt_wchar *>(s);
-  return wcsstr_kept(s, sub, nullptr, nullptr);
+  if (!sub[1]) return wcschr(s, sub[0]);
+  return const_cast<zt_wchar *>(find(s, sub, kernels_for(s).wide_search, Choice<zt_wchar>{}));
 }
 
 char *strstr_kept(const char *s, const char *sub, Keep<char> keep, const void *context) {
