@@ -162,6 +162,29 @@ TEST_F(Busqueda, WordSearchFindsTheFirstWholeWordScanningForwardOnly) {
   expect_no_reports();
 }
 
+// Long texts where the word stands inside longer words many times over
+// before it stands whole, or never does.
+TEST_F(Busqueda, WordSearchPassesOverManyPartialOccurrences) {
+  std::string text;
+  while (text.size() < 70000) text += "lorem xZqxs ipsum Zqx_ dolor 9Zqx amet, ";
+  const long whole = static_cast<long>(text.size());  // the word right after the text
+  const struct {
+    const char *end;
+    long at;
+  } cases[] = {{"Zqx", whole}, {"Zqxs", -1}, {"_Zqx", -1}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.end);
+    const std::string t = text + k.end;
+    const WideString w = wide(t);
+    const long expected = k.at;
+    const char *p = cad_busca_palabra(t.c_str(), "Zqx");
+    const zt_wchar *wp = widestr_fun_busca_palabra(w.c_str(), ZT_W("Zqx"));
+    EXPECT_EQ(p ? p - t.c_str() : -1, expected);
+    EXPECT_EQ(wp ? wp - w.c_str() : -1, expected);
+  }
+  expect_no_reports();
+}
+
 TEST_F(Busqueda, InitialWordEndsOnlyAtABlank) {
   struct Case {
     const char *org;

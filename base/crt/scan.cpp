@@ -38,6 +38,16 @@ inline unsigned fold(unsigned v) { return v - 'A' < 26 ? v + ('a' - 'A') : v; }
 
 inline int sign(int d) { return (d > 0) - (d < 0); }
 
+// Which occurrence a search returns: the first that `keep` accepts, or the
+// first of all when there is no `keep`. One turned down is passed over
+// whole: the next one tried starts past its end.
+template <class Ch>
+struct Choice {
+  Keep<Ch> keep;
+  const void *context;
+  bool accepts(const Ch *at) const { return !keep || keep(at, context); }
+};
+
 // The kernels of one level. The wide ones are given 2-aligned texts.
 struct Kernels {
   size_t (*wcslen)(const zt_wchar *s);
@@ -48,10 +58,11 @@ struct Kernels {
   int (*casecmp)(const char *a, const char *b);
   int (*wide_casecmp)(const zt_wchar *a, const zt_wchar *b);
   void (*ascii_case)(char *s, bool upper);
-  // The first occurrence of x[0 .. m) (m >= 2) in s, which is known to
-  // hold no terminator in s[0 .. m - 1).
-  const char *(*search)(const char *s, const char *x, size_t m);
-  const zt_wchar *(*wide_search)(const zt_wchar *s, const zt_wchar *x, size_t m);
+  // The first occurrence of x[0 .. m) (m >= 2) in s that `choice` keeps;
+  // s is known to hold no terminator in s[0 .. m - 1).
+  const char *(*search)(const char *s, const char *x, size_t m, const Choice<char> &choice);
+  const zt_wchar *(*wide_search)(const zt_wchar *s, const zt_wchar *x, size_t m,
+                                 const Choice<zt_wchar> &choice);
 };
 
 const Kernels &kernels();
@@ -175,9 +186,10 @@ bool same_units(const Ch *a, const Ch *b, size_t n) {
   return true;
 }
 
-// The first occurrence of x[0 .. m) (m >= 1) in the text, or null.
+// The first occurrence of x[0 .. m) (m >= 1) in the text at or after unit
+// `from` that `choice` keeps, or null.
 template <class Ch>
-const Ch *two_way(Text<Ch> &text, const Ch *x, size_t m) {
+const Ch *two_way(Text<Ch> &text, const Ch *x, size_t m, const Choice<Ch> &choice, size_t from) {
   size_t period;
   const size_t cut = critical_factorization(x, m, &period);
   const Ch *y = text.s;
@@ -186,7 +198,7 @@ const Ch *two_way(Text<Ch> &text, const Ch *x, size_t m) {
     // moves by the period and the units already known to match are not
     // compared again.
     size_t memory = 0;
-    for (size_t j = 0; text.reaches(j + m);) {
+    for (size_t j = from; text.reaches(j + m);) {
       size_t i = std::max(cut, memory);
       while (i < m && x[i] == y[i + j]) ++i;
       if (i < m) {
@@ -196,14 +208,19 @@ const Ch *two_way(Text<Ch> &text, const Ch *x, size_t m) {
       }
       i = cut;
       while (i > memory && x[i - 1] == y[i - 1 + j]) --i;
-      if (i <= memory) return y + j;
+      if (i <= memory) {
+        if (choice.accepts(y + j)) return y + j;
+        j += m;
+        memory = 0;
+        continue;
+      }
       j += period;
       memory = m - period;
     }
   } else {
     // The two parts differ: a mismatch moves the window past the cut.
     period = std::max(cut, m - cut) + 1;
-    for (size_t j = 0; text.reaches(j + m);) {
+    for (size_t j = from; text.reaches(j + m);) {
       size_t i = cut;
       while (i < m && x[i] == y[i + j]) ++i;
       if (i < m) {
@@ -212,17 +229,35 @@ const Ch *two_way(Text<Ch> &text, const Ch *x, size_t m) {
       }
       i = cut;
       while (i > 0 && x[i - 1] == y[i - 1 + j]) --i;
-      if (i == 0) return y + j;
+      if (i == 0) {
+        if (choice.accepts(y + j)) return y + j;
+        j += m;
+        continue;
+      }
       j += period;
     }
   }
   return nullptr;
 }
 
+// s is known to hold no terminator in s[0 .. m - 1).
 template <class Ch>
-const Ch *search_scalar(const Ch *s, const Ch *x, size_t m) {
+const Ch *two_way_from(const Ch *s, size_t from, const Ch *x, size_t m, const Choice<Ch> &choice) {
   Text<Ch> text{s, m - 1};
-  return two_way(text, x, m);
+  return two_way(text, x, m, choice, from);
+}
+
+template <class Ch>
+const Ch *search_scalar(const Ch *s, const Ch *x, size_t m, const Choice<Ch> &choice) {
+  return two_way_from(s, 0, x, m, choice);
+}
+
+// The rest of a search from window i on, by the Two-Way search, where the
+// windows before `from` are passed over.
+template <class Ch>
+const Ch *rest_two_way(const Ch *s, size_t i, size_t from, const Ch *x, size_t m,
+                       const Choice<Ch> &choice) {
+  return two_way_from(s + i, from > i ? from - i : 0, x, m, choice);
 }
 
 // Whether the comparisons of whole windows have outgrown a fixed multiple
@@ -232,15 +267,20 @@ inline bool over_budget(size_t compared, size_t i, size_t m) {
   return compared > 4 * i + 4 * m + 1024;
 }
 
-// The windows from i on, one at a time: the text's end is near.
+// The windows from i on, one at a time: the text's end is near. Those
+// before `from` lie within an occurrence turned down and are passed over.
 template <class Ch>
-const Ch *windows_one_by_one(const Ch *s, const Ch *x, size_t m, size_t i, size_t compared) {
+const Ch *windows_one_by_one(const Ch *s, const Ch *x, size_t m, size_t i, size_t from,
+                             size_t compared, const Choice<Ch> &choice) {
   for (;; ++i) {
-    if (over_budget(compared, i, m)) return search_scalar(s + i, x, m);
+    if (over_budget(compared, i, m)) return rest_two_way(s, i, from, x, m, choice);
     if (s[i + m - 1] == 0) return nullptr;
-    if (s[i] == x[0] && s[i + m - 1] == x[m - 1]) {
+    if (i >= from && s[i] == x[0] && s[i + m - 1] == x[m - 1]) {
       compared += m;
-      if (same_units(s + i + 1, x + 1, m - 2)) return s + i;
+      if (same_units(s + i + 1, x + 1, m - 2)) {
+        if (choice.accepts(s + i)) return s + i;
+        from = i + m;
+      }
     }
   }
 }
@@ -583,10 +623,13 @@ template <class Ch>
 ZT_AVX512 Found next_window_avx512(const Ch *s, size_t i, size_t m, Ch f, Ch l) {
   constexpr size_t kLanes = 64 / sizeof(Ch);
   const __m512i first = broadcast512(f), last = broadcast512(l);
-  // One vector first: a short text ends within it.
+  // One vector first: a short text ends within it. A search resumed after
+  // each of many kept windows close together reads the text by this vector
+  // alone, so it asks for the text ahead as the loop does.
   {
     const Ch *end = s + i + m - 1;
     if (!may_read(end, 64)) return {i, Stop::kPageEnd};
+    if (i * sizeof(Ch) >= kQuietBytes) prefetch_ahead<64>(end);
     const __m512i tail = load512(end);
     const uint64_t ends = zeros512<Ch>(tail);
     uint64_t hits = equal512<Ch>(equal512<Ch>(tail, last), load512(s + i), first);
@@ -625,18 +668,42 @@ ZT_AVX512 Found next_window_avx512(const Ch *s, size_t i, size_t m, Ch f, Ch l) 
   }
 }
 
+// An occurrence turned down is passed over by the filter as well: the
+// windows it keeps before `from` are not compared, and the filter goes on
+// from where it stands, so the text is read once whatever the number of
+// occurrences turned down.
+//
+// The filter is set up once, in the search's own vector form: the filter
+// is called again after each window kept, which a call would cost more than.
 template <class Ch, Found (*next_window)(const Ch *, size_t, size_t, Ch, Ch)>
-const Ch *filtered_search(const Ch *s, const Ch *x, size_t m) {
-  size_t compared = 0;
+__attribute__((always_inline)) inline const Ch *filtered_search(const Ch *s, const Ch *x, size_t m,
+                                                                const Choice<Ch> &choice) {
+  size_t compared = 0, from = 0;
   for (size_t i = 0;;) {
-    if (over_budget(compared, i, m)) return search_scalar(s + i, x, m);
+    if (over_budget(compared, i, m)) return rest_two_way(s, i, from, x, m, choice);
     const Found w = next_window(s, i, m, x[0], x[m - 1]);
     if (w.why == Stop::kEnded) return nullptr;
-    if (w.why == Stop::kPageEnd) return windows_one_by_one(s, x, m, w.at, compared);
-    compared += m;
-    if (same_units(s + w.at + 1, x + 1, m - 2)) return s + w.at;
+    if (w.why == Stop::kPageEnd) return windows_one_by_one(s, x, m, w.at, from, compared, choice);
     i = w.at + 1;
+    if (w.at < from) continue;
+    compared += m;
+    if (same_units(s + w.at + 1, x + 1, m - 2)) {
+      if (choice.accepts(s + w.at)) return s + w.at;
+      from = w.at + m;
+    }
   }
+}
+
+template <class Ch>
+ZT_AVX2 const Ch *filtered_search_avx2(const Ch *s, const Ch *x, size_t m,
+                                       const Choice<Ch> &choice) {
+  return filtered_search<Ch, next_window_avx2<Ch>>(s, x, m, choice);
+}
+
+template <class Ch>
+ZT_AVX512 const Ch *filtered_search_avx512(const Ch *s, const Ch *x, size_t m,
+                                           const Choice<Ch> &choice) {
+  return filtered_search<Ch, next_window_avx512<Ch>>(s, x, m, choice);
 }
 
 constexpr Kernels kAvx2{
@@ -646,8 +713,8 @@ constexpr Kernels kAvx2{
     casecmp_avx2<char>,
     casecmp_avx2<zt_wchar>,
     ascii_case_avx2,
-    filtered_search<char, next_window_avx2<char>>,
-    filtered_search<zt_wchar, next_window_avx2<zt_wchar>>,
+    filtered_search_avx2<char>,
+    filtered_search_avx2<zt_wchar>,
 };
 
 // AVX-512 serves the comparisons and the search filter; the other scans
@@ -659,8 +726,8 @@ constexpr Kernels kAvx512{
     casecmp_avx512<char>,
     casecmp_avx512<zt_wchar>,
     ascii_case_avx2,
-    filtered_search<char, next_window_avx512<char>>,
-    filtered_search<zt_wchar, next_window_avx512<zt_wchar>>,
+    filtered_search_avx512<char>,
+    filtered_search_avx512<zt_wchar>,
 };
 
 #endif
@@ -687,14 +754,25 @@ size_t length(const char *s) { return std::strlen(s); }
 size_t length(const zt_wchar *s) { return kernels_for(s).wcslen(s); }
 
 template <class Ch>
-const Ch *find(const Ch *s, const Ch *sub, const Ch *(*search)(const Ch *, const Ch *, size_t)) {
+const Ch *find(const Ch *s, const Ch *sub,
+               const Ch *(*search)(const Ch *, const Ch *, size_t, const Choice<Ch> &),
+               const Choice<Ch> &choice) {
   const size_t m = length(sub);
   // A text shorter than the pattern holds no occurrence. Measured exactly
   // here: a search that finds its occurrence near the start (as the
   // replace-all's searches do, one behind the other) must not pay for a
   // scan of thousands of units ahead.
   if (length_up_to(s, m - 1) < m - 1) return nullptr;
-  return search(s, sub, m);
+  return search(s, sub, m, choice);
+}
+
+// A pattern of one unit: the plain search for that unit, again after each
+// occurrence turned down.
+template <class Ch, class Unit>
+const Ch *find_unit(const Ch *s, Ch c, Unit next, const Choice<Ch> &choice) {
+  const Ch *p = next(s, c);
+  while (p && !choice.accepts(p)) p = next(p + 1, c);
+  return p;
 }
 
 }  // namespace
@@ -729,13 +807,32 @@ void ascii_lower(char *s) { kernels().ascii_case(s, false); }
 char *strstr(const char *s, const char *sub) {
   if (!sub[0]) return const_cast<char *>(s);
   if (!sub[1]) return const_cast<char *>(std::strchr(s, sub[0]));
-  return const_cast<char *>(find(s, sub, kernels().search));
+  return const_cast<char *>(find(s, sub, kernels().search, Choice<char>{}));
 }
 
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub) {
   if (!sub[0]) return const_cast<zt_wchar *>(s);
   if (!sub[1]) return wcschr(s, sub[0]);
-  return const_cast<zt_wchar *>(find(s, sub, kernels_for(s).wide_search));
+  return const_cast<zt_wchar *>(find(s, sub, kernels_for(s).wide_search, Choice<zt_wchar>{}));
+}
+
+char *strstr_kept(const char *s, const char *sub, Keep<char> keep, const void *context) {
+  const Choice<char> choice{keep, context};
+  if (!sub[1]) {
+    const auto next = [](const char *t, char c) { return std::strchr(t, c); };
+    return const_cast<char *>(find_unit(s, sub[0], next, choice));
+  }
+  return const_cast<char *>(find(s, sub, kernels().search, choice));
+}
+
+zt_wchar *wcsstr_kept(const zt_wchar *s, const zt_wchar *sub, Keep<zt_wchar> keep,
+                      const void *context) {
+  const Choice<zt_wchar> choice{keep, context};
+  if (!sub[1]) {
+    const auto next = [](const zt_wchar *t, zt_wchar c) { return wcschr(t, c); };
+    return const_cast<zt_wchar *>(find_unit(s, sub[0], next, choice));
+  }
+  return const_cast<zt_wchar *>(find(s, sub, kernels_for(s).wide_search, choice));
 }
 
 }  // namespace zt::crt

@@ -141,6 +141,15 @@ zt_wchar *wcschr(const zt_wchar *s, zt_wchar c);
  * linear in the lengths of both whatever their contents. */
 char *strstr(const char *s, const char *sub);
 zt_wchar *wcsstr(const zt_wchar *s, const zt_wchar *sub);
+/* The first occurrence of sub (not empty) in s that keep(at, context)
+ * accepts, or null. The occurrences are tried in order, and one turned
+ * down is passed over whole: none overlapping it is tried. Linear as
+ * strstr, however many are turned down. */
+template <class Ch>
+using Keep = bool (*)(const Ch *at, const void *context);
+char *strstr_kept(const char *s, const char *sub, Keep<char> keep, const void *context);
+zt_wchar *wcsstr_kept(const zt_wchar *s, const zt_wchar *sub, Keep<zt_wchar> keep,
+                      const void *context);
 /* Order of the texts with ASCII letters folded to lower case and every
  * other unit as it is, compared unsigned: -1, 0 or 1. */
 int ascii_casecmp(const char *a, const char *b);

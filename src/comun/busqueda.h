@@ -11,6 +11,7 @@
 #include "check.h"
 #include "familia.h"
 #include "texto.h"
+#include "ztcrt.h"
 
 namespace zt {
 
@@ -145,6 +146,30 @@ bool is_whole_word(const Via &via, const Ch *cadena, const Ch *palabra, const Ch
   return starts && !is_word_char(comienzo_palabra[n]);
 }
 
+// The search of the word search: the occurrences it turns down are passed
+// over inside one scan of the text, which is not begun again for each.
+inline const char *find_kept(const char *s, const char *sub, crt::Keep<char> keep,
+                             const void *context) {
+  return crt::strstr_kept(s, sub, keep, context);
+}
+inline const zt_wchar *find_kept(const zt_wchar *s, const zt_wchar *sub, crt::Keep<zt_wchar> keep,
+                                 const void *context) {
+  return crt::wcsstr_kept(s, sub, keep, context);
+}
+
+template <class Ch, class Via>
+struct WordSearch {
+  Via via;
+  const Ch *cadena;
+  const Ch *palabra;
+  size_t n;
+
+  static bool stands_whole(const Ch *at, const void *context) {
+    const auto &w = *static_cast<const WordSearch *>(context);
+    return is_whole_word(w.via, w.cadena, w.palabra, at, w.n);
+  }
+};
+
 // The first whole-word occurrence of `palabra` in `cadena`, exact
 // characters. The scan only moves forward: a rejected occurrence is skipped
 // whole, so an occurrence overlapping it is never examined.
@@ -153,10 +178,9 @@ const Ch *find_word(const F &familia, const Ch *cadena, const Ch *palabra) {
   const auto via = familia.via();
   if (!ZT_GIVEN_BOTH(via, cadena, palabra)) return nullptr;
   if (palabra[0] == 0) return nullptr;
-  const size_t n = Text<Ch>::length(palabra);
-  for (const Ch *p = Text<Ch>::find(cadena, palabra); p; p = Text<Ch>::find(p + n, palabra))
-    if (is_whole_word(via, cadena, palabra, p, n)) return p;
-  return nullptr;
+  using Search = WordSearch<Ch, decltype(via)>;
+  const Search busqueda{via, cadena, palabra, Text<Ch>::length(palabra)};
+  return find_kept(cadena, palabra, Search::stands_whole, &busqueda);
 }
 
 template <class Ch, class Via>

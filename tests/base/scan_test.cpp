@@ -346,3 +346,87 @@ TEST_P(Scan, WideSearchOnAlmostMatchingShapes) {
 }
 
 }  // namespace
+
+// The kept search against a reference that searches again past each
+// occurrence turned down; the occurrences kept are those whose start,
+// counted from 1, is a multiple of `step`.
+struct EveryStep {
+  const void *start;
+  size_t step;
+  template <class Ch>
+  static bool keep(const Ch *at, const void *context) {
+    const auto &e = *static_cast<const EveryStep *>(context);
+    return (static_cast<size_t>(at - static_cast<const Ch *>(e.start)) + 1) % e.step == 0;
+  }
+};
+
+template <class S>
+long reference_kept(const S &text, const S &pattern, size_t step) {
+  for (size_t at = text.find(pattern); at != S::npos; at = text.find(pattern, at + pattern.size()))
+    if ((at + 1) % step == 0) return static_cast<long>(at);
+  return -1;
+}
+
+template <class Ch>
+long kept_at(const Ch *t, const Ch *pattern, size_t step) {
+  const EveryStep e{t, step};
+  const Ch *found;
+  if constexpr (sizeof(Ch) == 1)
+    found = crt::strstr_kept(t, pattern, EveryStep::keep<char>, &e);
+  else
+    found = crt::wcsstr_kept(t, pattern, EveryStep::keep<zt_wchar>, &e);
+  return found ? found - t : -1;
+}
+
+TEST_P(Scan, KeptSearchPassesOverEachOccurrenceTurnedDown) {
+  std::mt19937 r(11);
+  GuardedPage guard(4), wide_guard(8);
+  for (int round = 0; round < 300; ++round) {
+    const std::string text = letters(r, 1 + r() % 9000, round % 2 ? "aab" : "ab");
+    const size_t m = 1 + r() % (round % 3 ? 4 : 40);
+    const size_t from = r() % text.size();
+    const std::string pattern = text.substr(from, m);
+    const size_t step = 1 + r() % 5;
+    SCOPED_TRACE(pattern + " step " + std::to_string(step));
+    const long expected = reference_kept(text, pattern, step);
+    ASSERT_EQ(kept_at(text.c_str(), pattern.c_str(), step), expected);
+    ASSERT_EQ(kept_at(guard.at_end(text), pattern.c_str(), step), expected);
+    const WideString wt = widen(text), wp = widen(pattern);
+    ASSERT_EQ(kept_at(wt.c_str(), wp.c_str(), step), expected);
+    ASSERT_EQ(kept_at(wide_guard.at_end(wt), wp.c_str(), step), expected);
+  }
+}
+
+// Patterns that overlap themselves: the occurrences overlapping one turned
+// down are never tried.
+TEST_P(Scan, KeptSearchSkipsOccurrencesOverlappingOneTurnedDown) {
+  const char *const cases[][2] = {
+      {"abaabaabaabaab", "abaab"}, {"aaaaaaaaaa", "aaa"}, {"abcabcabcabca", "abca"},
+      {"aabaabaabaab", "aabaa"},   {"xa a a a", "a a"},   {"abababab", "aba"},
+  };
+  for (const auto &k : cases) {
+    const std::string text = k[0], pattern = k[1];
+    for (size_t step = 1; step <= 6; ++step) {
+      SCOPED_TRACE(text + " / " + pattern + " step " + std::to_string(step));
+      const long expected = reference_kept(text, pattern, step);
+      EXPECT_EQ(kept_at(text.c_str(), pattern.c_str(), step), expected);
+      EXPECT_EQ(kept_at(widen(text).c_str(), widen(pattern).c_str(), step), expected);
+    }
+  }
+}
+
+// Windows whose first and last units match everywhere: the comparisons go
+// over budget and the Two-Way search goes on with the occurrences turned
+// down.
+TEST_P(Scan, KeptSearchOnAlmostMatchingShapes) {
+  const std::string half(300, 'a');
+  const std::string pattern = half + "b" + half;
+  std::string text;
+  for (int k = 0; k < 60; ++k) text += half + "b";
+  for (size_t step : {1, 7, 601, 100000}) {
+    SCOPED_TRACE(step);
+    const long expected = reference_kept(text, pattern, step);
+    EXPECT_EQ(kept_at(text.c_str(), pattern.c_str(), step), expected);
+    EXPECT_EQ(kept_at(widen(text).c_str(), widen(pattern).c_str(), step), expected);
+  }
+}
