@@ -16,7 +16,10 @@ int registered = [] {
         if (view(in.t).substr(0, in.p.size()) == view(in.p)) in.t.erase(0, in.p.size());
         return in.t.size();
       },
-      "starts_with + erase");
+      "starts_with + erase",
+      Goal{1.5,
+           "the text's length, which a C string does not carry, and a new block for what "
+           "stays"});
   twin(
       "cad_suprime_subcadena_inicial_may_o_min", cad_suprime_subcadena_inicial_may_o_min,
       "widestr_fun_suprime_subcadena_inicial_may_o_min",
@@ -37,7 +40,10 @@ int registered = [] {
         if (t.substr(t.size() - in.p.size()) == view(in.p)) in.t.resize(t.size() - in.p.size());
         return in.t.size();
       },
-      "ends_with + resize");
+      "ends_with + resize",
+      Goal{1.5,
+           "both texts' lengths, found by reading them, and the block shrunk by "
+           "reallocation"});
   twin(
       "cad_suprime_subcadena_final_may_o_min", cad_suprime_subcadena_final_may_o_min,
       "widestr_fun_suprime_subcadena_final_may_o_min",
@@ -61,7 +67,8 @@ int registered = [] {
         if (view(in.t).substr(0, in.p.size()) == view(in.p)) in.t.erase(0, in.p.size());
         return in.t.size();
       },
-      "ends_with, starts_with, erase");
+      "ends_with, starts_with, erase",
+      Goal{1.5, "the texts' lengths, found by reading them, and a new block for what stays"});
   twin(
       "cad_suprime_subcadena", cad_suprime_subcadena, "widestr_fun_suprime_subcadena",
       widestr_fun_suprime_subcadena, kSweep, hits_10pct, P::Read,
@@ -75,8 +82,10 @@ int registered = [] {
                  in.q.c_str()),
                0;
       },
-      ZT_PEER { return in.t.replace(in.k, in.t.size() / 2, view(in.q)).size(); },
-      "string::replace");
+      ZT_PEER { return in.t.replace(in.k, in.t.size() / 2, view(in.q)).size(); }, "string::replace",
+      Goal{1.5,
+           "the text's length before the range check, found by reading it, and the block "
+           "resized by reallocation"});
   // (The result is a position in the text: nothing to release.)
   twin(
       "cad_reemplaza_texto", cad_reemplaza_texto, "widestr_fun_reemplaza_texto",
