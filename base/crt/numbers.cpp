@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "ztcrt.h"
 
@@ -159,24 +160,64 @@ double wcstod(const zt_wchar *s, zt_wchar **end) {
   return v;
 }
 
+namespace {
+
+// Membership in a separator set: its units below 256 in a bitmap, read in
+// one step; a unit past them is looked up in the set only when the set
+// holds such units.
+class SeparatorSet {
+ public:
+  explicit SeparatorSet(const zt_wchar *delim) : delim_(delim) {
+    for (const zt_wchar *d = delim; *d; ++d)
+      if (*d < 256)
+        low_[*d >> 6] |= uint64_t{1} << (*d & 63);
+      else
+        has_high_ = true;
+  }
+  bool holds(zt_wchar c) const {
+    if (c < 256) return (low_[c >> 6] >> (c & 63)) & 1;
+    if (!has_high_) return false;
+    for (const zt_wchar *d = delim_; *d; ++d)
+      if (*d == c) return true;
+    return false;
+  }
+
+ private:
+  const zt_wchar *delim_;
+  uint64_t low_[4] = {};
+  bool has_high_ = false;
+};
+
+// The first unit of s not in delim, and the first one from there that is
+// in delim or ends the text. A set of one unit, the usual case, breaks by
+// the vector search for it.
+std::pair<zt_wchar *, zt_wchar *> next_token(zt_wchar *s, const zt_wchar *delim) {
+  if (delim[0] != 0 && delim[1] == 0) {
+    const zt_wchar sep = delim[0];
+    while (*s == sep) ++s;
+    if (!*s) return {s, s};
+    zt_wchar *at = wcschr(s, sep);
+    return {s, at ? at : s + wcslen(s)};
+  }
+  const SeparatorSet set(delim);
+  while (*s && set.holds(*s)) ++s;
+  zt_wchar *p = s;
+  while (*p && !set.holds(*p)) ++p;
+  return {s, p};
+}
+
+}  // namespace
+
 zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context) {
   if (!delim || !context || (!s && !*context)) {
     errno = EINVAL;
     return nullptr;
   }
-  auto is_delim = [delim](zt_wchar c) {
-    for (const zt_wchar *d = delim; *d; ++d)
-      if (*d == c) return true;
-    return false;
-  };
-  zt_wchar *p = s ? s : *context;
-  while (*p && is_delim(*p)) ++p;
-  if (!*p) {
+  auto [token, p] = next_token(s ? s : *context, delim);
+  if (token == p) {
     *context = p;
     return nullptr;
   }
-  zt_wchar *token = p;
-  while (*p && !is_delim(*p)) ++p;
   if (*p) *p++ = 0;
   *context = p;
   return token;

@@ -43,7 +43,9 @@ zt_wchar *widestr_nousar_copia(const zt_wchar *cadena, const char *modulo_origen
   // make the block shorter than the copy.
   const size_t tamanyo = svc::ztstdc_wcslen(cadena) + 1;
   zt_wchar *buffer = new_block<zt_wchar>(tamanyo);
-  const zt_wchar *resultado = svc::ztstdc_wcscpy(buffer, cadena);
+  // The length is known: a copy of that many units, terminator included,
+  // rather than a second scan for it.
+  const void *resultado = svc::ztstdc_memcpy(buffer, cadena, tamanyo * sizeof(zt_wchar));
   ZT_GIVEN(via, resultado);
   ZT_CHECK_AS(via.with(cadena), "buffer[tamanyo-1] == 0x0000", buffer[tamanyo - 1] == 0);
   return buffer;

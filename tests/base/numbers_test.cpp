@@ -213,6 +213,58 @@ TEST(NumberReaders, WcstokS) {
   EXPECT_EQ(text, ZT_W("a,b"));
 }
 
+// Maximal runs of units not in delim, found the obvious way.
+std::vector<WideString> runs_outside(const WideString &text, const WideString &delim) {
+  std::vector<WideString> out;
+  WideString run;
+  for (zt_wchar c : text) {
+    if (delim.find(c) == WideString::npos) {
+      run.push_back(c);
+    } else if (!run.empty()) {
+      out.push_back(run);
+      run.clear();
+    }
+  }
+  if (!run.empty()) out.push_back(run);
+  return out;
+}
+
+// Every unit value, as separator and as text: units that share their low
+// byte with a separator, surrogates and the top unit are told apart, and
+// tokens long enough for the vector searches, starting at every offset
+// within a vector, end at the right unit.
+TEST(NumberReaders, WcstokSOverEveryUnit) {
+  WideString every;
+  for (uint32_t u = 1; u <= 0xFFFF; ++u) every.push_back(static_cast<zt_wchar>(u));
+  WideString mixed;
+  for (uint32_t u = 1; u <= 0xFFFF; u += 97) {
+    mixed.push_back(static_cast<zt_wchar>(u));
+    mixed.push_back(ZT_W(','));
+    mixed.push_back(static_cast<zt_wchar>(u | 0x2C));
+    mixed.push_back(static_cast<zt_wchar>(0xD800 + (u & 0x7FF)));
+  }
+  const WideString sets[] = {
+      ZT_W(","),
+      {0x12C},
+      {0xD800},
+      {0xFFFF},
+      {0xFF},
+      {ZT_W(','), ZT_W(';')},
+      {ZT_W(','), 0x12C},
+      {0xDBFF, 0xDC00},
+      {0x100, 0xFF},
+      {ZT_W(' '), ZT_W(','), 0x7F, 0x80, 0xFF, 0x100, 0x22C, 0xD800, 0xDFFF, 0xFFFE, 0xFFFF},
+      {ZT_W('a'), ZT_W('b'), ZT_W('c'), ZT_W('d'), ZT_W('e'), ZT_W('f'), ZT_W('g'), ZT_W('h')},
+  };
+  for (const WideString &delim : sets) {
+    for (const WideString *text : {&every, &mixed}) {
+      SCOPED_TRACE(testing::Message() << "set of " << delim.size() << ", first unit "
+                                      << static_cast<unsigned>(delim[0]));
+      EXPECT_EQ(tokens(*text, delim.c_str()), runs_outside(*text, delim));
+    }
+  }
+}
+
 // Null texts are refused as the Windows runtime refuses them.
 TEST(NumberReaders, NullTextIsRefused) {
   errno = 0;
