@@ -298,6 +298,11 @@ struct Goal {
   double ratio = 1.5;
   const char *why = "";
 };
+// An entry that returns its text in a block of its own owes the memory
+// service's zero fill of that block, where the peer's allocation is not
+// cleared: at sizes past the caches, a third pass beside the length and the
+// copy.
+inline constexpr Goal kZeroFilledCopy{1.5, "a zero-filled block of the memory service per copy"};
 
 using Clock = std::chrono::steady_clock;
 

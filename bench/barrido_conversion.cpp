@@ -107,7 +107,7 @@ int registered = [] {
   row<char>(
       "cad_subcadena_inicial_size_t", kSweep, first_half, P::Read,
       [](In<char> &in) { return cad_subcadena_inicial_size_t(in.t.c_str(), in.k); },
-      ZT_PEER { return Str<char>(view(in.t).substr(0, in.k)); }, "string(substr)");
+      ZT_PEER { return Str<char>(view(in.t).substr(0, in.k)); }, "string(substr)", kZeroFilledCopy);
   row<zt_wchar>(
       "widestr_fun_subcadena_inicial", kSweep, first_half, P::Read,
       [](In<zt_wchar> &in) { return widestr_fun_subcadena_inicial(in.t.c_str(), in.k); },
@@ -139,7 +139,7 @@ int registered = [] {
       widestr_fun_subcadena_posterior, kSweep, first_half, P::Read,
       ZT_OURS { return f(in.t.c_str(), in.p.c_str()); },
       ZT_PEER { return Str<ZT_CH>(view(in.t).substr(view(in.t).find(view(in.p)) + in.p.size())); },
-      "find + substr");
+      "find + substr", kZeroFilledCopy);
   twin(
       "cad_subcadena_posterior_may_o_min", cad_subcadena_posterior_may_o_min,
       "widestr_fun_subcadena_posterior_may_o_min", widestr_fun_subcadena_posterior_may_o_min,

@@ -28,11 +28,11 @@ int registered = [] {
   twin(
       "cad_copia_cadena", cad_copia_cadena, "widestr_fun_copia", widestr_fun_copia, kSweep, text,
       P::Read, ZT_OURS { return f(in.t.c_str()); }, ZT_PEER { return Str<ZT_CH>(in.t.c_str()); },
-      "string(const Ch *)");
+      "string(const Ch *)", kZeroFilledCopy);
   twin(
       "cad_copia_cadena_opcional", cad_copia_cadena_opcional, "widestr_fun_copia_opcional",
       widestr_fun_copia_opcional, kSweep, text, P::Read, ZT_OURS { return f(in.t.c_str()); },
-      ZT_PEER { return Str<ZT_CH>(in.t.c_str()); }, "string(const Ch *)");
+      ZT_PEER { return Str<ZT_CH>(in.t.c_str()); }, "string(const Ch *)", kZeroFilledCopy);
   // A copy and its release, timed together.
   const auto copy_destroyed = ZT_OURS {
     auto *copia = lib_copy(in.t.c_str());
@@ -42,12 +42,11 @@ int registered = [] {
   const auto string_copy_destroyed = ZT_PEER { return Str<ZT_CH>(in.t.c_str()).size(); };
   twin("cad_copia_cadena+zetostr_destruye", zetostr_destruye,
        "widestr_fun_copia+widestr_fun_destruye", widestr_fun_destruye, kSweep, text, P::Read,
-       copy_destroyed, string_copy_destroyed, "string copy and destruction",
-       Goal{1.5, "a zero-filled block of the memory service per copy"});
+       copy_destroyed, string_copy_destroyed, "string copy and destruction", kZeroFilledCopy);
   twin("cad_copia_cadena+zetostr_destruye_opcional", zetostr_destruye_opcional,
        "widestr_fun_copia+widestr_fun_destruye_opcional", widestr_fun_destruye_opcional, kSweep,
        text, P::Read, copy_destroyed, string_copy_destroyed, "string copy and destruction",
-       Goal{1.5, "a zero-filled block of the memory service per copy"});
+       kZeroFilledCopy);
   twin(
       "zetostr_copia_si_no_null", zetostr_copia_si_no_null, "widestr_fun_copia_si_no_null",
       widestr_fun_copia_si_no_null, kSweep, text, P::Read,
@@ -56,15 +55,15 @@ int registered = [] {
         f(&destino, in.t.c_str());
         return destino;
       },
-      ZT_PEER { return Str<ZT_CH>(in.t.c_str()); }, "string(const Ch *)");
+      ZT_PEER { return Str<ZT_CH>(in.t.c_str()); }, "string(const Ch *)", kZeroFilledCopy);
   twin(
       "zetostr_sustituye", zetostr_sustituye, "widestr_fun_sustituye", widestr_fun_sustituye,
       kSweep, text, P::Held, ZT_OURS { return f(&in.h, in.t.c_str()), 0; },
-      ZT_PEER { return in.q.assign(in.t.c_str()).size(); }, "string::assign");
+      ZT_PEER { return in.q.assign(in.t.c_str()).size(); }, "string::assign", kZeroFilledCopy);
   row<zt_wchar>(
       "widestr_fun_sustituye_opcional", kSweep, text, P::Held,
       [](In<zt_wchar> &in) { return widestr_fun_sustituye_opcional(&in.h, in.t.c_str()), 0; },
-      ZT_PEER { return in.q.assign(in.t.c_str()).size(); }, "string::assign");
+      ZT_PEER { return in.q.assign(in.t.c_str()).size(); }, "string::assign", kZeroFilledCopy);
   row<char>(
       "zetostr_sustituye_cadena", kSweep, equal, P::Held,
       [](In<char> &in) {
@@ -144,7 +143,7 @@ int registered = [] {
   row<char>(
       "cad_anade_linea_sin_interpretar", kSweep, text, P::Read,
       [=](In<char> &in) { return add_line(cad_anade_linea_sin_interpretar, in); }, push_back,
-      "vector<string>::emplace_back");
+      "vector<string>::emplace_back", kZeroFilledCopy);
   twin(
       "zetostr_hay_texto", zetostr_hay_texto, "widestr_fun_hay_texto", widestr_fun_hay_texto,
       kSweep, blanks, P::Read, ZT_OURS { return f(in.t.c_str()); },

@@ -210,7 +210,7 @@ int registered = [] {
       "ztmsgid_corrige_texto_ansi_de_msg_si_procede", ztmsgid_corrige_texto_ansi_de_msg_si_procede,
       "ztmsgid_corrige_texto_de_msg_si_procede", ztmsgid_corrige_texto_de_msg_si_procede, kSweep,
       text, P::Read, ZT_OURS { return f(in.t.c_str()); },
-      ZT_PEER { return Str<ZT_CH>(view(in.t)); }, "string copy");
+      ZT_PEER { return Str<ZT_CH>(view(in.t)); }, "string copy", kZeroFilledCopy);
   twin(
       "ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede",
       ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede,
