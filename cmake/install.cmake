@@ -10,6 +10,10 @@
 #                                           zetostr::zetostr and the services
 #   lib/pkgconfig/zetostr.pc                pkg-config, one file per service
 #                                           beside it (zetostr-ztassert.pc...)
+#   share/doc/zetostr/LICENSE               the licence
+#   share/doc/zetostr/html/                 the API reference (index.html),
+#                                           built by the install itself;
+#                                           not with ZT_INSTALL_DOCS OFF
 #
 # The services sit in the library's own folder: the library opens each by
 # its name on first use and, failing that, beside itself, so an installed
@@ -80,3 +84,16 @@ foreach(servicio IN LISTS ZT_SERVICES)
     ${PROJECT_BINARY_DIR}/pkgconfig/zetostr-${servicio}.pc @ONLY)
 endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/pkgconfig/ DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(ZT_INSTALL_DOCS)
+  # The reference is made when it is installed (a package made by cpack
+  # too), from the headers as they are then.
+  install(CODE "
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${PROJECT_BINARY_DIR}\" --target docs
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR \"the API reference did not build\")
+    endif()")
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/docs/html DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
