@@ -155,8 +155,12 @@ def parts_of(text, parameters):
 
 
 def paragraphs(lines):
+    """The description's paragraphs; a "- " line starts a list item."""
     out = [[]]
     for l in lines:
+        if l.startswith("- ") or (l.strip() and out[-1] and out[-1][0].startswith("- ")
+                                  and not l.startswith(" ")):
+            out.append([])
         if l.strip():
             out[-1].append(l.strip())
         elif out[-1]:
@@ -204,9 +208,13 @@ def doxygen_comment(text, name, params, returns_value, siblings):
     description, given, returns, reports, twins = parts_of(text, set(params) | set(LOCATION))
     brief, details = brief_and_details(description)
     out = ["/** \\brief " + escape(brief)]
+    previous = ""
     for paragraph in details:
-        out.append(" *")
+        # List items follow one another; paragraphs have a blank line between.
+        if not (paragraph.startswith("- ") and previous.startswith("- ")):
+            out.append(" *")
         out.append(" * " + escape(paragraph))
+        previous = paragraph
     for p in params:
         if p in given:
             out.append(" * \\param " + p + " " + escape(" ".join(given[p])))
