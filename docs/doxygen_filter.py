@@ -230,7 +230,7 @@ def doxygen_comment(text, name, params, returns_value, siblings):
         out.extend(" * - " + escape(" ".join(r)) for r in reports)
     links = [s for s in siblings if s != name] + [t for t in twins if t not in siblings]
     if links:
-        out.append(" * \\sa " + ", ".join(l + "()" for l in links))
+        out.append(" * \\sa " + ", ".join(l + "()" if l in NAMES else l for l in links))
     out.append(" */")
     return out
 
