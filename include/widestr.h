@@ -162,7 +162,7 @@ ZT_EXPORT void widestr_nousar_sustituye_opcional(zt_wchar **org, const zt_wchar 
                                                  const char *modulo_origen,
                                                  int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_sustituye_opcional(zt_wchar **org, const zt_wchar *nueva);
-/* The number of code units of `cadena` before its terminator.
+/* The length of `cadena`: its code units before the terminator.
  * cadena: the text, not changed; null is reported.
  * Returns: the length; 0 for null.
  * Reports:

@@ -112,7 +112,7 @@ ZT_EXPORT void zetostr_destruyeListaCadenas(uint32_t nlineas, char ***lista);
  *   released and null.
  * See: widestr_nousar_sustituye. */
 ZT_EXPORT void zetostr_sustituye(char **org, const char *nueva);
-/* The number of characters (bytes) of `cadena` before its terminator.
+/* The length of `cadena`: its characters (bytes) before the terminator.
  * cadena: the text, not changed; null is reported.
  * Returns: the length; 0 for null.
  * Reports:
