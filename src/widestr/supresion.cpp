@@ -4,11 +4,11 @@
 // A failed prefix or suffix test is reported and the removal still takes
 // off as many characters as the prefix or suffix has; a string shorter than
 // that is left as it is.
-#include "supresion.h"
+#include "comun/supresion.h"
 
-#include "check.h"
-#include "familia.h"
-#include "servicios.h"
+#include "comun/family.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "widestr.h"
 
 using namespace zt;
