@@ -1,7 +1,8 @@
 // Every entry the front end can call: the family and subject tables joined
-// in the order tables.def gives. Wide entries are called through their
-// widestr_fun_ twins, which is how a host calls them; the front end has no
-// caller location of its own.
+// in the order tables.def gives. A wide entry has two rows (ZT_CLI_WIDE in
+// table.h): the widestr_nousar_ form, with the module tag and line given on
+// the command line as its caller location, and its widestr_fun_ twin, as a
+// host calls it.
 #include "cli/table.h"
 
 namespace zt::cli {
