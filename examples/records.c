@@ -4,7 +4,7 @@
  * UTF-8. The library's byte strings are Windows-1252 throughout; the text
  * is converted to UTF-8 only on its way out, with the system's iconv.
  *
- *   registro FILE */
+ *   records FILE */
 #include <formatea.h>
 #include <iconv.h>
 #include <stdio.h>
@@ -24,7 +24,7 @@ static int print_utf8(iconv_t a_utf8, char *texto) {
 
 int main(int argc, char **argv) {
   if (argc != 2) {
-    fprintf(stderr, "usage: registro FILE\n");
+    fprintf(stderr, "usage: records FILE\n");
     return 2;
   }
   FILE *fichero = fopen(argv[1], "rb");
