@@ -1,4 +1,4 @@
-#include "search.h"
+#include "cli/search.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "declaraciones.h"
+#include "cli/declarations.h"
 
 namespace zt::cli {
 
