@@ -333,4 +333,248 @@ def main():
     sys.stdout.write("\n".join(out))
 
 
-main()
+# ---- The C++ layer ----
+#
+# Its headers keep // comments. A comment right above code documents it; a
+# comment that a blank line follows stays plain, and so does all of
+# namespace detail. A function at namespace level that calls one C entry
+# (the functions of zetostr/functions.hpp) is documented from that entry's
+# own comment: its brief, the parameters of the same names, its return and
+# its reports, the function's comment adding what is its own.
+
+def c_docs():
+    """The parts of every C entry's comment, by the entry's name."""
+    docs = {}
+    for path in glob.glob(os.path.join(ROOT, "include", "*.h")):
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        i = 0
+        while i < len(lines):
+            if lines[i].strip().startswith("/*") and not SECTION.match(lines[i].strip()):
+                j = comment_end(lines, i)
+                declarations = declarations_after(lines, j)
+                if declarations:
+                    text = comment_text(lines[i:j + 1])
+                    for a, b in declarations:
+                        name, params = declaration_names(lines[a:b + 1])
+                        description, given, returns, reports, _ = parts_of(text, set(params))
+                        brief, _ = brief_and_details(description)
+                        docs[name] = {"brief": brief, "params": given, "returns": returns}
+                i = j + 1
+                continue
+            i += 1
+    return docs
+
+
+def code_only(line):
+    """The line without its comment and its literals, for counting braces."""
+    line = re.sub(r"'(\\.|[^'\\])'", "''", line)
+    line = re.sub(r'"(\\.|[^"\\])*"', '""', line)
+    return line.split("//")[0]
+
+
+CPP_KINDS = [
+    (r"^(const )?(Wide)?Arg$", "a text: a pointer (null is passed on as null), an owner, a "
+                              "std::string or a view (passed as a terminated copy)"),
+    (r"^(Wide)?String &$", "the caller's owner, which holds whatever the entry leaves in it"),
+    (r"^(Wide)?String &&$", "an owner handed over: the call releases its string"),
+    (r"^(Wide)?List &$", "the caller's list owner, which holds whatever the entry leaves in it"),
+]
+
+
+def cpp_parameters(declaration):
+    """(type, name) of each parameter of a function declaration."""
+    flat = " ".join(declaration)
+    m = re.search(r"\b[A-Za-z_][A-Za-z0-9_]*\s*\(([^()]*)\)", flat)
+    out = []
+    if not m:
+        return out
+    # The commas between parameters, not those of template arguments.
+    pieces, depth, piece = [], 0, ""
+    for ch in m.group(1):
+        depth += (ch == "<") - (ch == ">")
+        if ch == "," and depth == 0:
+            pieces.append(piece)
+            piece = ""
+        else:
+            piece += ch
+    pieces.append(piece)
+    for a in pieces:
+        a = a.split("=")[0].strip()
+        p = re.match(r"^(.*?)([A-Za-z_][A-Za-z0-9_]*)$", a)
+        if a and p and p.group(1).strip():
+            out.append((p.group(1).strip(), p.group(2)))
+    return out
+
+
+def cpp_function_doc(text, declaration, docs, twins):
+    """The comment of one function that calls a C entry, or None."""
+    body = " ".join(code_only(l) for l in declaration)
+    called = [n for n in re.findall(r"\b([A-Za-z_][A-Za-z0-9_]*)\(", body) if n in docs]
+    if not called:
+        return None
+    entry = called[0]
+    c = docs[entry]
+    own = [l for l in text if l.strip()]
+    # The comment opens with the entries it calls; what follows is its own.
+    first = " ".join(own)
+    first = re.sub(r"^([A-Za-z_][A-Za-z0-9_]*(, | and | or |,? and its wide twin)?)+[.:]? ?", "",
+                   first)
+    out = ["/// \\brief " + escape(c["brief"])]
+    out.append("///")
+    out.append("/// Calls " + entry + "()" + (": " + escape(first) if first else "."))
+    for ctype, name in cpp_parameters(declaration):
+        kind = next((t for r, t in CPP_KINDS if re.match(r, ctype)), None)
+        said = " ".join(c["params"].get(name, []))
+        what = "; ".join(x for x in (kind, said) if x) or "as " + entry + "() takes it"
+        out.append("/// \\param " + name + " " + escape(what))
+    result = re.match(r"^\s*(?:inline\s+)?(?:\[\[nodiscard\]\]\s+)?([A-Za-z_:<>]+)", body)
+    rtype = result.group(1) if result else "void"
+    # Who releases the entry's result is the owner's business here.
+    c_returns = re.sub(r",? the caller's \(\w+ releases it\)", "", " ".join(c["returns"] or []))
+    if rtype in ("String", "WideString", "List", "WideList", "Bytes"):
+        out.append("/// \\return the owner of the entry's result, which releases it itself (empty "
+                   "where the entry gives null)" + (": " + escape(c_returns) if c_returns else "."))
+    elif rtype == "bool":
+        out.append("/// \\return whether the entry answers CIERTO" +
+                   (": " + escape(c_returns) if c_returns else "."))
+    elif rtype != "void" and c_returns:
+        out.append("/// \\return " + escape(c_returns))
+    out.append("/// \\par Reports")
+    out.append("/// Those of " + entry + "(), which it calls with these arguments.")
+    links = [t for t in twins if t != entry]
+    out.append("/// \\sa " + ", ".join(l + "()" for l in [entry] + links))
+    return out
+
+
+def slashes(text, first=False):
+    """`text` (lines) as a /// comment."""
+    out = []
+    for n, l in enumerate(text):
+        out.append("/// " + ("\\file " if first and n == 0 else "") + escape(l))
+    return out
+
+
+def opened_scopes(line):
+    """What each brace of the line opens ("ns", "class", "block") or closes (None)."""
+    code = code_only(line)
+    kinds = []
+    for n, c in enumerate(code):
+        if c == "{":
+            before = code[:n]
+            if re.search(r"\bnamespace\b", before):
+                kinds.append("ns")
+            elif re.search(r"\b(class|struct|union|enum)\b", before) and "(" not in before:
+                kinds.append("class")
+            else:
+                kinds.append("block")
+        elif c == "}":
+            kinds.append(None)
+    return kinds
+
+
+CLASS_LIKE = r"^(template\s*<.*>\s*)?(class|struct|enum|union|namespace)\b"
+
+
+def cpp_main(lines):
+    docs = c_docs()
+    out = []
+    scopes = []    # what each open brace opened
+    first = True
+    subject = False
+    i = 0
+
+    def advance(line):
+        for kind in opened_scopes(line):
+            if kind is None:
+                if scopes:
+                    scopes.pop()
+            else:
+                scopes.append(kind)
+
+    def in_detail():
+        return any(k == "detail" for k in scopes)
+
+    while i < len(lines):
+        stripped = lines[i].strip()
+        documentable = (not scopes or scopes[-1] in ("ns", "class")) and not in_detail()
+        if stripped.startswith("//") and documentable:
+            j = i
+            while j + 1 < len(lines) and lines[j + 1].strip().startswith("//"):
+                j += 1
+            text = [re.sub(r"^\s*// ?", "", l) for l in lines[i:j + 1]]
+            follows = lines[j + 1].strip() if j + 1 < len(lines) else ""
+            m = re.match(r"^// ---- (.*) ----$", stripped)
+            if first:
+                out.extend(slashes(text, first=True))
+                first = False
+            elif m and i == j:
+                if subject:
+                    out.append("/** @} */")
+                out.append("/** \\name " + escape(m.group(1)) + " */")
+                out.append("/** @{ */")
+                subject = True
+            elif follows == "" or follows.startswith("#") or follows.startswith("}") or \
+                    re.match(r"^(public|private|protected):", follows):
+                out.extend(lines[i:j + 1])
+            elif re.match(CLASS_LIKE, " ".join(l.strip() for l in lines[j + 1:j + 3])):
+                out.extend(slashes(text))
+            else:
+                # The declarations the comment covers, up to a blank line, the
+                # next comment or an access label: each gets the comment.
+                k = j + 1
+                runs = []
+                while k < len(lines) and lines[k].strip() and \
+                        not lines[k].strip().startswith("//") and \
+                        not re.match(r"^(public|private|protected):", lines[k].strip()) and \
+                        not re.match(CLASS_LIKE, lines[k].strip()):
+                    start = k
+                    level = 0
+                    while True:
+                        code = code_only(lines[k])
+                        level += code.count("{") - code.count("}")
+                        ended = level == 0 and code.rstrip().endswith(("}", ";"))
+                        k += 1
+                        if ended or k >= len(lines):
+                            break
+                    runs.append((start, k))
+                called = []
+                for a, b in runs:
+                    called += [n for n in re.findall(r"\b([A-Za-z_][A-Za-z0-9_]*)\(",
+                                                      " ".join(code_only(l) for l in lines[a:b]))
+                               if n in docs][:1]
+                namespace_level = not scopes or scopes[-1] == "ns"
+                for a, b in runs:
+                    doc = cpp_function_doc(text, lines[a:b], docs, called) \
+                        if namespace_level else None
+                    out.extend(doc if doc else slashes(text))
+                    out.extend(lines[a:b])
+                    for l in lines[a:b]:
+                        advance(l)
+                i = k
+                continue
+            i = j + 1
+            continue
+        line = lines[i]
+        if documentable and not stripped.startswith("//"):
+            # A member's own comment after it on its line.
+            line = re.sub(r"^(.*\S.*?)\s*// (.*)$",
+                          lambda m: m.group(1) + "  ///< " + escape(m.group(2)), line)
+        if re.match(r"^namespace detail \{", stripped):
+            scopes.append("detail")
+            advance(line.replace("{", "", 1))
+        else:
+            advance(line)
+        if subject and not scopes and stripped.startswith("}"):
+            out.append("/** @} */")
+            subject = False
+        out.append(line)
+        i += 1
+    sys.stdout.write("\n".join(out))
+
+
+if sys.argv[1].endswith(".hpp"):
+    with open(sys.argv[1], encoding="utf-8") as f:
+        cpp_main(f.read().split("\n"))
+else:
+    main()
