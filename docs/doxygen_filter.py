@@ -139,7 +139,8 @@ def parts_of(text, parameters):
                 reports_intro.append(rest)
                 current = reports_intro
         elif key is not None:
-            twins.extend(n.strip() for n in rest.rstrip(".").split(","))
+            twins.append(rest)
+            current = twins
         elif in_reports and line.startswith("- "):
             reports.append([line[2:]])
             current = reports[-1]
@@ -151,6 +152,7 @@ def parts_of(text, parameters):
             in_reports = False
     if reports_intro and not reports:
         reports, reports_intro = [reports_intro], []
+    twins = [n.strip() for n in " ".join(twins).rstrip(".").split(",") if n.strip()]
     return description, params, returns, (reports_intro, reports), twins
 
 
@@ -226,7 +228,8 @@ def doxygen_comment(text, name, params, returns_value, siblings):
     if reports:
         out.append(" * \\par Reports")
         if reports_intro:
-            out.append(" * " + escape(" ".join(reports_intro)))
+            intro = " ".join(reports_intro)
+            out.append(" * " + escape(intro[:1].upper() + intro[1:]))
         out.extend(" * - " + escape(" ".join(r)) for r in reports)
     links = [s for s in siblings if s != name] + [t for t in twins if t not in siblings]
     if links:
