@@ -38,6 +38,11 @@ struct is_view : std::false_type {};
 template <class Ch>
 struct is_view<std::basic_string_view<Ch>> : std::true_type {};
 
+// The grammar below reads a format as base/crt's formatting engine reads
+// it. The header stands alone, so it cannot use the engine's: the test of
+// tests/hpp/format_grammar_test.cpp holds the two together over every
+// piece of a conversion specification.
+
 // What a conversion reads from the arguments.
 enum Need : unsigned {
   kInt = 1,         // an int: %d %c %* and the like
@@ -254,6 +259,8 @@ class BasicFormat {
   bool checked_ = false;
 };
 
+// The formatting entries are given formats the compiler's check cannot
+// read (%n, a format held in a variable) from here on.
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"

@@ -1,5 +1,6 @@
-// zetostr/functions.hpp: one function for each C entry (the widestr_fun_
-// twin for wide strings), its result in an owner. Part of zetostr.hpp.
+// zetostr/functions.hpp: the functions over the C entries, each calling one
+// entry (the widestr_fun_ twin for wide strings) with the same arguments and
+// returning its result in an owner. Part of zetostr.hpp.
 #ifndef ZETOSTR_FUNCTIONS_HPP
 #define ZETOSTR_FUNCTIONS_HPP
 
