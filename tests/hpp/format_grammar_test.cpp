@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "crt/ztcrt.h"
 #include "zetostr.hpp"
-#include "ztcrt.h"
 
 namespace zt::test {
 namespace {
