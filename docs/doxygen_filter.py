@@ -517,17 +517,26 @@ def cpp_main(lines):
                 out.append("/** \\name " + escape(m.group(1)) + " */")
                 out.append("/** @{ */")
                 subject = True
+            elif follows.startswith("#if") and i > 0:
+                # A member whose form the language version chooses.
+                out.extend(slashes(text))
             elif follows == "" or follows.startswith("#") or follows.startswith("}") or \
                     re.match(r"^(public|private|protected):", follows):
                 out.extend(lines[i:j + 1])
             elif re.match(CLASS_LIKE, " ".join(l.strip() for l in lines[j + 1:j + 3])):
                 out.extend(slashes(text))
             else:
-                # The declarations the comment covers, up to a blank line, the
-                # next comment or an access label: each gets the comment.
+                # The declarations the comment covers: at namespace level (the
+                # byte and wide forms of a function) those up to a blank line,
+                # the next comment or a class; in a class the next member, or
+                # the run of operators that follows (the comparisons).
+                namespace_level = not scopes or scopes[-1] == "ns"
+                operators = re.match(r"^friend .*\boperator\b", follows)
                 k = j + 1
                 runs = []
                 while k < len(lines) and lines[k].strip() and \
+                        (namespace_level or not runs or
+                         operators and re.match(r"^friend .*\boperator\b", lines[k].strip())) and \
                         not lines[k].strip().startswith("//") and \
                         not re.match(r"^(public|private|protected):", lines[k].strip()) and \
                         not re.match(CLASS_LIKE, lines[k].strip()):
@@ -546,7 +555,6 @@ def cpp_main(lines):
                     called += [n for n in re.findall(r"\b([A-Za-z_][A-Za-z0-9_]*)\(",
                                                       " ".join(code_only(l) for l in lines[a:b]))
                                if n in docs][:1]
-                namespace_level = not scopes or scopes[-1] == "ns"
                 for a, b in runs:
                     doc = cpp_function_doc(text, lines[a:b], docs, called) \
                         if namespace_level else None
