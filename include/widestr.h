@@ -1004,7 +1004,7 @@ ZT_EXPORT zt_wchar *widestr_nousar_pad_cadena_izq(const zt_wchar *cadena, size_t
                                                   int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_pad_cadena_izq(const zt_wchar *cadena, size_t size);
 /* A new string: `cadena` centred in `size` units as cad_pad_cadena_centrada
- * does.
+ * does, an odd spare space on the right.
  * cadena: the text, not changed; null gives `size` spaces (made by
  *   widestr_nousar_creacadena_con_caracter), with no report.
  * size: the width in code units.

@@ -101,7 +101,7 @@ ZT_EXPORT char *zetostrhex_nousar_buffer_a_cadena_hexadecimal(const void *buffer
  *   zetostr_destruye), or null when the text does not decode; null is
  *   reported.
  * Returns: CIERTO when the text decodes, else 0.
- * Reports: all three are checked; after a report nothing is stored.
+ * Reports: all three are checked; after a report on them nothing is stored.
  * - "(cadena_hexadecimal) != NULL" for a null text.
  * - "(num_bytes) != NULL" for a null `num_bytes`.
  * - "(buffer_out) != NULL" for a null `buffer_out`.

@@ -40,7 +40,8 @@ ZT_EXPORT void *zetospy_nousar_realloc(void *bloque, size_t tam);
 /* Releases the block held by the variable at `pp` and sets the variable to
  * null. A variable holding null releases nothing. Releasing a block the
  * service did not hand out is a fault of the caller: it aborts.
- * pp: the address of the caller's variable, a `T **` for any T; not null.
+ * pp: the address of the caller's variable, a `T **` for any T; a null
+ *   address releases nothing.
  * tam: the element size of the contents (1, 2 or 8).
  * See: zetospy_nousar_calloc. */
 ZT_EXPORT void zetospy_nousar_free_pp(void *pp, size_t tam);
