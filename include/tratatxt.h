@@ -43,12 +43,13 @@ ZT_EXTERN_C_BEGIN
 
 /* ---- Escaping spaces and line breaks ---- */
 
-/* A copy of `cadena` with its ends marked for storage: a leading "#" gets a
- * backslash in front («\#»); then a last character that is a space becomes
- * the not sign 0xAC, a last line feed an at sign. Nothing else is looked
- * at. A byte text that does not begin with "#" but with «FFFF2300» becomes
- * «\#», then «FFFF» when its ninth character is 0-9 or a-f, then the text
- * from its ninth character on.
+/* A copy of `cadena` with its ends marked for storage.
+ *
+ * A leading "#" gets a backslash in front («\#»); then a last character
+ * that is a space becomes the not sign 0xAC, a last line feed an at sign.
+ * Nothing else is looked at. A byte text that does not begin with "#" but
+ * with «FFFF2300» becomes «\#», then «FFFF» when its ninth character is 0-9
+ * or a-f, then the text from its ninth character on.
  * cadena: the text, not changed; null is reported.
  * Returns: the marked copy, in a block of exactly its length + 1, the
  *   caller's (zetostr_destruye releases it); null for a null `cadena`.
@@ -57,8 +58,9 @@ ZT_EXTERN_C_BEGIN
  * See: tratatxt_prepara_almohadilla_espacios_y_salto_linea_u,
  *   tratatxt_convierte_espacio_y_salto_linea. */
 ZT_EXPORT char *tratatxt_prepara_almohadilla_espacios_y_salto_linea(const char *cadena);
-/* A copy of the wide `cadena` with its ends marked for storage, as
- * tratatxt_prepara_almohadilla_espacios_y_salto_linea marks a byte text,
+/* A copy of the wide `cadena` with its ends marked for storage.
+ *
+ * As tratatxt_prepara_almohadilla_espacios_y_salto_linea marks a byte text,
  * without the «FFFF2300» case.
  * cadena: the text, not changed; null is reported.
  * Returns: the marked copy, the caller's (widestr_fun_destruye releases
@@ -69,9 +71,10 @@ ZT_EXPORT char *tratatxt_prepara_almohadilla_espacios_y_salto_linea(const char *
  *   tratatxt_convierte_espacio_y_salto_linea_u. */
 ZT_EXPORT zt_wchar *tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(const zt_wchar *cadena);
 
-/* A copy of `cadena` with the space and line-break marks read back: every
- * not sign (0xAC) becomes a space, and every at sign that is first or has
- * no backslash before it becomes a line feed. No backslash is removed:
+/* A copy of `cadena` with the space and line-break marks read back.
+ *
+ * Every not sign (0xAC) becomes a space, and every at sign that is first or
+ * has no backslash before it becomes a line feed. No backslash is removed:
  * «\@», «\#» and «\\» stay for tratatxt_traducir_codigos_color.
  * cadena: the stored text, not changed; null is reported.
  * Returns: the copy, the caller's (zetostr_destruye releases it); null for
@@ -95,11 +98,13 @@ ZT_EXPORT char *tratatxt_convierte_espacio_y_salto_linea(const char *cadena);
  * See: tratatxt_convierte_espacio_y_salto_linea. */
 ZT_EXPORT zt_wchar *tratatxt_convierte_espacio_y_salto_linea_u(const zt_wchar *cadena);
 
-/* A new string holding `cadena` escaped character by character: an at sign
- * becomes «\@», a backslash «\\», a code 3 and the colour character after
- * it «\c01» to «\c16» for colours 1 to 16 and «\c00» for any other; every
- * other character is copied. The text of each colour met is made once by
- * nousar_formatea ("\c%02d") and released before the entry returns.
+/* A new string holding `cadena` escaped for storage.
+ *
+ * Character by character: an at sign becomes «\@», a backslash «\\», a code
+ * 3 and the colour character after it «\c01» to «\c16» for colours 1 to 16
+ * and «\c00» for any other; every other character is copied. The text of
+ * each colour met is made once by nousar_formatea ("\c%02d") and released
+ * before the entry returns.
  * cadena: the text, not changed; null is reported.
  * Returns: the escaped text, in one block of exactly its length + 1, the
  *   caller's (zetostr_destruye releases it); null for a null `cadena`.
@@ -111,9 +116,10 @@ ZT_EXPORT zt_wchar *tratatxt_convierte_espacio_y_salto_linea_u(const zt_wchar *c
  * See: tratatxt_recupera_espacio_y_salto_linea_u,
  *   tratatxt_traducir_codigos_color. */
 ZT_EXPORT char *tratatxt_recupera_espacio_y_salto_linea(const char *cadena);
-/* A new string holding the wide `cadena` escaped, as
- * tratatxt_recupera_espacio_y_salto_linea escapes a byte text; colour 255
- * is the code unit 0x00FF, and colour texts are made by
+/* A new string holding the wide `cadena` escaped for storage.
+ *
+ * As tratatxt_recupera_espacio_y_salto_linea escapes a byte text; colour
+ * 255 is the code unit 0x00FF, and colour texts are made by
  * copiaforu_nousar_formatea.
  * cadena: the text, not changed; null is reported.
  * Returns: the escaped text, the caller's (widestr_fun_destruye releases
@@ -134,7 +140,8 @@ ZT_EXPORT zt_bool tratatxt_texto_posee_salto_linea(const zt_wchar *texto);
 
 /* ---- Colour codes ---- */
 
-/* A copy of `cadena` with its escapes and colour codes in internal form:
+/* A copy of `cadena` with its escapes and colour codes in internal form.
+ *
  * «\#» gives "#", «\\» one backslash, a backslash before any other
  * character that character (a backslash last in the text is dropped);
  * «\cNN» or «\CNN» gives the code 3 and the colour character NN, or 255 for
@@ -158,8 +165,10 @@ ZT_EXPORT zt_bool tratatxt_texto_posee_salto_linea(const zt_wchar *texto);
  *   tratatxt_recupera_espacio_y_salto_linea. */
 ZT_EXPORT char *tratatxt_traducir_codigos_color(const char *cadena, zt_bool *con_color);
 /* A copy of the wide `cadena` with its escapes and colour codes in internal
- * form, as tratatxt_traducir_codigos_color gives a byte text; colour 255 is
- * the code unit 0x00FF.
+ * form.
+ *
+ * As tratatxt_traducir_codigos_color gives a byte text; colour 255 is the
+ * code unit 0x00FF.
  * cadena: the stored text, not changed; null is reported.
  * con_color: the caller's flag or null, written as
  *   tratatxt_traducir_codigos_color writes it.
@@ -173,10 +182,12 @@ ZT_EXPORT zt_wchar *tratatxt_traducir_codigos_color_u(const zt_wchar *cadena, zt
 
 /* ---- Difference strings and special symbols ---- */
 
-/* A copy of the longer of the two texts (of `cadena2` at equal lengths)
- * with an at sign at every position where their code units differ and at
- * every position only the longer one has. Positions where both agree keep
- * their character, a common at sign included.
+/* A copy of the longer text with an at sign wherever the two differ.
+ *
+ * The longer of the two texts (`cadena2` at equal lengths) gets an at sign
+ * at every position where their code units differ and at every position
+ * only the longer one has. Positions where both agree keep their character,
+ * a common at sign included.
  * cadena1: the first text, not changed; null is reported.
  * cadena2: the second text, not changed; null is reported.
  * Returns: the difference string, the caller's (widestr_fun_destruye
@@ -185,9 +196,9 @@ ZT_EXPORT zt_wchar *tratatxt_traducir_codigos_color_u(const zt_wchar *cadena, zt
  * - L"(cadena) != NULL" (widestr_nousar_longitud's) for a null text.
  * See: tratatxt_cadena_diferencias_ansi. */
 ZT_EXPORT zt_wchar *tratatxt_cadena_diferencias(const zt_wchar *cadena1, const zt_wchar *cadena2);
-/* A copy of the longer of the two byte texts with an at sign at every
- * position where they differ, as tratatxt_cadena_diferencias marks wide
- * texts.
+/* A copy of the longer byte text with an at sign wherever the two differ.
+ *
+ * As tratatxt_cadena_diferencias marks wide texts.
  * cadena1: the first text, not changed; null is reported.
  * cadena2: the second text, not changed; null is reported.
  * Returns: the difference string, the caller's (zetostr_destruye releases
@@ -197,13 +208,14 @@ ZT_EXPORT zt_wchar *tratatxt_cadena_diferencias(const zt_wchar *cadena1, const z
  * See: tratatxt_cadena_diferencias. */
 ZT_EXPORT char *tratatxt_cadena_diferencias_ansi(const char *cadena1, const char *cadena2);
 
-/* Looks in `texto`, from position `pos_inicial` on, for the first special
- * symbol: a backslash, a line feed, a "#", or a space followed by a line
- * feed or by the end of the text. A start at or past the end of the text
- * finds nothing: the text is read from its first character, never past its
- * terminator, so a call costs the position found (or the text's length),
- * not the distance from `pos_inicial`. A caller stepping through a long
- * text keeps each call short by passing texto + p with a start of 0.
+/* Finds the next special symbol of `texto` from position `pos_inicial` on.
+ *
+ * A special symbol is a backslash, a line feed, a "#", or a space followed
+ * by a line feed or by the end of the text. A start at or past the end of
+ * the text finds nothing: the text is read from its first character, never
+ * past its terminator, so a call costs the position found (or the text's
+ * length), not the distance from `pos_inicial`. A caller stepping through a
+ * long text keeps each call short by passing texto + p with a start of 0.
  * texto: the text, not changed; null is reported.
  * pos_inicial: where the search starts, in code units.
  * pos_simbolo_especial_out: where the position found goes; left as it was

@@ -107,8 +107,9 @@ ZT_EXPORT void widestr_nousar_destruye(zt_wchar **cadena, const char *modulo_ori
                                        int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_destruye(zt_wchar **cadena);
 /* Releases the string in *cadena, if it holds one, and sets the variable to
- * null, as widestr_nousar_destruye does; a variable holding null is no
- * fault.
+ * null.
+ *
+ * As widestr_nousar_destruye, but a variable holding null is no fault.
  * cadena: the caller's variable holding an owned string or null; a null
  *   address is reported.
  * Reports:
@@ -227,9 +228,10 @@ ZT_EXPORT void widestr_nousar_concatena_caracter(zt_wchar **cadena1, zt_wchar ca
                                                  const char *modulo_origen,
                                                  int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter);
-/* Puts `str` in front of the caller's string *org, which always receives a
- * new block (a copy of `str` when it held null); the old block is
- * released.
+/* Puts `str` in front of the caller's string *org.
+ *
+ * *org always receives a new block (a copy of `str` when it held null); the
+ * old block is released.
  * org: the caller's variable holding an owned string or null; a null
  *   address is reported.
  * str: the text to put in front, not changed; null is reported.
@@ -316,10 +318,12 @@ ZT_EXPORT int32_t widestr_nousar_compara_sin_locale_distinguiendo_may_y_min(
     int32_t linea_modulo_origen);
 ZT_EXPORT int32_t widestr_fun_compara_sin_locale_distinguiendo_may_y_min(const zt_wchar *cad1,
                                                                          const zt_wchar *cad2);
-/* The order of two strings ignoring case (_wcsicmp) after accented Latin-1
- * letters are replaced by their base letters, case kept: "camión" and
- * "CAMION" are equal, and so are "Ýa" and "ya" (the byte twin leaves Ý, ý
- * and ÿ). A string that ends first sorts first. Allocates nothing.
+/* The order of two strings, ignoring case and accents.
+ *
+ * Compared ignoring case (_wcsicmp) after accented Latin-1 letters are
+ * replaced by their base letters, case kept: "camión" and "CAMION" are
+ * equal, and so are "Ýa" and "ya" (the byte twin leaves Ý, ý and ÿ). A
+ * string that ends first sorts first. Allocates nothing.
  * cad1: the first text, not changed; null is reported.
  * cad2: the second text, not changed; null is reported.
  * Returns: exactly -1, 0 or 1; 0 after a report.
@@ -423,10 +427,11 @@ ZT_EXPORT zt_bool widestr_nousar_es_subcadena_final_may_o_min(const zt_wchar *or
                                                               int32_t linea_modulo_origen);
 ZT_EXPORT zt_bool widestr_fun_es_subcadena_final_may_o_min(const zt_wchar *org,
                                                            const zt_wchar *final);
-/* Finds the first occurrence of `palabra` in `cadena` (exact code units)
- * that stands as a whole word: neither the unit before it nor the one after
- * it is a word character (ASCII letter, digit, "_"; no unit above 0x7F
- * is). The search moves forward past each rejected occurrence as a whole.
+/* Finds `palabra` in `cadena` as a whole word.
+ *
+ * The first occurrence (exact code units) that neither follows nor precedes
+ * a word character (ASCII letter, digit, "_"; no unit above 0x7F is). The
+ * search moves forward past each rejected occurrence as a whole.
  * cadena: the text searched, not changed; null is reported.
  * palabra: the word sought, not changed; null is reported.
  * Returns: a pointer into `cadena` (not a new string: nothing to release),
@@ -496,9 +501,11 @@ ZT_EXPORT void widestr_fun_convertir_a_mayusculas(zt_wchar *cadena);
 ZT_EXPORT void widestr_nousar_convertir_a_minusculas(zt_wchar *cadena, const char *modulo_origen,
                                                      int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_convertir_a_minusculas(zt_wchar *cadena);
-/* One code unit upper- or lower-cased as widestr_nousar_convertir_a_mayusculas
- * and widestr_nousar_convertir_a_minusculas convert a text, and returned.
- * No caller location: reports name the library's own.
+/* One code unit upper- or lower-cased.
+ *
+ * Converted as widestr_nousar_convertir_a_mayusculas and
+ * widestr_nousar_convertir_a_minusculas convert a text. No caller location:
+ * reports name the library's own.
  * caracter: the unit to convert.
  * Returns: the converted unit; it unchanged for an unknown language code.
  * Reports:
@@ -510,9 +517,11 @@ ZT_EXPORT zt_wchar widestr_convertir_caracter_a_minusculas(zt_wchar caracter);
 
 /* ---- Code-page conversion and transliteration ---- */
 
-/* Replaces in place each accented Latin-1 letter of `cad_sin_sp` (À-Å Ç
- * È-Ë Ì-Ï Ñ Ò-Ö Ù-Ü Ý and their lower-case forms, ÿ) by its base letter,
- * keeping its case; every other code unit is kept.
+/* Replaces the accented Latin-1 letters of `cad_sin_sp` by their base
+ * letters, in place.
+ *
+ * The letters are À-Å Ç È-Ë Ì-Ï Ñ Ò-Ö Ù-Ü Ý and their lower-case forms, and
+ * ÿ; each keeps its case; every other code unit is kept.
  * cad_sin_sp: the caller's writable text, changed in place; null is
  *   reported.
  * Reports:
@@ -525,11 +534,12 @@ ZT_EXPORT void widestr_fun_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp);
 
 /* ---- Number parsing and character classes ---- */
 
-/* The number at the start of `str`, read as wcstod, _wtoi, _wtoi64, wcstol
- * (base 10) and wcstoul (base 10) read it: white space, sign, the longest
- * valid prefix, 0 when there is no number. Out-of-range values give the
- * function's limits (wcstoul takes "-1" as 4294967295); atof uses the
- * current locale's decimal point.
+/* The number at the start of `str`.
+ *
+ * Read as wcstod, _wtoi, _wtoi64, wcstol (base 10) and wcstoul (base 10)
+ * read it: white space, sign, the longest valid prefix, 0 when there is no
+ * number. Out-of-range values give the function's limits (wcstoul takes
+ * "-1" as 4294967295); atof uses the current locale's decimal point.
  * str: the text, not changed; null is reported.
  * Returns: the number; 0 for null.
  * Reports:
@@ -627,11 +637,13 @@ ZT_EXPORT zt_wchar *widestr_nousar_subcadena_anterior(const zt_wchar *str, const
                                                       const char *modulo_origen,
                                                       int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_subcadena_anterior(const zt_wchar *str, const zt_wchar *subc);
-/* The text of `str` in front of the first occurrence of `subc`, as
- * widestr_nousar_subcadena_anterior gives it, the occurrence found in
- * copies of both strings lower-cased by widestr_nousar_convertir_a_minusculas
- * (whose reports, such as an unknown language code, the caller sees); the
- * piece is cut from `str` and keeps its case.
+/* The text of `str` in front of the first occurrence of `subc`, case
+ * ignored.
+ *
+ * As widestr_nousar_subcadena_anterior, the occurrence found in copies of
+ * both strings lower-cased by widestr_nousar_convertir_a_minusculas (whose
+ * reports, such as an unknown language code, the caller sees); the piece is
+ * cut from `str` and keeps its case.
  * str: the text, not changed; null is reported.
  * subc: the separator, not changed; null is reported.
  * Returns: the piece, the caller's (widestr_fun_destruye releases it); null
@@ -662,8 +674,9 @@ ZT_EXPORT zt_wchar *widestr_nousar_subcadena_posterior(const zt_wchar *str, cons
                                                        const char *modulo_origen,
                                                        int32_t linea_modulo_origen);
 ZT_EXPORT zt_wchar *widestr_fun_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc);
-/* The text of `str` behind the first occurrence of `subc`, as
- * widestr_nousar_subcadena_posterior gives it, the occurrence found in
+/* The text of `str` behind the first occurrence of `subc`, case ignored.
+ *
+ * As widestr_nousar_subcadena_posterior, the occurrence found in
  * lower-cased copies; the piece keeps the case of `str`.
  * str: the text, not changed; null is reported.
  * subc: the separator, not changed; null is reported.
@@ -699,11 +712,13 @@ ZT_EXPORT zt_wchar *widestr_fun_subcadena(const zt_wchar *texto, zt_wchar separa
 
 /* ---- Prefix, suffix and substring removal ---- */
 
-/* Removes a known prefix from the caller's string *org: a new string of the
- * text behind the first wcslen(inicial) units replaces it and the old block
- * is released, so *org always receives a new block. When *org does not
- * begin with `inicial` as many units are still removed, whatever they are;
- * a string shorter than `inicial`, or a null one, is left as it is.
+/* Removes a known prefix from the caller's string *org.
+ *
+ * A new string of the text behind the first wcslen(inicial) units replaces
+ * it and the old block is released, so *org always receives a new block.
+ * When *org does not begin with `inicial` as many units are still removed,
+ * whatever they are; a string shorter than `inicial`, or a null one, is
+ * left as it is.
  * org: the caller's variable holding an owned string; a null address is
  *   reported.
  * inicial: the prefix, not changed; it may be *org itself; null is
@@ -739,10 +754,12 @@ ZT_EXPORT void widestr_nousar_suprime_subcadena_inicial_may_o_min(zt_wchar **org
                                                                   int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_suprime_subcadena_inicial_may_o_min(zt_wchar **org,
                                                                const zt_wchar *inicial);
-/* Removes a known suffix from *org in place: a terminator where the last
- * wcslen(final) units start, and the block shrunk by reallocation to the
- * new length + 1 (*org receives it; it may move). A failed test still
- * removes as many units; a string shorter than `final` is left as it is.
+/* Removes a known suffix from the caller's string *org, in place.
+ *
+ * A terminator goes where the last wcslen(final) units start, and the block
+ * is shrunk by reallocation to the new length + 1 (*org receives it; it may
+ * move). A failed test still removes as many units; a string shorter than
+ * `final` is left as it is.
  * org: the caller's variable holding an owned string; a null address is
  *   reported.
  * final: the suffix, not changed; it may be *org or a tail of it; null is
@@ -782,8 +799,10 @@ ZT_EXPORT void widestr_nousar_suprime_subcadena_final_may_o_min(zt_wchar **org,
                                                                 int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_wchar *final);
 /* A new string: `cad_origen` without the first occurrence of
- * `cad_a_suprimir` (exact units), in a block of exactly its length + 1; a
- * copy for an empty `cad_a_suprimir`.
+ * `cad_a_suprimir`.
+ *
+ * Matching is exact; the block is exactly the result's length + 1; an empty
+ * `cad_a_suprimir` gives a copy.
  * cad_origen: the text, not changed; null is reported.
  * cad_a_suprimir: the text to remove, not changed; null is reported.
  * Returns: the new string, the caller's (widestr_fun_destruye releases it);
@@ -831,10 +850,12 @@ ZT_EXPORT void widestr_nousar_sustituye_subcadena(zt_wchar **org, uint32_t comie
                                                   int32_t linea_modulo_origen);
 ZT_EXPORT void widestr_fun_sustituye_subcadena(zt_wchar **org, uint32_t comienzo,
                                                uint32_t num_caracteres, const zt_wchar *sustituto);
-/* Replaces the first occurrence of `subcadena_a_buscar` found from `inicio`
- * by `subcadena_a_reemplazar`, as widestr_nousar_sustituye_subcadena does.
- * An empty search text inserts at `inicio`. When there is no occurrence
- * nothing changes and nothing is reported.
+/* Replaces the first occurrence of `subcadena_a_buscar` from `inicio` on by
+ * `subcadena_a_reemplazar`.
+ *
+ * As widestr_nousar_sustituye_subcadena replaces a range. An empty search
+ * text inserts at `inicio`. When there is no occurrence nothing changes and
+ * nothing is reported.
  * texto_completo: the caller's variable holding an owned string; a null
  *   address and a variable holding null are reported.
  * subcadena_a_buscar: the text sought, not changed; null is reported.
@@ -861,11 +882,12 @@ ZT_EXPORT zt_wchar *widestr_fun_reemplaza_texto(zt_wchar **texto_completo,
                                                 const zt_wchar *subcadena_a_reemplazar,
                                                 const zt_wchar *inicio);
 /* Replaces every occurrence of `subcadena_a_buscar` in *cadena by
- * `subcadena_a_reemplazar`, left to right, each search going on right
- * behind the text just inserted, which is never searched again. Linear: the
- * block is resized once, to exactly the final length + 1, and not at all
- * when nothing is found or the texts have the same length; *cadena receives
- * it.
+ * `subcadena_a_reemplazar`.
+ *
+ * Left to right, each search going on right behind the text just inserted,
+ * which is never searched again. Linear: the block is resized once, to
+ * exactly the final length + 1, and not at all when nothing is found or the
+ * texts have the same length; *cadena receives it.
  * cadena: the caller's variable holding an owned string; a null address and
  *   a variable holding null are reported.
  * subcadena_a_buscar: the text sought, not changed; it may be a piece of
@@ -1042,9 +1064,11 @@ ZT_EXPORT zt_wchar *widestr_nousar_abrevia_cadena_con_puntos(const zt_wchar *cad
 ZT_EXPORT zt_wchar *widestr_fun_abrevia_cadena_con_puntos(const zt_wchar *cad_a_abreviar,
                                                           uint16_t tamMaxCad_destino,
                                                           zt_bool rellenar);
-/* A new string as long as `org`: U+0097 (the code unit 0x97, not the em
- * dash U+2014) from the first to the last non-space unit of `org`, and
- * spaces under its leading and trailing spaces.
+/* A new string as long as `org` that underlines its text.
+ *
+ * U+0097 (the code unit 0x97, not the em dash U+2014) stands from the first
+ * to the last non-space unit of `org`, and spaces under its leading and
+ * trailing spaces.
  * org: the text to underline, not changed; null is reported.
  * Returns: the new string, the caller's (widestr_fun_destruye releases it);
  *   null for a null `org`.
@@ -1065,8 +1089,10 @@ ZT_EXPORT zt_wchar *widestr_fun_genera_subrayado(const zt_wchar *org);
  * count * 8 bytes and every entry a string in a block of its length + 1.
  * `texto` and `txt` are never changed. Blank means the space alone. */
 
-/* Splits `texto` at the separator string `cad_separador`: the pieces
- * between its occurrences (exact units, left to right, without
+/* Splits `texto` at the separator string `cad_separador` into a new wide
+ * string list.
+ *
+ * The pieces between its occurrences (exact units, left to right, without
  * overlapping), after the spaces at the end of the text are removed, empty
  * pieces kept, pieces untrimmed; an empty separator never occurs. At least
  * one entry.
@@ -1103,8 +1129,10 @@ ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_sin_eliminar_blancos(
     const char *modulo_origen, int32_t linea_modulo_origen);
 ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_sin_eliminar_blancos(
     const zt_wchar *texto, const zt_wchar *cad_separador, zt_wchar ***lista);
-/* Splits `texto` at the one-unit separator `separador` as
- * widestr_nousar_lista_de_subcadenas does (a zero one is the empty
+/* Splits `texto` at the one-unit separator `separador` into a new wide
+ * string list.
+ *
+ * As widestr_nousar_lista_de_subcadenas does (a zero one is the empty
  * separator), trailing spaces removed.
  * texto: the text, not changed; null is reported.
  * separador: the separator unit.
@@ -1122,11 +1150,12 @@ ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_un_separador(const zt_wcha
 ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_un_separador(const zt_wchar *texto,
                                                                 zt_wchar separador,
                                                                 zt_wchar ***lista);
-/* Splits `texto` into an argument list: the pieces between the occurrences
- * of `separador`, untrimmed, empty ones kept but for an empty last piece,
- * and a null entry at the end that the count includes. The wide list
- * destroy reports that entry (L"(*cadena) != NULL") when it releases the
- * list, as it reports every null entry.
+/* Splits `texto` into a new argument list, ended by a null entry.
+ *
+ * The pieces between the occurrences of `separador`, untrimmed, empty ones
+ * kept but for an empty last piece, and a null entry at the end that the
+ * count includes. The wide list destroy reports that entry (L"(*cadena) !=
+ * NULL") when it releases the list, as it reports every null entry.
  * texto: the text, not changed; null is reported by its copy.
  * separador: the separator unit; zero is reported.
  * lista: the caller's variable, which receives the list; null is reported.
@@ -1175,8 +1204,9 @@ ZT_EXPORT uint32_t widestr_fun_numero_de_subcadenas(const zt_wchar *txt, zt_wcha
 
 /* ---- Token extraction ---- */
 
-/* A new copy of token number `numCampo` (from 1) of `CamposStr`, tokens
- * being the maximal runs of units not in the set `seps` (the runtime's
+/* A new copy of token number `numCampo` (from 1) of `CamposStr`.
+ *
+ * Tokens are the maximal runs of units not in the set `seps` (the runtime's
  * wcstok_s, with a scan context of the call's own).
  * numCampo: the token's number, from 1; 0 is reported.
  * CamposStr: the text, not changed; null is reported.

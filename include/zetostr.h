@@ -153,9 +153,10 @@ ZT_EXPORT void cad_concatena(char **org, const char *str);
  * - then those of cad_concatena.
  * See: widestr_nousar_concatena_caracter, cad_concatena. */
 ZT_EXPORT void cad_concatena_caracter(char **org, char caracter);
-/* Appends the string held in *str to *org, as cad_concatena does with its
- * reports, then releases *str and sets it to null, even when the append
- * reported.
+/* Appends the string held in *str to *org and releases it.
+ *
+ * The append is cad_concatena's, with its reports; *str is then released
+ * and set to null, even when the append reported.
  * org: the caller's variable holding an owned string or null; null is
  *   reported.
  * str: the caller's variable holding the owned string to append, which is
@@ -165,9 +166,10 @@ ZT_EXPORT void cad_concatena_caracter(char **org, char caracter);
  * - then those of cad_concatena.
  * See: cad_concatena. */
 ZT_EXPORT void cad_concatena_original(char **org, char **str);
-/* Puts `str` in front of the caller's string *org, which always receives a
- * new block holding `str` followed by its old text (a copy of `str` when it
- * held null); the old block is released.
+/* Puts `str` in front of the caller's string *org.
+ *
+ * *org always receives a new block holding `str` followed by its old text
+ * (a copy of `str` when it held null); the old block is released.
  * org: the caller's variable holding an owned string or null; null is
  *   reported.
  * str: the text to put in front, not changed; null is reported.
@@ -202,8 +204,9 @@ ZT_EXPORT void zetostr_union_si_no_null(char **destino, const char *cadena1, con
  *   becomes a one-entry array.
  * See: widestr_nousar_anade_linea, cad_anade_linea_sin_interpretar. */
 ZT_EXPORT void cad_anade_linea(char ***texto, const char *str, uint32_t *numlineas);
-/* Appends a new copy of `str` to the string list (*texto, *numlineas), as
- * cad_anade_linea does, but a null `str` adds a null entry and the count is
+/* Appends a new copy of `str`, or a null entry, to a string list.
+ *
+ * As cad_anade_linea, but a null `str` adds a null entry and the count is
  * not checked against the array.
  * texto: the caller's variable holding the list's array; null is reported.
  * str: the text to copy into the list, not changed; null allowed.
@@ -222,10 +225,13 @@ ZT_EXPORT void cad_anade_linea_sin_interpretar(char ***texto, const char *str, u
  * Reports: none: null is no fault.
  * See: widestr_nousar_hay_texto, cad_es_cadena_en_blanco. */
 ZT_EXPORT zt_bool zetostr_hay_texto(const char *cadena);
-/* Replaces *cadena_existente by a new copy of `nueva`, releasing the old
- * one, only when the two differ byte for byte, and then sets *hay_cambios
- * to CIERTO; equal strings leave the block and the flag as they were. The
- * flag is never cleared, so one flag can gather a series of calls.
+/* Replaces *cadena_existente by a copy of `nueva` when the two differ, and
+ * says so in *hay_cambios.
+ *
+ * Only when the two differ byte for byte is the old string released, the
+ * copy stored and *hay_cambios set to CIERTO; equal strings leave the block
+ * and the flag as they were. The flag is never cleared, so one flag can
+ * gather a series of calls.
  * cadena_existente: the caller's variable holding an owned string; null is
  *   reported.
  * nueva: the text to copy, not changed; null is reported.
@@ -269,11 +275,13 @@ ZT_EXPORT int32_t cad_cadenas_compara(const char *cad1, const char *cad2);
  * - "cad2 != NULL" with `cad1` as message for a null `cad2`.
  * See: widestr_nousar_compara_distinguiendo_may_y_min, cad_cadenas_compara. */
 ZT_EXPORT int32_t cad_cadenas_compara_distinguiendo_may_y_min(const char *cad1, const char *cad2);
-/* The order of two strings as cad_cadenas_compara gives it after the
- * accented Latin letters of code page 1252 (the same byte values in any
- * code page) are replaced by their base letters, case kept: "camión" and
- * "CAMION" are equal. Ý, ý and ÿ are left as they are (the wide twin folds
- * them). Works on two temporary copies, released before it returns.
+/* The order of two strings, ignoring case and accents.
+ *
+ * As cad_cadenas_compara after the accented Latin letters of code page 1252
+ * (the same byte values in any code page) are replaced by their base
+ * letters, case kept: "camión" and "CAMION" are equal. Ý, ý and ÿ are left
+ * as they are (the wide twin folds them). Works on two temporary copies,
+ * released before it returns.
  * cad1: the first text, not changed; null is reported.
  * cad2: the second text, not changed; null is reported.
  * Returns: -1, 0 or 1; 0 after a report.
@@ -344,11 +352,11 @@ ZT_EXPORT zt_bool cad_es_subcadena_inicial_may_o_min(const char *org, const char
  *   widestr_nousar_es_subcadena_final_may_o_min. */
 ZT_EXPORT zt_bool cad_es_subcadena_final(const char *org, const char *final);
 ZT_EXPORT zt_bool cad_es_subcadena_final_may_o_min(const char *org, const char *final);
-/* Finds the first occurrence of `palabra` in `cadena` (exact characters)
- * that stands as a whole word: neither the character before it nor the one
- * after it is a word character (ASCII letter, digit, "_"; bytes 0x80-0xFF
- * are not). The search moves forward past each rejected occurrence as a
- * whole.
+/* Finds `palabra` in `cadena` as a whole word.
+ *
+ * The first occurrence (exact characters) that neither follows nor precedes
+ * a word character (ASCII letter, digit, "_"; bytes 0x80-0xFF are not). The
+ * search moves forward past each rejected occurrence as a whole.
  * cadena: the text searched, not changed; null is reported.
  * palabra: the word sought, not changed; null is reported.
  * Returns: a pointer into `cadena` (not a new string: nothing to release),
@@ -359,10 +367,11 @@ ZT_EXPORT zt_bool cad_es_subcadena_final_may_o_min(const char *org, const char *
  * - "(palabra) != NULL" for a null `palabra`.
  * See: widestr_nousar_busca_palabra. */
 ZT_EXPORT char *cad_busca_palabra(const char *cadena, const char *palabra);
-/* Whether `org`, after its leading blanks (isspace), begins with the word
- * `inicial`, followed by its end or a blank: "hola mundo" begins with the
- * word "hola", "holas" and "hola," do not. Bytes 0x80-0xFF are never blank
- * here.
+/* Whether `org` begins with the word `inicial`.
+ *
+ * After its leading blanks (isspace), `org` must hold `inicial` followed by
+ * its end or a blank: "hola mundo" begins with the word "hola", "holas" and
+ * "hola," do not. Bytes 0x80-0xFF are never blank here.
  * org: the text, not changed; null is reported.
  * inicial: the word sought, not changed; null is reported.
  * Returns: CIERTO when it does, else 0 (also after a report).
@@ -390,9 +399,11 @@ ZT_EXPORT char cad_obten_primer_char_cadena(const char *cadena);
 
 /* ---- Case conversion ---- */
 
-/* Upper- or lower-cases `cadena` in place by the C library's current locale
- * and multibyte code page (_mbsupr / _mbslwr): in the "C" locale only ASCII
- * letters change. The length never changes.
+/* Upper- or lower-cases `cadena` in place.
+ *
+ * By the C library's current locale and multibyte code page (_mbsupr /
+ * _mbslwr): in the "C" locale only ASCII letters change. The length never
+ * changes.
  * cadena: the caller's writable text, changed in place; null is reported.
  * Reports:
  * - "(cadena) != NULL" for null.
@@ -403,7 +414,10 @@ ZT_EXPORT void cad_convertir_a_minusculas(char *cadena);
 
 /* ---- Code-page conversion and transliteration ---- */
 
-/* Rewrites `str` in place, one byte for one byte, under `modo`:
+/* Rewrites `str` in place under `modo`: to the OEM code page, or to plain
+ * ASCII look-alikes.
+ *
+ * One byte for one byte:
  *   0  ANSI (1252) to OEM (850) by the library's fixed table, for the
  *      languages that use it (codes 0-9, 13-17, 19-24, 26-33, 37, 38, 40, 41
  *      of the language service); codes 10, 11, 12, 18, 25, 34, 35, 36, 39
@@ -442,9 +456,11 @@ ZT_EXPORT void cad_convertir_cadena_ascii_ansi(char *str);
 
 /* ---- Number parsing and character classes ---- */
 
-/* The number at the start of `str`, read as atof, atoi, _atoi64 and atol
- * read it (white space, sign, the longest valid prefix; 0 when there is no
- * number; atof uses the current locale's decimal point).
+/* The number at the start of `str`.
+ *
+ * Read as atof, atoi, _atoi64 and atol read it: white space, sign, the
+ * longest valid prefix; 0 when there is no number; atof uses the current
+ * locale's decimal point.
  * str: the text, not changed; null is reported.
  * Returns: the number; 0 for null.
  * Reports:
@@ -522,10 +538,12 @@ ZT_EXPORT char *cad_subcadena_final(const char *org, uint16_t num_caracteres);
  * - "longitud > 0" (the initial piece's) for an empty `str`.
  * See: widestr_nousar_subcadena_anterior, cad_subcadena_posterior. */
 ZT_EXPORT char *cad_subcadena_anterior(const char *str, const char *subc);
-/* The text of `str` in front of the first occurrence of `subc`, as
- * cad_subcadena_anterior gives it, the occurrence found in upper-cased
- * copies of both strings (cad_convertir_a_mayusculas); the piece is cut
- * from `str` and keeps its case.
+/* The text of `str` in front of the first occurrence of `subc`, case
+ * ignored.
+ *
+ * As cad_subcadena_anterior, the occurrence found in upper-cased copies of
+ * both strings (cad_convertir_a_mayusculas); the piece is cut from `str`
+ * and keeps its case.
  * str: the text, not changed; null is reported by its copy.
  * subc: the separator, not changed; null is reported by its copy.
  * Returns: the piece, the caller's (zetostr_destruye releases it); null
@@ -547,9 +565,10 @@ ZT_EXPORT char *cad_subcadena_anterior_may_o_min(const char *str, const char *su
  * - "(final) != NULL" for an absent `subc`.
  * See: widestr_nousar_subcadena_posterior, cad_subcadena_anterior. */
 ZT_EXPORT char *cad_subcadena_posterior(const char *str, const char *subc);
-/* The text of `str` behind the first occurrence of `subc`, as
- * cad_subcadena_posterior gives it, the occurrence found in upper-cased
- * copies; the piece keeps the case of `str`.
+/* The text of `str` behind the first occurrence of `subc`, case ignored.
+ *
+ * As cad_subcadena_posterior, the occurrence found in upper-cased copies;
+ * the piece keeps the case of `str`.
  * str: the text, not changed; null is reported by its copy.
  * subc: the separator, not changed; null is reported by its copy.
  * Returns: the piece, the caller's (zetostr_destruye releases it); null
@@ -559,10 +578,11 @@ ZT_EXPORT char *cad_subcadena_posterior(const char *str, const char *subc);
  * - "(final) != NULL" for an absent `subc`.
  * See: widestr_nousar_subcadena_posterior_may_o_min. */
 ZT_EXPORT char *cad_subcadena_posterior_may_o_min(const char *str, const char *subc);
-/* Field number `num` (from 0) of `texto`, fields separated by `separador`,
- * without its separator: two separators in a row, or one at the start or
- * the end, give an empty field. A zero `separador` separates nothing: the
- * whole text is field 0.
+/* Field number `num` (from 0) of `texto`, fields separated by `separador`.
+ *
+ * The field comes without its separator: two separators in a row, or one at
+ * the start or the end, give an empty field. A zero `separador` separates
+ * nothing: the whole text is field 0.
  * texto: the text, not changed; null is reported.
  * separador: the separator character.
  * num: the field's number, from 0.
@@ -576,12 +596,13 @@ ZT_EXPORT char *cad_subcadena(const char *texto, char separador, uint32_t num);
 
 /* ---- Prefix, suffix and substring removal ---- */
 
-/* Removes a known prefix from the caller's string *org: a new string of the
- * text behind the first strlen(inicial) characters replaces it and the old
- * block is released, so *org always receives a new block (also for an empty
- * `inicial`). When *org does not begin with `inicial` as many characters are
- * still removed, whatever they are; a string shorter than `inicial`, or a
- * null one, is left as it is.
+/* Removes a known prefix from the caller's string *org.
+ *
+ * A new string of the text behind the first strlen(inicial) characters
+ * replaces it and the old block is released, so *org always receives a new
+ * block (also for an empty `inicial`). When *org does not begin with
+ * `inicial` as many characters are still removed, whatever they are; a
+ * string shorter than `inicial`, or a null one, is left as it is.
  * org: the caller's variable holding an owned string; null is reported.
  * inicial: the prefix, not changed; it may be *org itself.
  * Reports:
@@ -603,11 +624,12 @@ ZT_EXPORT void cad_suprime_subcadena_inicial(char **org, const char *inicial);
  * See: widestr_nousar_suprime_subcadena_inicial_may_o_min,
  *   cad_suprime_subcadena_inicial. */
 ZT_EXPORT void cad_suprime_subcadena_inicial_may_o_min(char **org, const char *inicial);
-/* Removes a known suffix from *org in place: a terminator where the last
- * strlen(final) characters start, and the block shrunk by reallocation to
- * the new length + 1 (*org receives it; it may move). A failed test still
- * removes as many characters; a string shorter than `final` is left as it
- * is.
+/* Removes a known suffix from the caller's string *org, in place.
+ *
+ * A terminator goes where the last strlen(final) characters start, and the
+ * block is shrunk by reallocation to the new length + 1 (*org receives it;
+ * it may move). A failed test still removes as many characters; a string
+ * shorter than `final` is left as it is.
  * org: the caller's variable holding an owned string; null is reported.
  * final: the suffix, not changed; it may be *org or a tail of it.
  * Reports:
@@ -628,7 +650,8 @@ ZT_EXPORT void cad_suprime_subcadena_final(char **org, const char *final);
  * See: widestr_nousar_suprime_subcadena_final_may_o_min,
  *   cad_suprime_subcadena_final. */
 ZT_EXPORT void cad_suprime_subcadena_final_may_o_min(char **org, const char *final);
-/* Removes a known prefix and a known suffix from *org:
+/* Removes a known prefix and a known suffix from *org.
+ *
  * cad_suprime_subcadena_inicial with `inicial`, then
  * cad_suprime_subcadena_final with `final`.
  * org: the caller's variable holding an owned string; null is reported.
@@ -640,8 +663,10 @@ ZT_EXPORT void cad_suprime_subcadena_final_may_o_min(char **org, const char *fin
 ZT_EXPORT void cad_suprime_subcadenas_inicial_y_final(char **org, const char *inicial,
                                                       const char *final);
 /* A new string: `cad_origen` without the first occurrence of
- * `cad_a_suprimir` (exact bytes), in a block of exactly its length + 1; a
- * copy of `cad_origen` for an empty `cad_a_suprimir`.
+ * `cad_a_suprimir`.
+ *
+ * Matching is exact; the block is exactly the result's length + 1; an empty
+ * `cad_a_suprimir` gives a copy of `cad_origen`.
  * cad_origen: the text, not changed; null is reported.
  * cad_a_suprimir: the text to remove, not changed; null is reported.
  * Returns: the new string, the caller's (zetostr_destruye releases it); null,
@@ -702,13 +727,14 @@ ZT_EXPORT void cad_sustituye_subcadena(char **org, uint32_t comienzo, uint32_t n
 ZT_EXPORT char *cad_reemplaza_texto(char **texto_completo, const char *subcadena_a_buscar,
                                     const char *subcadena_a_reemplazar, const char *inicio);
 /* Replaces every occurrence of `subcadena_a_buscar` in *cadena by
- * `subcadena_a_reemplazar`, left to right; each search goes on right behind
- * the text just inserted, which is never searched again ("a" by "aa" in
- * "banana" gives "baanaanaa"; "ab" by "a" in "abb" gives "ab"). Linear: the
- * block is resized once, to exactly the final length + 1, and not at all
- * when nothing is found or the two texts have the same length; *cadena
- * receives it. A replacement of any length (also past 65,535 bytes) is
- * skipped as a whole.
+ * `subcadena_a_reemplazar`.
+ *
+ * Left to right; each search goes on right behind the text just inserted,
+ * which is never searched again ("a" by "aa" in "banana" gives "baanaanaa";
+ * "ab" by "a" in "abb" gives "ab"). Linear: the block is resized once, to
+ * exactly the final length + 1, and not at all when nothing is found or the
+ * two texts have the same length; *cadena receives it. A replacement of any
+ * length (also past 65,535 bytes) is skipped as a whole.
  * cadena: the caller's variable holding an owned string; null and a
  *   variable holding null are reported.
  * subcadena_a_buscar: the text sought, not changed; it may be a piece of
@@ -789,10 +815,11 @@ ZT_EXPORT void cad_LTrim(char *cad);
  * - "cadena != NULL" (the copy's) for a null `cadena`.
  * See: widestr_nousar_RTrim_cadena, RTrim. */
 ZT_EXPORT char *cad_RTrim_cadena(const char *cadena);
-/* Squeezes `cadena` in place: the spaces, tabs, line feeds and carriage
- * returns at both ends go, and each run of spaces inside becomes one space;
- * tabs and line breaks inside are kept as they come. White space alone
- * gives the empty string.
+/* Squeezes the white space of `cadena` in place.
+ *
+ * The spaces, tabs, line feeds and carriage returns at both ends go, and
+ * each run of spaces inside becomes one space; tabs and line breaks inside
+ * are kept as they come. White space alone gives the empty string.
  * cadena: any writable text of the caller's, changed in place; null is
  *   reported.
  * Reports:
@@ -834,10 +861,12 @@ ZT_EXPORT char *cad_pad_cadena_izq(const char *cadena, size_t size);
  * - "size >= len" for a `cadena` longer than `size`.
  * See: widestr_nousar_pad_cadena_centrada, cad_pad_cadena. */
 ZT_EXPORT char *cad_pad_cadena_centrada(const char *cadena, size_t size, zt_bool rellenar_derecha);
-/* A new string: a copy of `cad_a_abreviar` or, when it is longer than
- * tamMaxCad_destino, its first tamMaxCad_destino - 4 characters followed by
- * "..." (tamMaxCad_destino - 1 characters: "abcdefghij" to 8 gives
- * "abcd...").
+/* A new string: `cad_a_abreviar`, shortened with "..." to fit
+ * tamMaxCad_destino characters.
+ *
+ * A text longer than tamMaxCad_destino gives its first tamMaxCad_destino -
+ * 4 characters followed by "..." (tamMaxCad_destino - 1 characters:
+ * "abcdefghij" to 8 gives "abcd..."); a shorter one is copied.
  * cad_a_abreviar: the text, not changed; null is reported.
  * tamMaxCad_destino: the width, 4 or more.
  * rellenar: not 0 to pad the result with spaces to exactly
@@ -852,10 +881,12 @@ ZT_EXPORT char *cad_pad_cadena_centrada(const char *cadena, size_t size, zt_bool
  * See: widestr_nousar_abrevia_cadena_con_puntos. */
 ZT_EXPORT char *cad_abrevia_cadena_con_puntos(const char *cad_a_abreviar,
                                               uint16_t tamMaxCad_destino, zt_bool rellenar);
-/* A new string as long as `org`: the underline character 0x97 (the em dash
- * of code page 1252) from the first to the last non-space character of
- * `org`, spaces inside included, and spaces under its leading and trailing
- * spaces (a text of spaces gives spaces).
+/* A new string as long as `org` that underlines its text.
+ *
+ * The underline character 0x97 (the em dash of code page 1252) stands from
+ * the first to the last non-space character of `org`, spaces inside
+ * included, and spaces under its leading and trailing spaces (a text of
+ * spaces gives spaces).
  * org: the text to underline, not changed; null is reported.
  * Returns: the new string, the caller's (zetostr_destruye releases it); null
  *   for a null `org`.
@@ -876,15 +907,17 @@ ZT_EXPORT char *cad_genera_subrayado(const char *org);
  * and line breaks are ordinary characters. Pieces of any length are given
  * whole. */
 
-/* Splits `texto` at the separator string `cad_separador`: the pieces
- * between its occurrences (exact bytes, found left to right without
- * overlapping; the separator belongs to no piece), after the spaces at the
- * end of the text are removed: a separator has to occur within what is left
- * ("a, " at ", " is the one piece "a,"). Empty pieces are kept, also at the
- * start and the end; the pieces are not trimmed. An empty separator never
- * occurs: the trimmed text is the only entry. The list has one entry more
- * than the number of occurrences, so always at least one (an empty text
- * gives one empty string).
+/* Splits `texto` at the separator string `cad_separador` into a new string
+ * list.
+ *
+ * The pieces are those between its occurrences (exact bytes, found left to
+ * right without overlapping; the separator belongs to no piece), after the
+ * spaces at the end of the text are removed: a separator has to occur
+ * within what is left ("a, " at ", " is the one piece "a,"). Empty pieces
+ * are kept, also at the start and the end; the pieces are not trimmed. An
+ * empty separator never occurs: the trimmed text is the only entry. The
+ * list has one entry more than the number of occurrences, so always at
+ * least one (an empty text gives one empty string).
  * texto: the text, not changed; null is reported.
  * cad_separador: the separator, not changed; null is reported.
  * lista: the caller's variable, which receives the list; null is reported.
@@ -896,9 +929,11 @@ ZT_EXPORT char *cad_genera_subrayado(const char *org);
  * See: widestr_nousar_lista_de_subcadenas, cad_lista_de_subcadenas. */
 ZT_EXPORT uint32_t zetostr_lista_de_subcadenas(const char *texto, const char *cad_separador,
                                                char ***lista);
-/* Splits `texto` at the one-character separator `separador`, as
- * zetostr_lista_de_subcadenas does with its reports (a zero `separador` is
- * the empty separator).
+/* Splits `texto` at the one-character separator `separador` into a new
+ * string list.
+ *
+ * As zetostr_lista_de_subcadenas does, with its reports (a zero `separador`
+ * is the empty separator).
  * texto: the text, not changed; null is reported.
  * separador: the separator character.
  * lista: the caller's variable, which receives the list; null is reported.
@@ -909,10 +944,12 @@ ZT_EXPORT uint32_t zetostr_lista_de_subcadenas(const char *texto, const char *ca
  * See: widestr_nousar_lista_de_subcadenas_un_separador,
  *   zetostr_lista_de_subcadenas. */
 ZT_EXPORT uint32_t cad_lista_de_subcadenas(const char *texto, char separador, char ***lista);
-/* Splits `texto` into an argument list: the pieces between the occurrences
- * of `separador`, untrimmed, empty ones kept but for an empty last piece,
- * and a null entry at the end that the count includes ("a,,b" gives "a",
- * "", "b", null: 4; an empty text gives null alone: 1).
+/* Splits `texto` into a new argument list, ended by a null entry.
+ *
+ * The pieces between the occurrences of `separador`, untrimmed, empty ones
+ * kept but for an empty last piece, and a null entry at the end that the
+ * count includes ("a,,b" gives "a", "", "b", null: 4; an empty text gives
+ * null alone: 1).
  * texto: the text, not changed; null is reported by its copy.
  * separador: the separator character; zero is reported.
  * lista: the caller's variable, which receives the list; null is reported.
@@ -927,9 +964,10 @@ ZT_EXPORT uint32_t cad_lista_de_subcadenas(const char *texto, char separador, ch
  *   cad_numero_de_subcadenas. */
 ZT_EXPORT uint32_t cad_lista_de_subcadenas_para_parametros(const char *texto, char separador,
                                                            char ***lista);
-/* Splits `txt` into words: maximal runs of characters other than the
- * space, in the order of the text ("  uno   dos\tx " gives "uno",
- * "dos\tx").
+/* Splits `txt` into its words, in a new string list.
+ *
+ * Words are maximal runs of characters other than the space, in the order
+ * of the text ("  uno   dos\tx " gives "uno", "dos\tx").
  * txt: the text, not changed; null is reported.
  * lista: the caller's variable, which receives the list; null is reported.
  * Returns: the list's count; 0 for a null argument.
@@ -940,9 +978,11 @@ ZT_EXPORT uint32_t cad_lista_de_subcadenas_para_parametros(const char *texto, ch
  *   which is still split in full.
  * See: widestr_nousar_lista_de_subcadenas_separadas_por_n_espacios. */
 ZT_EXPORT uint32_t cad_lista_de_subcadenas_separadas_por_n_espacios(const char *txt, char ***lista);
-/* The number of non-null entries the argument list of `txt` at `separador`
- * has: the occurrences of `separador`, plus one when text follows the last
- * ("a,b," is 2, "" is 0).
+/* The number of non-null entries of the argument list of `txt` at
+ * `separador`.
+ *
+ * That is the occurrences of `separador`, plus one when text follows the
+ * last ("a,b," is 2, "" is 0).
  * txt: the text, not changed; null is reported.
  * separador: the separator character; zero is reported and separates
  *   nothing.
@@ -957,10 +997,11 @@ ZT_EXPORT uint32_t cad_numero_de_subcadenas(const char *txt, char separador);
 
 /* ---- Token extraction and parameter substitution ---- */
 
-/* A new copy of token number `numCampo` (from 1) of `CamposStr`, tokens
- * being the maximal runs of bytes not in the set `seps` (the C library's
- * strtok, whose scan position is private to the calling thread; separators
- * at the ends and in runs make no empty tokens).
+/* A new copy of token number `numCampo` (from 1) of `CamposStr`.
+ *
+ * Tokens are the maximal runs of bytes not in the set `seps` (the C
+ * library's strtok, whose scan position is private to the calling thread;
+ * separators at the ends and in runs make no empty tokens).
  * numCampo: the token's number, from 1; 0 is reported.
  * CamposStr: the text, not changed; null is reported.
  * seps: the set of separator bytes, not changed; null is reported; an empty

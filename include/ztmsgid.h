@@ -40,8 +40,10 @@ ZT_EXPORT char *ztmsgid_corrige_texto_ansi_de_msg_si_procede(const char *texto_m
 ZT_EXPORT zt_wchar *ztmsgid_corrige_texto_de_msg_si_procede(const zt_wchar *texto_msg);
 
 /* The corrected copy of the owned string `texto_msg`, which is then
- * released: the caller's variable still holds the released pointer and
- * must not be used again.
+ * released.
+ *
+ * The caller's variable still holds the released pointer and must not be
+ * used again.
  * texto_msg: an owned string, released by the call; null is reported.
  * Returns: the copy, a new string of the caller's: zetostr_destruye
  *   releases a byte one, widestr_fun_destruye a wide one; null for null.
