@@ -13,13 +13,14 @@
 // in either width pick the map of their width by overload.
 //
 //   zt::fold_accents(s, n, out)  the wide map over a run of n units, sixteen
-//                                at a time where the CPU has SSSE3
+//                                at a time where the CPU has SSSE3, by the
+//                                kernel table kFoldKernels
 #ifndef ZT_COMUN_ACENTOS_H
 #define ZT_COMUN_ACENTOS_H
 
 #include <cstddef>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 #include <tmmintrin.h>
 #endif
 
@@ -82,7 +83,7 @@ inline void fold_accents_scalar(const zt_wchar *s, size_t n, zt_wchar *out) {
   }
 }
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 
 // How far the wide map moves each upper-case unit 0xC0..0xDF down, 0 where
 // it stays. A lower-case unit 0xE0..0xFF moves as its upper-case half does
@@ -103,8 +104,7 @@ inline constexpr Shifts kShifts = make_shifts();
 
 // Sixteen units a step: each unit's shift is looked up by its upper-case
 // half's place among 0xC0..0xDF, in two shuffles of sixteen entries.
-__attribute__((target("ssse3"))) inline void fold_accents_ssse3(const zt_wchar *s, size_t n,
-                                                                zt_wchar *out) {
+ZT_TARGET_SSSE3 inline void fold_accents_ssse3(const zt_wchar *s, size_t n, zt_wchar *out) {
   const __m128i primera = _mm_load_si128(reinterpret_cast<const __m128i *>(kShifts.bytes));
   const __m128i segunda = _mm_load_si128(reinterpret_cast<const __m128i *>(kShifts.bytes + 16));
   const __m128i cero = _mm_setzero_si128();
@@ -144,18 +144,27 @@ __attribute__((target("ssse3"))) inline void fold_accents_ssse3(const zt_wchar *
 
 #endif
 
+}  // namespace accent_detail
+
+// The kernels of the wide accent map, one set per level.
+struct FoldKernels {
+  void (*fold)(const zt_wchar *s, size_t n, zt_wchar *out);
+};
+inline constexpr FoldKernels kFoldScalar{accent_detail::fold_accents_scalar};
+#if defined(__x86_64__)
+inline constexpr FoldKernels kFoldSsse3{accent_detail::fold_accents_ssse3};
+inline constexpr simd::Table<FoldKernels> kFoldKernels{kFoldScalar, &kFoldSsse3, nullptr, nullptr,
+                                                       nullptr};
+#else
+inline constexpr simd::Table<FoldKernels> kFoldKernels{kFoldScalar, nullptr, nullptr, nullptr,
+                                                       nullptr};
+#endif
+
 // The wide accent map over the n units at `s`, into `out` (which may be
 // `s`).
 inline void fold_accents(const zt_wchar *s, size_t n, zt_wchar *out) {
-#if defined(__SSE2__)
-  if (simd::active() >= simd::Level::kSsse3) return fold_accents_ssse3(s, n, out);
-#endif
-  fold_accents_scalar(s, n, out);
+  kFoldKernels().fold(s, n, out);
 }
-
-}  // namespace accent_detail
-
-using accent_detail::fold_accents;
 
 }  // namespace zt
 

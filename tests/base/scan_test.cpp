@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "simd.h"
 #include "wide.h"
 #include "ztcrt.h"
 
@@ -67,20 +68,20 @@ class GuardedPage {
 };
 
 // Every test runs once for each vector form, the processor's widest last.
-class Scan : public testing::TestWithParam<crt::Vectors> {
+class Scan : public testing::TestWithParam<zt::simd::Level> {
  protected:
-  void SetUp() override { crt::limit_vectors(GetParam()); }
-  void TearDown() override { crt::limit_vectors(zt::simd::kWidest); }
+  void SetUp() override { zt::simd::limit(GetParam()); }
+  void TearDown() override { zt::simd::limit(zt::simd::kWidest); }
 };
 
-std::string form_name(const testing::TestParamInfo<crt::Vectors> &info) {
+std::string form_name(const testing::TestParamInfo<zt::simd::Level> &info) {
   static const char *const names[] = {"Units", "Ssse3", "Avx2", "Avx512", "Avx512Vbmi"};
   return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Scan,
-                         testing::Values(crt::Vectors::kScalar, crt::Vectors::kAvx2,
-                                         crt::Vectors::kAvx512),
+                         testing::Values(zt::simd::Level::kScalar, zt::simd::Level::kAvx2,
+                                         zt::simd::Level::kAvx512),
                          form_name);
 
 template <class Ch>
