@@ -61,7 +61,8 @@ struct Kernels {
 
   // ---- Counted runs ----
   // Units of s before its terminator, at most n: s need not be terminated
-  // within n units, and no block past the one holding the n-th is read.
+  // within n units, and no block past the one holding the n-th is read
+  // (the one holding s[0] is read whatever n).
   size_t (*length_up_to)(const char *s, size_t n);
   size_t (*wide_length_up_to)(const zt_wchar *s, size_t n);
   // Up to `room` (at least 1) occurrences of x[0 .. m) (1 <= m <= n) in
