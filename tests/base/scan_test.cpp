@@ -573,3 +573,38 @@ TEST_P(Counted, ExpandUnitReplacesEveryUnitFromTheBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The active level's set, each level with kernels of its own giving other
+// ones than the level beneath it, and a wide text at an odd address served
+// unit by unit: a lowered ceiling runs the narrower kernels.
+TEST(ScanKernels, TheChoiceFollowsTheActiveLevel) {
+  namespace scan = zt::scan;
+  using zt::simd::Level;
+  for (Level level : {Level::kScalar, Level::kSsse3, Level::kAvx2, Level::kAvx512}) {
+    zt::simd::limit(level);
+    EXPECT_EQ(&scan::kernels(), &scan::kernels(std::min(level, zt::simd::best())));
+  }
+  zt::simd::limit(zt::simd::kWidest);
+  EXPECT_EQ(&scan::kernels(), &scan::kernels(zt::simd::best()));
+  alignas(4) const zt_wchar units[4] = {};
+  EXPECT_EQ(&scan::kernels_for(reinterpret_cast<const char *>(units) + 1),
+            &scan::kernels(Level::kScalar));
+  EXPECT_EQ(&scan::kernels_for(units), &scan::kernels());
+#if defined(__x86_64__)
+  const scan::Kernels &scalar = scan::kernels(Level::kScalar), &sse2 = scan::kernels(Level::kSsse3),
+                      &avx2 = scan::kernels(Level::kAvx2), &avx512 = scan::kernels(Level::kAvx512);
+  EXPECT_NE(sse2.occurrences, scalar.occurrences);
+  EXPECT_NE(sse2.wide_length_up_to, scalar.wide_length_up_to);
+  EXPECT_EQ(sse2.search, scalar.search);
+  EXPECT_NE(avx2.search, sse2.search);
+  EXPECT_NE(avx2.wide_length_up_to, sse2.wide_length_up_to);
+  EXPECT_EQ(avx2.span_without, sse2.span_without);
+  EXPECT_NE(avx512.casecmp, avx2.casecmp);
+  EXPECT_EQ(avx512.wcslen, avx2.wcslen);
+  EXPECT_EQ(&scan::kernels(Level::kAvx512Vbmi), &avx512);
+#endif
+}
+
+}  // namespace
