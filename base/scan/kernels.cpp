@@ -37,22 +37,14 @@ constexpr Kernels kAvx512{
     occurrences_sse2, span_without_sse2, span_without_sse2, expand_unit_sse2,  expand_unit_sse2,
 };
 
-constexpr simd::Table<Kernels> kTable{kScalar, &kSse2, &kAvx2, &kAvx512, nullptr};
-
-#else
-
-constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr, nullptr};
-
 #endif
 
 }  // namespace
 
-const Kernels &kernels(simd::Level level) { return kTable.at(level); }
-
-const Kernels &kernels() { return kTable(); }
-
-const Kernels &kernels_for(const void *text) {
-  return (simd::address(text) & 1) == 0 ? kernels() : kScalar;
-}
+#if defined(__x86_64__)
+constexpr simd::Table<Kernels> kTable{kScalar, &kSse2, &kAvx2, &kAvx512, nullptr};
+#else
+constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr, nullptr};
+#endif
 
 }  // namespace zt::scan

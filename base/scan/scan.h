@@ -86,13 +86,19 @@ struct Kernels {
                            size_t grown);
 };
 
+// One set per level (kernels.cpp); declared here so that the choice is
+// made where a scan is called, with no call of its own.
+extern const simd::Table<Kernels> kTable;
+
 // The set of `level`, and the set of the active level.
-const Kernels &kernels(simd::Level level);
-const Kernels &kernels();
+inline const Kernels &kernels(simd::Level level) { return kTable.at(level); }
+inline const Kernels &kernels() { return kTable(); }
 
 // A wide text at an odd address has its units across the vectors' lanes:
 // the unit-by-unit kernels serve it.
-const Kernels &kernels_for(const void *text);
+inline const Kernels &kernels_for(const void *text) {
+  return (simd::address(text) & 1) == 0 ? kernels() : kernels(simd::Level::kScalar);
+}
 inline const Kernels &kernels_for(const void *a, const void *b) {
   return kernels_for(reinterpret_cast<const void *>(simd::address(a) | simd::address(b)));
 }

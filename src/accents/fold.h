@@ -16,9 +16,13 @@ struct Kernels {
   void (*fold)(const zt_wchar *s, size_t n, zt_wchar *out);
 };
 
+// One set per level (kernels.cpp), declared here so that the choice is
+// made at the call.
+extern const simd::Table<Kernels> kTable;
+
 // The set of `level`, and the set of the active level.
-const Kernels &kernels(simd::Level level);
-const Kernels &kernels();
+inline const Kernels &kernels(simd::Level level) { return kTable.at(level); }
+inline const Kernels &kernels() { return kTable(); }
 
 }  // namespace zt::accents
 

@@ -8,15 +8,14 @@ namespace {
 constexpr Kernels kScalar{fold_scalar};
 #if defined(__x86_64__)
 constexpr Kernels kSsse3{fold_ssse3};
-constexpr simd::Table<Kernels> kTable{kScalar, &kSsse3, nullptr, nullptr, nullptr};
-#else
-constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr, nullptr};
 #endif
 
 }  // namespace
 
-const Kernels &kernels(simd::Level level) { return kTable.at(level); }
-
-const Kernels &kernels() { return kTable(); }
+#if defined(__x86_64__)
+constexpr simd::Table<Kernels> kTable{kScalar, &kSsse3, nullptr, nullptr, nullptr};
+#else
+constexpr simd::Table<Kernels> kTable{kScalar, nullptr, nullptr, nullptr, nullptr};
+#endif
 
 }  // namespace zt::accents
