@@ -5,8 +5,8 @@
 // around them.
 #include <cstring>
 
-#include "scan.h"
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
+#include "scan/scan.h"
 
 namespace zt::crt {
 

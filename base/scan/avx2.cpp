@@ -1,11 +1,11 @@
 // The AVX2 kernels of the terminated scans, 32 bytes a vector.
 #if defined(__x86_64__)
 
-#include "avx2.h"
+#include "scan/avx2.h"
 
 #include <algorithm>
 
-#include "search.h"
+#include "scan/search.h"
 
 namespace zt::scan {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "internal.h"
+#include "scan/internal.h"
 
 // Every vector kernel of the terminated scans may read past the end.
 #define ZT_AVX2 ZT_TARGET_AVX2 ZT_READS_PAST_END

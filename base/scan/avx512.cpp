@@ -2,9 +2,9 @@
 // vector; the other scans keep their AVX2 kernels.
 #if defined(__x86_64__)
 
-#include "avx2.h"
+#include "scan/avx2.h"
 
-#include "search.h"
+#include "scan/search.h"
 
 namespace zt::scan {
 

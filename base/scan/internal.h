@@ -9,7 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "scan.h"
+#include "scan/scan.h"
 
 namespace zt::scan {
 

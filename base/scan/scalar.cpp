@@ -1,7 +1,7 @@
 // The unit-by-unit kernels: the reference every vector kernel is held to,
 // and the kernels of a processor without vectors.
-#include "internal.h"
-#include "search.h"
+#include "scan/internal.h"
+#include "scan/search.h"
 
 namespace zt::scan {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "internal.h"
+#include "scan/internal.h"
 
 namespace zt::scan {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "internal.h"
+#include "scan/internal.h"
 
 namespace zt::scan {
 

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "simd.h"
+#include "simd/simd.h"
 #include "zetostr_tipos.h"
 
 namespace zt::accents {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "fold.h"
+#include "accents/fold.h"
 
 namespace zt::accents {
 

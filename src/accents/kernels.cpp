@@ -1,5 +1,5 @@
 // The kernel sets and the choice among them.
-#include "internal.h"
+#include "accents/internal.h"
 
 namespace zt::accents {
 

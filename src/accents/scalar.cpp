@@ -1,6 +1,6 @@
 // The unit-by-unit kernel: the reference of the vector one.
-#include "acentos.h"
-#include "internal.h"
+#include "accents/internal.h"
+#include "comun/acentos.h"
 
 namespace zt::accents {
 

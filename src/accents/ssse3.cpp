@@ -3,8 +3,8 @@
 
 #include <tmmintrin.h>
 
-#include "acentos.h"
-#include "internal.h"
+#include "accents/internal.h"
+#include "comun/acentos.h"
 
 namespace zt::accents {
 

@@ -19,7 +19,7 @@
 
 #include <cstddef>
 
-#include "fold.h"
+#include "accents/fold.h"
 #include "zetostr_tipos.h"
 
 namespace zt {

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "scan.h"
-#include "simd.h"
-#include "wide.h"
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
+#include "platform/wide.h"
+#include "scan/scan.h"
+#include "simd/simd.h"
 
 namespace {
 
