@@ -14,6 +14,7 @@
 #include "base/systems.h"
 #include "fixture.h"
 #include "llamada.h"
+#include "strgetlasterror.h"
 
 namespace zt::test {
 namespace {
@@ -32,6 +33,12 @@ struct RowCase {
 constexpr char kModule[] = "rows";
 constexpr char kLine[] = "7";
 constexpr char kLocation[] = "(rows, 7)";
+
+// Windows words the system's error texts its own way (and Wine otherwise
+// than Windows): there the row prints what a direct call gives.
+std::string system_text(uint32_t code) {
+  return taken(strgetlasterror_texto_cod_error(code)) + "\n";
+}
 
 const RowCase kCases[] = {
     // Creation, copies, concatenation, presence.
@@ -282,7 +289,9 @@ const RowCase kCases[] = {
      {"<12>Hola"},
      "<12>Hola\n(null)\n"},
     {"ztmsgid_corrige_destruyendo_pp_texto_de_msg_si_procede", {"<12>Hola"}, "<12>Hola\n(null)\n"},
-    {"strgetlasterror_texto_cod_error", {"87"}, "A parameter is not valid.\r\n\n"},
+    {"strgetlasterror_texto_cod_error",
+     {"87"},
+     kWindows ? system_text(87) : "A parameter is not valid.\r\n\n"},
 };
 
 const std::string kFun = "widestr_fun_";
