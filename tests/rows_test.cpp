@@ -7,13 +7,12 @@
 // counts and positions that differ, a symmetric entry given two texts that
 // a repetition would make equal. Where an entry has siblings (exact and
 // case-ignoring, start and end), the texts also tell them apart.
-#include <algorithm>
 #include <set>
 #include <sstream>
 
 #include "base/systems.h"
+#include "cli/call.h"
 #include "fixture.h"
-#include "llamada.h"
 #include "strgetlasterror.h"
 
 namespace zt::test {
