@@ -475,15 +475,14 @@ TEST(FrontEndOptions, EachEscapesWhatWouldSplitALineOrAField) {
     const char *out;
   };
   const Case cases[] = {
-      // The at sign becomes a line feed, from a line or a fixed argument.
+      // The at sign becomes a line feed.
       {"a@b\n\n@\n", {"tratatxt_convierte_espacio_y_salto_linea", "-"}, "a\\nb\n\n\\n\n"},
       {"a@b\nc\n", {"tratatxt_convierte_espacio_y_salto_linea_u", "-"}, "a\\nb\nc\n"},
-      {"x\ny\n", {"cad_concatena", "-", "1\n2"}, "x1\\n2\ny1\\n2\n"},
       // A tab of a value is no field separator; a backslash is doubled, so
       // that the text \n and a line feed read apart.
       {"a\tb,c\n", {"cad_lista_de_subcadenas", "-", ","}, "2\ta\\tb|c\n"},
       {"\\n\\\\\n", {"cad_copia_cadena", "-"}, "\\\\n\\\\\\\\\n"},
-      {"a\n", {"widestr_fun_concatena", "-", "\t\\"}, "a\\t\\\\\n"},
+      {"a\n", {"widestr_fun_concatena", "-", "\\\t"}, "a\\\\\\t\n"},
       // Nothing else is escaped.
       {"a\"b|c\x01'\n", {"cad_copia_cadena", "-"}, "a\"b|c\x01'\n"},
   };
@@ -495,6 +494,16 @@ TEST(FrontEndOptions, EachEscapesWhatWouldSplitALineOrAField) {
     EXPECT_EQ(r.status, 0) << k.lines;
     EXPECT_EQ(r.out, k.out) << k.lines;
     EXPECT_EQ(r.err, "") << k.lines;
+  }
+  // A fixed argument holding a line feed; not on Windows, where cmd.exe,
+  // which the tests run the command through, ends the command line at one.
+  if (!kWindows) {
+    std::ofstream(input, std::ios::binary) << "x\ny\n";
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--each", "cad_concatena", "-", "1\n2"},
+                                        "", input.string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "x1\\n2\ny1\\n2\n");
+    EXPECT_EQ(r.err, "");
   }
   std::error_code ignored;
   fs::remove(input, ignored);
