@@ -46,6 +46,9 @@ const RowCase kCases[] = {
     {"creacadena_con_caracter", {"2", ""}, "\n", "caracter != '\\0'"},
     {"cad_copia_cadena", {"a\xC3\xB1o \xE2\x82\xAC"}, "a\xC3\xB1o \xE2\x82\xAC\n"},
     {"cad_copia_cadena_opcional", {"a\xC3\xB1o \xE2\x82\xAC"}, "a\xC3\xB1o \xE2\x82\xAC\n"},
+    // A copy and its optional twin differ on null alone.
+    {"cad_copia_cadena", {"--null"}, "(null)\n", "cadena != NULL"},
+    {"cad_copia_cadena_opcional", {"--null"}, "(null)\n"},
     {"zetostr_copia_si_no_null", {"old", "new"}, "new\n"},
     {"zetostr_destruye", {"ab"}, "(null)\n"},
     {"zetostr_destruye_opcional", {"ab"}, "(null)\n"},
@@ -104,6 +107,7 @@ const RowCase kCases[] = {
     {"cad_atoi64", {"-9000000000"}, "-9000000000\n"},
     {"cad_atol", {"-123x"}, "-123\n"},
     {"zetostr_es_digito", {"55"}, "1\n"},
+    {"zetostr_es_digito", {"97"}, "0\n"},
     // Extraction, removal, replacement.
     {"cad_subcadena_inicial", {"abcdef", "2"}, "ab\n"},
     {"cad_subcadena_inicial_size_t", {"abcdef", "2"}, "ab\n"},
@@ -159,12 +163,18 @@ const RowCase kCases[] = {
     {"widestr_fun_copia_opcional",
      {"a\xE2\x82\xAC\xF0\x9F\x98\x80"},
      "a\xE2\x82\xAC\xF0\x9F\x98\x80\n"},
+    {"widestr_fun_copia", {"--null"}, "(null)\n", "(cadena) != NULL"},
+    {"widestr_fun_copia_opcional", {"--null"}, "(null)\n"},
     {"widestr_fun_copia_si_no_null", {"old", "new"}, "new\n"},
     {"widestr_fun_destruye", {"ab"}, "(null)\n"},
     {"widestr_fun_destruye_opcional", {"ab"}, "(null)\n"},
+    {"widestr_fun_destruye", {"--null"}, "(null)\n", "(*cadena) != NULL"},
+    {"widestr_fun_destruye_opcional", {"--null"}, "(null)\n"},
     {"widestr_fun_destruyeListaCadenas", {"a|b"}, ""},
     {"widestr_fun_sustituye", {"old", "new"}, "new\n"},
     {"widestr_fun_sustituye_opcional", {"old", "new"}, "new\n"},
+    {"widestr_fun_sustituye", {"old", "--null"}, "(null)\n", "(cadena) != NULL"},
+    {"widestr_fun_sustituye_opcional", {"old", "--null"}, "(null)\n"},
     {"widestr_fun_longitud", {"a\xF0\x9F\x98\x80"}, "3\n"},
     {"widestr_fun_es_cadena_vacia", {""}, "1\n"},
     {"widestr_fun_concatena", {"ab", "cd"}, "abcd\n"},
@@ -213,8 +223,12 @@ const RowCase kCases[] = {
     {"widestr_fun_atol", {"-123x"}, "-123\n"},
     {"widestr_fun_atoul", {"-1"}, "4294967295\n"},
     {"widestr_es_digito", {"7"}, "1\n"},
+    {"widestr_es_digito", {"q"}, "0\n"},
     {"widestr_es_caracter_alfabetico", {"q"}, "1\n"},
+    {"widestr_es_caracter_alfabetico", {"7"}, "0\n"},
     {"widestr_es_caracter_alfa_numerico", {"7"}, "1\n"},
+    {"widestr_es_caracter_alfa_numerico", {"q"}, "1\n"},
+    {"widestr_es_caracter_alfa_numerico", {"-"}, "0\n"},
     // Wide extraction, removal, replacement.
     {"widestr_fun_subcadena_inicial", {"abcdef", "2"}, "ab\n"},
     {"widestr_fun_subcadena_final", {"abcdef", "2"}, "ef\n"},
@@ -303,50 +317,73 @@ std::string located_twin(const std::string &entry) {
   return cli::find_entry(twin) ? twin : "";
 }
 
-using FrontEndRows = ZtTest;
+// Every call of a case: the case's own, and its located twin's.
+struct RowCall {
+  std::string entry;
+  std::vector<std::string> args;
+  bool located;
+};
+std::vector<RowCall> calls_of(const RowCase &k) {
+  std::vector<RowCall> calls = {{k.entry, k.args, false}};
+  const std::string twin = located_twin(k.entry);
+  if (twin.empty()) return calls;
+  std::vector<std::string> args = k.args;
+  args.push_back(kModule);
+  args.push_back(kLine);
+  calls.push_back({twin, args, true});
+  return calls;
+}
 
-TEST_F(FrontEndRows, EveryRowGivesItsResult) {
-  const auto expect_call = [&](const std::string &entry, const std::vector<std::string> &args,
-                               const RowCase &k, bool located) {
-    SCOPED_TRACE(entry);
-    const cli::Entry *row = cli::find_entry(entry);
-    ASSERT_NE(row, nullptr);
+class FrontEndRows : public ZtTest {
+ protected:
+  // What the row prints for the call, as a single call or as a line of
+  // --each prints it; the reports it made are checked against the case's.
+  std::string printed(const RowCall &call, const RowCase &k, bool one_line) {
+    SCOPED_TRACE(call.entry);
+    const cli::Entry *row = cli::find_entry(call.entry);
+    EXPECT_NE(row, nullptr);
+    if (!row) return "";
     std::ostringstream out;
+    cli::Call::Options options;
+    options.one_line = one_line;
     {
-      cli::Call call(*row, args, out);
-      ASSERT_TRUE(call.ok()) << call.error();
-      EXPECT_EQ(call.notes(), std::vector<std::string>{});
-      call.run();
+      cli::Call c(*row, call.args, out, options);
+      EXPECT_TRUE(c.ok()) << c.error();
+      if (!c.ok()) return "";
+      EXPECT_EQ(c.notes(), std::vector<std::string>{});
+      c.run();
     }
-    EXPECT_EQ(out.str(), k.out);
     std::vector<std::string> made;
     for (const Report &r : take_reports()) {
       made.push_back(r.expresion);
-      if (located) {
+      if (call.located) {
         EXPECT_EQ(r.mensaje.rfind(kLocation, 0), 0u) << r.mensaje;
       }
     }
     EXPECT_EQ(made, k.check ? std::vector<std::string>{k.check} : std::vector<std::string>{});
-  };
-  for (const RowCase &k : kCases) {
-    expect_call(k.entry, k.args, k, false);
-    const std::string twin = located_twin(k.entry);
-    if (twin.empty()) continue;
-    std::vector<std::string> args = k.args;
-    args.push_back(kModule);
-    args.push_back(kLine);
-    expect_call(twin, args, k, true);
+    return out.str();
   }
+};
+
+TEST_F(FrontEndRows, EveryRowGivesItsResult) {
+  for (const RowCase &k : kCases)
+    for (const RowCall &call : calls_of(k)) EXPECT_EQ(printed(call, k, false), k.out) << call.entry;
+}
+
+// Under --each every call prints one line, whatever its values hold.
+TEST_F(FrontEndRows, UnderEachEveryCallIsOneLine) {
+  for (const RowCase &k : kCases)
+    for (const RowCall &call : calls_of(k)) {
+      const std::string line = printed(call, k, true);
+      EXPECT_EQ(line.find('\n'), line.size() - 1) << call.entry << ": " << line;
+    }
 }
 
 // A row added to the front end's table without a case here fails.
 TEST(FrontEndRowsTable, EveryRowHasACase) {
   std::set<std::string> held;
-  for (const RowCase &k : kCases) {
-    held.insert(k.entry);
-    const std::string twin = located_twin(k.entry);
-    if (!twin.empty()) held.insert(twin);
-  }
+  for (const RowCase &k : kCases)
+    for (const RowCall &call : calls_of(k)) held.insert(call.entry);
   std::vector<std::string> missing;
   for (const cli::Entry &e : cli::entries())
     if (!held.count(e.name)) missing.push_back(e.name);
