@@ -10,13 +10,14 @@ one operation). An entry's comment is written in a light form:
     The brief: its first sentence. Any further description.
     name: what the parameter `name` is (null allowed or not, whose it is).
     Returns: what comes back, and who releases it with what.
-    Reports:
+    Reports: what holds for all of them, if anything.
     - "text" the first report, and what then happens
     - "text" the next one
-    Twins: other_entry, another_entry.
+    See: its_twin, a_related_entry.
 
-where a line that opens with "name:", "Returns:", "Reports:" or "Twins:"
-starts its part and the lines indented under it continue it. This filter
+where a line that opens with "name:" (a parameter of the declaration),
+"Returns:", "Reports:" or "See:" starts its part and the lines indented
+under it continue it. This filter
 turns each part into its Doxygen section (the brief, \\param, \\return, a
 Reports list, \\sa), gives every declaration a comment of its own with the
 parameters it has (the caller location of the widestr_nousar_ entries is
@@ -115,14 +116,14 @@ def parts_of(text, parameters):
     returns = None
     reports = []
     reports_intro = []
-    twins = []
+    see = []
     current = None  # the part that an indented line continues
     in_reports = False
     for line in text:
         m = PART.match(line)
         key = m.group(1) if m else None
         rest = (m.group(2) or "") if m else ""
-        if key not in parameters and key not in ("Returns", "Reports", "Twins", "See"):
+        if key not in parameters and key not in ("Returns", "Reports", "See"):
             key = None
         if key is not None:
             in_reports = key == "Reports"
@@ -139,8 +140,8 @@ def parts_of(text, parameters):
                 reports_intro.append(rest)
                 current = reports_intro
         elif key is not None:
-            twins.append(rest)
-            current = twins
+            see.append(rest)
+            current = see
         elif in_reports and line.startswith("- "):
             reports.append([line[2:]])
             current = reports[-1]
@@ -152,8 +153,8 @@ def parts_of(text, parameters):
             in_reports = False
     if reports_intro and not reports:
         reports, reports_intro = [reports_intro], []
-    twins = [n.strip() for n in " ".join(twins).rstrip(".").split(",") if n.strip()]
-    return description, params, returns, (reports_intro, reports), twins
+    see = [n.strip() for n in " ".join(see).rstrip(".").split(",") if n.strip()]
+    return description, params, returns, (reports_intro, reports), see
 
 
 def paragraphs(lines):
@@ -207,7 +208,7 @@ def declaration_names(decl):
 
 
 def doxygen_comment(text, name, params, returns_value, siblings):
-    description, given, returns, reports, twins = parts_of(text, set(params) | set(LOCATION))
+    description, given, returns, reports, see = parts_of(text, set(params) | set(LOCATION))
     brief, details = brief_and_details(description)
     out = ["/** \\brief " + escape(brief)]
     previous = ""
@@ -231,7 +232,7 @@ def doxygen_comment(text, name, params, returns_value, siblings):
             intro = " ".join(reports_intro)
             out.append(" * " + escape(intro[:1].upper() + intro[1:]))
         out.extend(" * - " + escape(" ".join(r)) for r in reports)
-    links = [s for s in siblings if s != name] + [t for t in twins if t not in siblings]
+    links = [s for s in siblings if s != name] + [t for t in see if t not in siblings]
     if links:
         out.append(" * \\sa " + ", ".join(l + "()" if l in NAMES else l for l in links))
     out.append(" */")
@@ -421,8 +422,12 @@ def cpp_function_doc(text, declaration, docs, twins):
     own = [l for l in text if l.strip()]
     # The comment opens with the entries it calls; what follows is its own.
     first = " ".join(own)
-    first = re.sub(r"^([A-Za-z_][A-Za-z0-9_]*(, | and | or |,? and its wide twin)?)+[.:]? ?", "",
-                   first)
+    while True:
+        m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)(,? and its wide twin|, | and | or )?[.:]? ?",
+                     first)
+        if not m or m.group(1) not in docs:
+            break
+        first = first[m.end():]
     out = ["/// \\brief " + escape(c["brief"])]
     out.append("///")
     out.append("/// Calls " + entry + "()" + (": " + escape(first) if first else "."))
