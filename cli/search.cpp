@@ -209,8 +209,8 @@ std::vector<const Declaration *> search(const std::vector<std::string> &words) {
 std::vector<std::string> nearest_names(const std::string &name) {
   const std::string wanted = lower(name);
   std::vector<std::pair<size_t, std::string>> by_distance;
-  for (const Declaration &d : declarations())
-    by_distance.emplace_back(distance(wanted, lower(d.name)), d.name);
+  for (const Entry &e : entries())
+    by_distance.emplace_back(distance(wanted, lower(e.name)), e.name);
   std::stable_sort(by_distance.begin(), by_distance.end(),
                    [](const auto &a, const auto &b) { return a.first < b.first; });
   // A third of the name may be wrong (a missing "cad_" in front of

@@ -22,9 +22,9 @@ std::vector<const Declaration *> search(const std::vector<std::string> &words);
 // The first sentence of the entry's comment.
 std::string brief_of(const Declaration &d);
 
-// The entry names nearest to `name` by edit distance (case ignored), the
-// nearest first, at most three; none when even the nearest is too far to
-// be a misspelling of it.
+// The names of the front end's entries nearest to `name` by edit distance
+// (case ignored), the nearest first, at most three; none when even the
+// nearest is too far to be a misspelling of it.
 std::vector<std::string> nearest_names(const std::string &name);
 
 }  // namespace zt::cli
