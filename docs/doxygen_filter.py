@@ -541,11 +541,17 @@ def cpp_main(lines):
                 runs = []
                 while k < len(lines) and lines[k].strip() and \
                         (namespace_level or not runs or
-                         operators and re.match(r"^friend .*\boperator\b", lines[k].strip())) and \
+                         operators and re.match(r"^(friend .*\boperator\b|#)", lines[k].strip())) and \
                         not lines[k].strip().startswith("//") and \
                         not re.match(r"^(public|private|protected):", lines[k].strip()) and \
                         not re.match(CLASS_LIKE, lines[k].strip()):
                     start = k
+                    if lines[k].strip().startswith("#"):
+                        # A line of the preprocessor (the forms a language
+                        # version chooses) is no declaration of the run.
+                        k += 1
+                        runs.append((start, k))
+                        continue
                     level = 0
                     while True:
                         code = code_only(lines[k])
@@ -561,9 +567,10 @@ def cpp_main(lines):
                                                       " ".join(code_only(l) for l in lines[a:b]))
                                if n in docs][:1]
                 for a, b in runs:
-                    doc = cpp_function_doc(text, lines[a:b], docs, called) \
-                        if namespace_level else None
-                    out.extend(doc if doc else slashes(text))
+                    if not lines[a].strip().startswith("#"):
+                        doc = cpp_function_doc(text, lines[a:b], docs, called) \
+                            if namespace_level else None
+                        out.extend(doc if doc else slashes(text))
                     out.extend(lines[a:b])
                     for l in lines[a:b]:
                         advance(l)
@@ -572,7 +579,7 @@ def cpp_main(lines):
             i = j + 1
             continue
         line = lines[i]
-        if documentable and not stripped.startswith("//"):
+        if documentable and not stripped.startswith(("//", "}")):
             # A member's own comment after it on its line.
             line = re.sub(r"^(.*\S.*?)\s*// (.*)$",
                           lambda m: m.group(1) + "  ///< " + escape(m.group(2)), line)
