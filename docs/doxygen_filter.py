@@ -456,10 +456,15 @@ def cpp_function_doc(text, declaration, docs, twins):
 
 
 def slashes(text, first=False):
-    """`text` (lines) as a /// comment."""
-    out = []
-    for n, l in enumerate(text):
-        out.append("/// " + ("\\file " if first and n == 0 else "") + escape(l))
+    """`text` (lines) as a /// comment: the file's, or a member's, whose
+    first sentence is its brief."""
+    if first:
+        return ["/// \\file " + escape(text[0])] + ["/// " + escape(l) for l in text[1:]]
+    brief, details = brief_and_details(text)
+    out = ["/// \\brief " + escape(brief)]
+    for paragraph in details:
+        out.append("///")
+        out.append("/// " + escape(paragraph))
     return out
 
 
