@@ -363,7 +363,8 @@ def c_docs():
                         name, params = declaration_names(lines[a:b + 1])
                         description, given, returns, reports, _ = parts_of(text, set(params))
                         brief, _ = brief_and_details(description)
-                        docs[name] = {"brief": brief, "params": given, "returns": returns}
+                        docs[name] = {"brief": brief, "params": given, "returns": returns,
+                                      "names": params}
                 i = j + 1
                 continue
             i += 1
@@ -411,6 +412,22 @@ def cpp_parameters(declaration):
     return out
 
 
+def call_arguments(body, entry):
+    """The argument expressions of the call of `entry` in `body`."""
+    start = body.find(entry + "(") + len(entry) + 1
+    pieces, depth, piece = [], 0, ""
+    for ch in body[start:]:
+        if ch == ")" and depth == 0:
+            break
+        depth += (ch in "(<") - (ch in ")>")
+        if ch == "," and depth == 0:
+            pieces.append(piece)
+            piece = ""
+        else:
+            piece += ch
+    return pieces + [piece]
+
+
 def cpp_function_doc(text, declaration, docs, twins):
     """The comment of one function that calls a C entry, or None."""
     body = " ".join(code_only(l) for l in declaration)
@@ -419,6 +436,13 @@ def cpp_function_doc(text, declaration, docs, twins):
         return None
     entry = called[0]
     c = docs[entry]
+    # A function whose comment opens with the entries it stands for is
+    # that entry in C++; one that uses entries to do something else (widen
+    # through the formatting entry) has its own comment.
+    opening = re.match(r"^\s*([A-Za-z_][A-Za-z0-9_]*)", " ".join(text))
+    if not opening or opening.group(1) not in docs:
+        return None
+    arguments = call_arguments(body, entry)
     own = [l for l in text if l.strip()]
     # The comment opens with the entries it calls; what follows is its own.
     first = " ".join(own)
@@ -433,19 +457,26 @@ def cpp_function_doc(text, declaration, docs, twins):
     out.append("/// Calls " + entry + "()" + (": " + escape(first) if first else "."))
     for ctype, name in cpp_parameters(declaration):
         kind = next((t for r, t in CPP_KINDS if re.match(r, ctype)), None)
-        said = " ".join(c["params"].get(name, []))
-        what = "; ".join(x for x in (kind, said) if x) or "as " + entry + "() takes it"
+        # The entry's parameter that the argument made of this one fills.
+        at = next((n for n, a in enumerate(arguments) if re.search(r"\b%s\b" % name, a)), None)
+        c_name = c["names"][at] if at is not None and at < len(c["names"]) else name
+        said = " ".join(c["params"].get(c_name, []))
+        what = "; ".join(x for x in (kind, said) if x) or "as the description says"
         out.append("/// \\param " + name + " " + escape(what))
     result = re.match(r"^\s*(?:inline\s+)?(?:\[\[nodiscard\]\]\s+)?([A-Za-z_:<>]+)", body)
     rtype = result.group(1) if result else "void"
-    # Who releases the entry's result is the owner's business here.
-    c_returns = re.sub(r",? the caller's \(\w+ releases it\)", "", " ".join(c["returns"] or []))
-    if rtype in ("String", "WideString", "List", "WideList", "Bytes"):
+    # The entry's result is this one's only when it is returned as it comes
+    # (in an owner or not); who releases it is the owner's business here.
+    first_return = re.search(r"\breturn\b(.*)", body)
+    direct = first_return and re.match(r"\s+(\w+\s*\(\s*)?" + entry + r"\(", first_return.group(1))
+    c_returns = re.sub(r",? the caller's \(\w+ releases it\)", "",
+                       " ".join(c["returns"] or [])) if direct else ""
+    if rtype in ("String", "WideString", "List", "WideList", "Bytes") and direct:
         out.append("/// \\return the owner of the entry's result, which releases it itself (empty "
                    "where the entry gives null)" + (": " + escape(c_returns) if c_returns else "."))
     elif rtype == "bool":
-        out.append("/// \\return whether the entry answers CIERTO" +
-                   (": " + escape(c_returns) if c_returns else "."))
+        out.append("/// \\return true where the entry answers CIERTO, else false" +
+                   ("; the entry's answer: " + escape(c_returns) if c_returns else "."))
     elif rtype != "void" and c_returns:
         out.append("/// \\return " + escape(c_returns))
     out.append("/// \\par Reports")
@@ -527,7 +558,7 @@ def cpp_main(lines):
                 out.append("/** \\name " + escape(m.group(1)) + " */")
                 out.append("/** @{ */")
                 subject = True
-            elif follows.startswith("#if") and i > 0:
+            elif follows.startswith("#if") and scopes and scopes[-1] == "class":
                 # A member whose form the language version chooses.
                 out.extend(slashes(text))
             elif follows == "" or follows.startswith("#") or follows.startswith("}") or \
