@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Reads a public header and prints it as Doxygen reads it.
+"""Reads a public header and prints it as Doxygen reads it; with --check
+HEADER..., fails when an entry's comment lacks one of its parts.
 
 The headers keep plain C comments, which `zetostr --help ENTRY` shows as
 they stand. The comment right above a declaration is its documentation and
@@ -632,7 +633,47 @@ def cpp_main(lines):
     sys.stdout.write("\n".join(out))
 
 
-if sys.argv[1].endswith(".hpp"):
+def check(paths):
+    """Whether every entry's comment has its parts: a line for each
+    parameter and, unless it returns nothing, its return. Prints each that
+    lacks one, as the compilers print an error."""
+    complete = True
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        for i, line in enumerate(lines):
+            if not line.startswith("ZT_EXPORT ") or i == 0:
+                continue
+            # The comment above the declarations this one closes a run of.
+            j = i - 1
+            while j > 0 and (lines[j].startswith("ZT_EXPORT ") or lines[j].startswith("    ") or
+                             re.match(r"^ +[A-Za-z_].*[,;]$", lines[j])):
+                j -= 1
+            if not lines[j].rstrip().endswith("*/"):
+                print("%s:%d: error: %s has no comment" % (path, i + 1, line), file=sys.stderr)
+                complete = False
+                continue
+            k = j
+            while k > 0 and not lines[k].lstrip().startswith("/*"):
+                k -= 1
+            end = i
+            while not lines[end].rstrip().endswith(";"):
+                end += 1
+            name, params = declaration_names(lines[i:end + 1])
+            _, given, returns, _, _ = parts_of(comment_text(lines[k:j + 1]), set(params))
+            missing = [p for p in params if p not in given and p not in LOCATION]
+            if not returns and not line.startswith("ZT_EXPORT void "):
+                missing.append("Returns")
+            if missing:
+                print("%s:%d: error: %s lacks %s in its comment" %
+                      (path, i + 1, name, ", ".join(missing)), file=sys.stderr)
+                complete = False
+    return complete
+
+
+if sys.argv[1] == "--check":
+    sys.exit(0 if check(sys.argv[2:]) else 1)
+elif sys.argv[1].endswith(".hpp"):
     with open(sys.argv[1], encoding="utf-8") as f:
         cpp_main(f.read().split("\n"))
 else:
