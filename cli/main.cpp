@@ -159,10 +159,15 @@ int search(const std::vector<std::string> &args) {
   if (args.empty()) return usage_error("--search takes at least one WORD");
   const std::vector<const Declaration *> found = zt::cli::search(args);
   for (const Declaration *d : found) {
-    // One line an entry: the brief cut at a word to fit a terminal.
+    // One line an entry, within 100 columns where the name leaves a brief
+    // 20 of them: the brief cut at a word.
     std::string brief = brief_of(*d);
-    const size_t room = 100 > std::strlen(d->name) + 20 ? 100 - std::strlen(d->name) - 2 : 18;
-    if (brief.size() > room) brief = brief.substr(0, brief.rfind(' ', room - 3)) + "...";
+    const size_t used = std::strlen(d->name) + 2;
+    const size_t room = used + 20 < 100 ? 100 - used : 20;
+    if (brief.size() > room) {
+      const size_t cut = brief.rfind(' ', room - 3);
+      brief = brief.substr(0, cut == std::string::npos ? room - 3 : cut) + "...";
+    }
     std::cout << d->name << "  " << brief << '\n';
   }
   if (found.empty()) {
@@ -195,10 +200,12 @@ const zt::cli::Entry *entry_named(const std::string &name) {
   if (entry) return entry;
   const std::vector<std::string> nearest = zt::cli::nearest_names(name);
   std::string hint = "see zetostr --list";
-  for (size_t i = 0; i < nearest.size(); ++i)
-    hint =
-        (i == 0 ? "did you mean " : hint + (i + 1 == nearest.size() ? " or " : ", ")) + nearest[i];
-  if (!nearest.empty()) hint += "?";
+  if (!nearest.empty()) {
+    hint = "did you mean " + nearest[0];
+    for (size_t i = 1; i < nearest.size(); ++i)
+      hint += (i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+    hint += "?";
+  }
   usage_error("unknown entry '" + name + "' (" + hint + ")");
   return nullptr;
 }
