@@ -119,20 +119,35 @@ TEST_F(FrontEnd, UsageErrorsNameTheParameter) {
       {{"widestr_nousar_copia", {"abc", "mod"}},
        "missing argument 3, linea_modulo_origen (caller location: module tag, then line)"},
       {{"cad_copia_cadena", {"a", "b"}}, "too many arguments: it takes 1, not 2"},
-      {{"creacadena", {"-1"}}, "argument 1, n (size_t): '-1' does not fit"},
-      {{"creacadena", {" 1"}}, "argument 1, n (size_t): ' 1' does not fit"},
+      // A number that does not fit names the range of its parameter's type.
+      {{"creacadena", {"-1"}},
+       "argument 1, n (size_t): '-1' does not fit: an integer from 0 to 18446744073709551615"},
+      {{"creacadena", {" 1"}},
+       "argument 1, n (size_t): ' 1' does not fit: an integer from 0 to 18446744073709551615"},
+      {{"cad_subcadena", {"a;b", ";", "4294967296"}},
+       "argument 3, num (32-bit unsigned): '4294967296' does not fit: an integer from 0 to "
+       "4294967295"},
+      {{"zetostr_es_digito", {"2147483648"}},
+       "argument 1, caracter (32-bit signed): '2147483648' does not fit: an integer from "
+       "-2147483648 to "
+       "2147483647"},
+      {{"cad_subcadena_inicial", {"abc", "65536"}},
+       "argument 2, num_caracteres (16-bit unsigned): '65536' does not fit: an integer from -32768 "
+       "to "
+       "65535"},
       {{"creacadena_con_caracter", {"1", "ab"}},
        "argument 2, caracter (byte character): 'ab' does not fit"},
       {{"widestr_nousar_copia", {"abc", "mod", "x"}},
        "argument 3, linea_modulo_origen (caller location: module tag, then line): 'x' does not "
-       "fit"},
+       "fit: an integer from -2147483648 to 2147483647"},
       {{"zetostrhex_nousar_buffer_a_cadena_Base64", {"abc"}},
        "argument 1, buffer (byte buffer in hexadecimal): 'abc' does not fit"},
       // An output variable takes no argument.
       {{"zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1"}},
        "too many arguments: it takes 1, not 2"},
       {{"cad_reemplaza_texto", {"ab", "a", "b", "-1"}},
-       "argument 4, inicio (start: an index into the first byte text): '-1' does not fit"},
+       "argument 4, inicio (start: an index into the first byte text): '-1' does not fit: an "
+       "integer from 0 to 4294967295"},
   };
   for (const auto &[call, error] : cases)
     EXPECT_EQ(front_end(call.first, call.second), std::string("error: ") + error) << call.first;
@@ -237,21 +252,34 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
        {"%s|%S|%c|%hs", "\xE2\x82\xAC", "a\xC3\xB1o", "\xCE\xA9", "b"},
        "\xE2\x82\xAC|a\xC3\xB1o|\xCE\xA9|b\n"},
       {"nousar_formatea", {"only text"}, "only text\n"},
-      // The arguments end at a refused conversion; the entry reports it.
+      // A format the runtime refuses takes any arguments, as many or as
+      // few as there are, and reaches the entry, which reports it.
       {"nousar_formatea", {"%d%n", "1"}, "(null)\n"},
       {"nousar_formatea", {"%s%2147483648d", "a"}, "(null)\n"},
+      {"nousar_formatea", {"%5000000000d", "1"}, "(null)\n"},
+      {"nousar_formatea", {"%d %s %5000000000d"}, "(null)\n"},
+      {"copiaforu_nousar_formatea", {"%d%n", "x", "y", "z"}, "(null)\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.args[0];
   expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
-                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h")});
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("longitud >= 0", "copiaforu (ZETOSTR.DLL)", "comun/format.h")});
   EXPECT_EQ(front_end("nousar_formatea", {"%d|%s", "1"}),
             "error: too few arguments for the format");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "1", "2"}),
             "error: too many arguments for the format");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "x"}),
-            "error: format argument 1 does not fit its conversion");
+            "error: format argument 1: 'x' does not fit: an integer from -2147483648 to "
+            "4294967295");
+  EXPECT_EQ(front_end("nousar_formatea", {"%lld", "18446744073709551616"}),
+            "error: format argument 1: '18446744073709551616' does not fit: an integer from "
+            "-9223372036854775808 to 18446744073709551615");
+  EXPECT_EQ(front_end("nousar_formatea", {"%f", "x"}),
+            "error: format argument 1: 'x' is no number");
   EXPECT_EQ(front_end("copiaforu_nousar_formatea", {"%c", "ab"}),
-            "error: format argument 1 does not fit its conversion");
+            "error: format argument 1: 'ab' is more than one character");
   expect_no_reports();
 }
 
@@ -435,7 +463,7 @@ TEST(FrontEndOptions, EachRunsTheEntryOncePerLine) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "xx\n\n\n");
   EXPECT_NE(r.err.find("zetostr: line 2: creacadena_con_caracter: argument 1, n (size_t): 'zz' "
-                       "does not fit\n"),
+                       "does not fit: an integer from 0 to 18446744073709551615\n"),
             std::string::npos)
       << r.err;
   EXPECT_EQ(r.err.find("line 3"), std::string::npos) << r.err;

@@ -77,16 +77,24 @@ TEST_F(PropietariosTexto, MalformedUtf8IsReadAsTheFrontEndReadsIt) {
 }
 
 // As the byte formatting entry's %S gives them: the system's conversion,
-// one unit at a time (a pair beyond the BMP is two units).
+// one unit at a time. UTF-8 read by from_utf8 is one character a
+// character: one beyond the BMP is one '?', as the front end gives it,
+// where narrow, given its pair of units, gives what %S makes of two.
 TEST_F(PropietariosTexto, CharactersTheCodePageLacksBecomeWhatTheFormattingEntryGives) {
   char *(*const formatea)(const char *, ...) = nousar_formatea;  // the bare entry, unchecked
   for (const char *utf8 : {"\xCE\xA9", "\xC4\x80 x", "\xF0\x90\x90\xA8", "\xE2\x82\xAC"}) {
     SCOPED_TRACE(utf8);
     const zetostr::String esperado(formatea("%S", wide(utf8).c_str()));
-    EXPECT_EQ(zetostr::from_utf8(utf8), esperado);
     EXPECT_EQ(zetostr::narrow(wide(utf8)), esperado);
   }
+  for (const char *utf8 : {"\xCE\xA9", "\xC4\x80 x", "\xE2\x82\xAC"}) {
+    SCOPED_TRACE(utf8);
+    EXPECT_EQ(zetostr::from_utf8(utf8), zetostr::String(formatea("%S", wide(utf8).c_str())));
+  }
   EXPECT_EQ(zetostr::from_utf8("\xCE\xA9"), ansi("\xCE\xA9"));
+  // 𐐨, 😀 and a malformed byte: one '?' each, the text around them kept.
+  EXPECT_EQ(zetostr::from_utf8("a\xF0\x90\x90\xA8\xF0\x9F\x98\x80\xC3\xB1\xFF"), "a??\xF1?");
+  EXPECT_EQ(zetostr::narrow(wide("\xF0\x90\x90\xA8")), "??");
   expect_no_reports();
 }
 
