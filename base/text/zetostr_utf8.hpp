@@ -2,8 +2,8 @@
 // reading that the C++ layer (zetostr.hpp) and the zetostr front end share,
 // so that a text given to either reaches the library as the same units.
 // Header-only, C++17; it needs nothing of the library but its wide unit.
-#ifndef ZETOSTR_UTF8_HPP
-#define ZETOSTR_UTF8_HPP
+#ifndef ZETOSTR_UTF8_READING_HPP
+#define ZETOSTR_UTF8_READING_HPP
 
 #include <cstddef>
 #include <cstdint>
