@@ -338,6 +338,12 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         error_ =
             type_format_args(a, wide_format, {args.begin() + next + 1, args.end()}, p.format_args);
         if (!error_.empty()) return;
+        // The texts among its arguments are noted as any other text.
+        for (size_t k = 0; k < p.format_args.size(); ++k) {
+          const size_t at = next + 1 + k;
+          if (p.format_args[k].kind == FormatArg::Kind::ByteText) ansi(args[at], at, i);
+          if (p.format_args[k].kind == FormatArg::Kind::WideText) wide(args[at], at, i);
+        }
         break;
       }
     }
