@@ -625,6 +625,9 @@ TEST(FrontEndOptions, StrictFailsALossyConversion) {
     int status;
     const char *out;
     const char *err;  // "" for none
+    // A text that none of the ANSI code page's characters gives: a command
+    // line on Windows passes through that page, so it arrives only here.
+    bool beyond_the_page = false;
   };
   const std::string lacks =
       "\xE4\xB8\xAD is not in the ANSI code page (Windows-1252); the entry gets ?\n";
@@ -637,14 +640,15 @@ TEST(FrontEndOptions, StrictFailsALossyConversion) {
       "the entry gets U+FFFD\n";
   const Case cases[] = {
       {{"--strict", "cad_copia_cadena", "x"}, 0, "x\n", ""},
-      {{"cad_copia_cadena", "x\xE4\xB8\xAD"}, 0, "x?\n", byte_note.c_str()},
-      {{"--strict", "cad_copia_cadena", "x\xE4\xB8\xAD"}, 1, "x?\n", byte_note.c_str()},
-      {{"--strict", "widestr_fun_copia", "x\xFF"}, 1, "x\xEF\xBF\xBD\n", wide_note.c_str()},
-      {{"--strict", "widestr_fun_copia", "x\xE4\xB8\xAD"}, 0, "x\xE4\xB8\xAD\n", ""},
+      {{"cad_copia_cadena", "x\xE4\xB8\xAD"}, 0, "x?\n", byte_note.c_str(), true},
+      {{"--strict", "cad_copia_cadena", "x\xE4\xB8\xAD"}, 1, "x?\n", byte_note.c_str(), true},
+      {{"--strict", "widestr_fun_copia", "x\xFF"}, 1, "x\xEF\xBF\xBD\n", wide_note.c_str(), true},
+      {{"--strict", "widestr_fun_copia", "x\xE4\xB8\xAD"}, 0, "x\xE4\xB8\xAD\n", "", true},
       {{"--each", "cad_copia_cadena", "-"}, 0, "a\nb?\nc\n", each_note.c_str()},
       {{"--strict", "--each", "cad_copia_cadena", "-"}, 1, "a\nb?\nc\n", each_note.c_str()},
   };
   for (const Case &k : cases) {
+    if (kWindows && k.beyond_the_page) continue;
     const Streams r = run_program_apart(ZT_ZETOSTR_CMD, k.args, "", input.string());
     EXPECT_EQ(r.status, k.status) << k.args[1] << " " << k.args.back();
     EXPECT_EQ(r.out, k.out) << k.args[1];
@@ -665,32 +669,52 @@ TEST(FrontEndOptions, IdiomaSetsTheLanguageTheTurkishLocaleMeets) {
     int status;
     const char *out;
   };
+  // The texts come on standard input: a command line on Windows passes
+  // through the ANSI code page, which has no İ.
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_idioma_input.txt";
+  std::ofstream(input, std::ios::binary) << "istanbul\nI\xC4\xB0\n\xC4\xB0zmir\n";
   const Case cases[] = {
-      {{"widestr_fun_convertir_a_mayusculas", "istanbul"}, 0, "ISTANBUL\n"},
-      {{"--idioma", "33", "widestr_fun_convertir_a_mayusculas", "istanbul"},
+      {{"widestr_fun_convertir_a_mayusculas", "-"}, 0, "ISTANBUL\nI\xC4\xB0\n\xC4\xB0ZMIR\n"},
+      {{"--idioma", "33", "widestr_fun_convertir_a_mayusculas", "-"},
        0,
-       "\xC4\xB0STANBUL\n"},
-      {{"--idioma", "32", "widestr_fun_convertir_a_mayusculas", "istanbul"}, 0, "ISTANBUL\n"},
-      {{"--idioma", "33", "widestr_fun_convertir_a_minusculas", "I\xC4\xB0"}, 0, "\xC4\xB1i\n"},
-      // The case-ignoring tests convert copies: under 33, «i» is found in «İ».
-      {{"--idioma", "33", "widestr_fun_es_subcadena_may_o_min", "\xC4\xB0zmir", "iz"}, 0, "1\n"},
-      {{"widestr_fun_es_subcadena_may_o_min", "\xC4\xB0zmir", "iz"}, 0, "0\n"},
-      // An unknown code is the entry's to report.
-      {{"--idioma", "42", "widestr_fun_convertir_a_mayusculas", "i"}, 1, "i\n"},
+       "\xC4\xB0STANBUL\nI\xC4\xB0\n\xC4\xB0ZM\xC4\xB0R\n"},
+      {{"--idioma", "32", "widestr_fun_convertir_a_mayusculas", "-"},
+       0,
+       "ISTANBUL\nI\xC4\xB0\n\xC4\xB0ZMIR\n"},
+      {{"--idioma", "33", "widestr_fun_convertir_a_minusculas", "-"},
+       0,
+       "istanbul\n\xC4\xB1i\nizmir\n"},
+      // The case-ignoring tests convert copies: under 33, «iz» is found in
+      // «İzmir», and «i» in every line but the first's «ı».
+      {{"--idioma", "33", "widestr_fun_es_subcadena_may_o_min", "-", "iz"}, 0, "0\n0\n1\n"},
+      {{"widestr_fun_es_subcadena_may_o_min", "-", "iz"}, 0, "0\n0\n0\n"},
+      // An unknown code is the entry's to report, on every line.
+      {{"--idioma", "42", "widestr_fun_convertir_a_mayusculas", "-"},
+       1,
+       "istanbul\nI\xC4\xB0\n\xC4\xB0zmir\n"},
   };
   for (const Case &k : cases) {
-    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, k.args);
-    EXPECT_EQ(r.status, k.status) << k.args.back();
-    EXPECT_EQ(r.out, k.out) << k.args.back();
+    std::vector<std::string> args = k.args;
+    args.insert(std::find(args.begin(), args.end(), "--idioma") == args.end() ? args.begin()
+                                                                              : args.begin() + 2,
+                "--each");
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args, "", input.string());
+    EXPECT_EQ(r.status, k.status) << args[0] << " " << args[1];
+    EXPECT_EQ(r.out, k.out) << args[0] << " " << args[1];
   }
+  std::error_code ignored;
+  fs::remove(input, ignored);
 }
 
 // --locale takes the C runtime's character classes and case from the
 // environment, so the wide case-ignoring comparisons fold beyond ASCII.
 TEST(FrontEndOptions, LocaleTakesTheCaseOfTheEnvironment) {
   LocaleDeUsuario utf8("C.UTF-8");
-  const std::vector<std::string> igual = {"widestr_fun_cadenas_iguales_may_o_min", "\xC3\xB1",
-                                          "\xC3\x91"};
+  // A command line on Windows passes through the ANSI code page.
+  const auto given = [](const std::string &t) { return kWindows ? ansi(t) : t; };
+  const std::vector<std::string> igual = {"widestr_fun_cadenas_iguales_may_o_min",
+                                          given("\xC3\xB1"), given("\xC3\x91")};
   EXPECT_EQ(run_program_apart(ZT_ZETOSTR_CMD, igual).out, "0\n");
   std::vector<std::string> with_locale = igual;
   with_locale.insert(with_locale.begin(), "--locale");
