@@ -745,6 +745,7 @@ TEST(FrontEndOptions, SetUpOptionsAreChecked) {
       ZT_ZETOSTR_CMD, {"--idioma", "7", "--strict", "--", "cad_copia_cadena", "--strict"});
   EXPECT_EQ(set.status, 0);
   EXPECT_EQ(set.out, "--strict\n");
+}
 
 // --each writes a value's backslash, line feed and tab as \\, \n and \t,
 // so that a value holding them keeps its line and its field; a single call
