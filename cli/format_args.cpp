@@ -119,19 +119,17 @@ size_t format_argument_count(const std::string &formato, bool wide_format) {
 }
 
 std::string format_count_error(const std::string &formato, bool wide_format, size_t given) {
-  if (refused(formato, wide_format)) return "";
   const size_t wanted = scan(formato, wide_format).size();
   if (given < wanted) return "too few arguments for the format";
-  if (given > wanted) return "too many arguments for the format";
+  // The entry stops at a conversion the runtime refuses and reads nothing
+  // after it: what follows is no argument of its.
+  if (given > wanted && !refused(formato, wide_format)) return "too many arguments for the format";
   return "";
 }
 
 std::string type_format_args(const std::string &formato, bool wide_format,
                              const std::vector<std::string> &args, std::vector<FormatArg> &out) {
   out.clear();
-  // The entry refuses such a format before it reads any argument: it is
-  // given none, and reports the format as it does any it refuses.
-  if (refused(formato, wide_format)) return "";
   const std::vector<FormatArgument> wanted = scan(formato, wide_format);
   const std::string count = format_count_error(formato, wide_format, args.size());
   if (!count.empty()) return count;

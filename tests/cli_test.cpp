@@ -320,13 +320,14 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
        {"%s|%S|%c|%hs", "\xE2\x82\xAC", "a\xC3\xB1o", "\xCE\xA9", "b"},
        "\xE2\x82\xAC|a\xC3\xB1o|\xCE\xA9|b\n"},
       {"nousar_formatea", {"only text"}, "only text\n"},
-      // A format the runtime refuses takes any arguments, as many or as
-      // few as there are, and reaches the entry, which reports it.
+      // A format the runtime refuses reaches the entry, which reports it:
+      // the arguments up to the refused conversion are its, any after it
+      // are not passed.
       {"nousar_formatea", {"%d%n", "1"}, "(null)\n"},
       {"nousar_formatea", {"%s%2147483648d", "a"}, "(null)\n"},
       {"nousar_formatea", {"%5000000000d", "1"}, "(null)\n"},
-      {"nousar_formatea", {"%d %s %5000000000d"}, "(null)\n"},
-      {"copiaforu_nousar_formatea", {"%d%n", "x", "y", "z"}, "(null)\n"},
+      {"nousar_formatea", {"%d %s %5000000000d", "1", "x"}, "(null)\n"},
+      {"copiaforu_nousar_formatea", {"%d%n", "1", "y", "2"}, "(null)\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.args[0];
   expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
@@ -338,6 +339,11 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
             "error: too few arguments for the format");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "1", "2"}),
             "error: too many arguments for the format");
+  EXPECT_EQ(front_end("nousar_formatea", {"%d %s %5000000000d", "1"}),
+            "error: too few arguments for the format");
+  EXPECT_EQ(front_end("nousar_formatea", {"%d%n", "x", "2"}),
+            "error: format argument 1: 'x' does not fit: an integer from -2147483648 to "
+            "4294967295");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "x"}),
             "error: format argument 1: 'x' does not fit: an integer from -2147483648 to "
             "4294967295");
