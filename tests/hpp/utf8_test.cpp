@@ -98,6 +98,25 @@ TEST_F(PropietariosTexto, CharactersTheCodePageLacksBecomeWhatTheFormattingEntry
   expect_no_reports();
 }
 
+// The reading the C++ layer and the front end share: a character beyond
+// the BMP is its pair of units, or one U+FFFD when the text is bound for a
+// code page; malformed bytes are U+FFFD either way, and writing gives the
+// text back where it was well formed.
+TEST_F(PropietariosTexto, TheSharedReadingGivesACodePageOneUnitACharacter) {
+  const std::string text =
+      "a\xF0\x9F\x98\x80\xC3\xB1\xF0\x90\x90\xA8\xFF"
+      "b";
+  const zetostr::utf8::Units units = zetostr::utf8::read(text);
+  EXPECT_TRUE(units ==
+              zetostr::utf8::Units({'a', 0xD83D, 0xDE00, 0xF1, 0xD801, 0xDC28, 0xFFFD, 'b'}));
+  EXPECT_TRUE(zetostr::utf8::read(text, true) ==
+              zetostr::utf8::Units({'a', 0xFFFD, 0xF1, 0xFFFD, 0xFFFD, 'b'}));
+  EXPECT_EQ(zetostr::utf8::write(units.data(), units.size()),
+            "a\xF0\x9F\x98\x80\xC3\xB1\xF0\x90\x90\xA8\xEF\xBF\xBD"
+            "b");
+  expect_no_reports();
+}
+
 TEST_F(PropietariosTexto, TheWidthsCrossThroughTheFormattingEntry) {
   const zetostr::String s = zetostr::copy(
       "se\xF1"
