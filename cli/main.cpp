@@ -15,6 +15,7 @@
 #include "cli/declarations.h"
 #include "cli/filter.h"
 #include "cli/integer.h"
+#include "cli/search.h"
 #include "zetomsgs.h"
 
 #if defined(_WIN32)
@@ -39,11 +40,27 @@ void usage(std::ostream &out) {
          "                                    joined by '|', and in each value \\ written\n"
          "                                    \\\\, a line feed \\n and a tab \\t\n"
          "       zetostr --list [PATTERN]     list the entries and their signatures\n"
+         "       zetostr --search WORD...     list the entries whose descriptions say\n"
+         "                                    every WORD (split, uppercase, hex...)\n"
          "       zetostr --help [ENTRY]       show this help, or an entry's header,\n"
          "                                    declaration, comment and arguments\n"
          "       zetostr --version            show the version\n"
          "\n"
-         "Options before the command, for whatever it runs:\n"
+         "Texts are UTF-8, made Windows-1252 for byte entries (a character it lacks,\n"
+         "beyond the BMP too, is one '?' or its best fit, said on stderr) and UTF-16\n"
+         "for wide ones; malformed UTF-8 is said too, each of its bytes one '?' or\n"
+         "U+FFFD. Standard input is read as its bytes. Lists are entries separated\n"
+         "by '|'; a caller location is two arguments, module tag and line. A format\n"
+         "is followed by its arguments, each read as its conversion takes it; one\n"
+         "that the runtime refuses reaches the entry, which reports it, and what\n"
+         "follows the refused conversion is not passed. Output variables take no\n"
+         "argument. --null gives a pointer (a text, a start) as null. -- ends the\n"
+         "options: the arguments after it are texts, whatever they read. Results\n"
+         "go to stdout, reports of failed argument checks to stderr. A PATTERN\n"
+         "with * ? or [ matches whole entry names as the shell does; any other\n"
+         "PATTERN matches a part of the name.\n"
+         "\n"
+         "Options (before the command):\n"
          "  --idioma N  the code the language service answers (msidioma_dame_idioma,\n"
          "              0 without it): under 33 the wide case conversions, and the\n"
          "              searches that convert copies, try the user locale's\n"
@@ -54,25 +71,12 @@ void usage(std::ostream &out) {
          "              comparisons fold beyond ASCII; numbers read and print alike\n"
          "  --strict    a character lost on its way to the entry fails the command\n"
          "\n"
-         "Texts are UTF-8, made Windows-1252 for byte entries (a character it lacks,\n"
-         "beyond the BMP too, is one '?' or its best fit, said on stderr) and UTF-16\n"
-         "for wide ones; malformed UTF-8 is said too, each of its bytes one '?' or\n"
-         "U+FFFD. Standard input is read as its bytes. Lists are entries separated\n"
-         "by '|'; a caller location is two arguments, module tag and line. A format\n"
-         "is followed by its arguments, each read as its conversion takes it; one\n"
-         "that the runtime refuses reaches the entry, which reports it, and what\n"
-         "follows the refused conversion is not passed. Output\n"
-         "variables take no argument. --null gives a pointer (a text, a start) as\n"
-         "null. -- ends the options: the arguments after it are texts, whatever\n"
-         "they read. Results go to stdout, reports of failed argument checks to\n"
-         "stderr. A PATTERN with * ? or [ matches whole entry names as the shell\n"
-         "does; any other PATTERN matches a part of the name.\n"
-         "\n"
          "Exit status:\n"
          "  0  success\n"
          "  1  the entry made a report (its results are still printed), a line of\n"
          "     --each did not fit or made a report, a text lost a character under\n"
-         "     --strict, --list matched nothing, or the output could not be written\n"
+         "     --strict, --list or --search matched nothing, or the output could not\n"
+         "     be written\n"
          "  2  usage error: unknown option or entry, arguments that do not fit (a\n"
          "     number names its range), --each given too few or too many arguments\n"
          "  3  the memory service refused a request (the message names it)\n"
@@ -170,6 +174,33 @@ int list(const std::vector<std::string> &args) {
   return kOk;
 }
 
+// Lists the entries whose descriptions hold every word of `args`, each
+// with the first sentence of its comment.
+int search(const std::vector<std::string> &args) {
+  using namespace zt::cli;
+  if (args.empty()) return usage_error("--search takes at least one WORD");
+  const std::vector<const Declaration *> found = zt::cli::search(args);
+  for (const Declaration *d : found) {
+    // One line an entry, within 100 columns where the name leaves a brief
+    // 20 of them: the brief cut at a word.
+    std::string brief = brief_of(*d);
+    const size_t used = std::strlen(d->name) + 2;
+    const size_t room = used + 20 < 100 ? 100 - used : 20;
+    if (brief.size() > room) {
+      const size_t cut = brief.rfind(' ', room - 3);
+      brief = brief.substr(0, cut == std::string::npos ? room - 3 : cut) + "...";
+    }
+    std::cout << d->name << "  " << brief << '\n';
+  }
+  if (found.empty()) {
+    std::string words;
+    for (const std::string &a : args) words += (words.empty() ? "" : " ") + a;
+    std::cerr << "zetostr: no entry's description says '" << words << "'\n";
+    return kFailed;
+  }
+  return kOk;
+}
+
 // An entry's arguments as given: the first "--" is taken out, and the
 // arguments after it are texts whatever they read.
 struct Given {
@@ -188,8 +219,17 @@ Given given(const std::vector<std::string> &args) {
 
 const zt::cli::Entry *entry_named(const std::string &name) {
   const zt::cli::Entry *entry = zt::cli::find_entry(name);
-  if (!entry) usage_error("unknown entry '" + name + "' (see zetostr --list)");
-  return entry;
+  if (entry) return entry;
+  const std::vector<std::string> nearest = zt::cli::nearest_names(name);
+  std::string hint = "see zetostr --list";
+  if (!nearest.empty()) {
+    hint = "did you mean " + nearest[0];
+    for (size_t i = 1; i < nearest.size(); ++i)
+      hint += (i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+    hint += "?";
+  }
+  usage_error("unknown entry '" + name + "' (" + hint + ")");
+  return nullptr;
 }
 
 // The options before the command: they hold for whatever it runs.
@@ -231,6 +271,7 @@ int dispatch(const std::string &first, const std::vector<std::string> &rest,
     return kOk;
   }
   if (first == "--list") return list(rest);
+  if (first == "--search") return search(rest);
   if (first == "--each") {
     if (rest.empty()) return usage_error("--each is followed by an ENTRY");
     const zt::cli::Entry *entry = entry_named(rest[0]);
