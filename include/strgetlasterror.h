@@ -12,8 +12,8 @@ ZT_EXTERN_C_BEGIN
  * common Windows codes (GetLastError values) have English texts of the
  * library's own and the C library's other errno values strerror_r's text,
  * in the language of LC_MESSAGES. Inserts in a text ("%1") are left as
- * they stand. A code the system has no text for gives the empty string. The caller owns the result and releases it with
- * widestr_fun_destruye. No check of its own and no report. */
+ * they stand. A code the system has no text for gives the empty string. The caller owns the result
+ * and releases it with widestr_fun_destruye. No check of its own and no report. */
 ZT_EXPORT zt_wchar *strgetlasterror_texto_cod_error(uint32_t cod_error);
 
 ZT_EXTERN_C_END

@@ -690,9 +690,11 @@ ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_un_separador(const zt_wchar *
  * it reports every null entry. Reports: L"(lista) != NULL" and a null
  * `texto` (the copy's L"(cadena) != NULL"), each giving 0; a zero
  * `separador` (L"separador != 0"), which then separates nothing. */
-ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_para_parametros(
-    const zt_wchar *texto, zt_wchar separador, zt_wchar ***lista, const char *modulo_origen,
-    int32_t linea_modulo_origen);
+ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_para_parametros(const zt_wchar *texto,
+                                                                      zt_wchar separador,
+                                                                      zt_wchar ***lista,
+                                                                      const char *modulo_origen,
+                                                                      int32_t linea_modulo_origen);
 ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_para_parametros(const zt_wchar *texto,
                                                                    zt_wchar separador,
                                                                    zt_wchar ***lista);
@@ -701,8 +703,7 @@ ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_para_parametros(const zt_wcha
  * string; a text of 1,000 units or more after trimming, L"len < 1000",
  * still split in full. */
 ZT_EXPORT uint32_t widestr_nousar_lista_de_subcadenas_separadas_por_n_espacios(
-    const zt_wchar *txt, zt_wchar ***lista, const char *modulo_origen,
-    int32_t linea_modulo_origen);
+    const zt_wchar *txt, zt_wchar ***lista, const char *modulo_origen, int32_t linea_modulo_origen);
 ZT_EXPORT uint32_t widestr_fun_lista_de_subcadenas_separadas_por_n_espacios(const zt_wchar *txt,
                                                                             zt_wchar ***lista);
 /* The number of non-null entries of the argument list of `txt` at

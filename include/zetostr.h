@@ -506,8 +506,7 @@ ZT_EXPORT uint32_t cad_lista_de_subcadenas_para_parametros(const char *texto, ch
  * reported ("len > 0") and gives one empty string; a text of 1,000
  * characters or more after trimming is reported ("len < 1000") and still
  * split in full. */
-ZT_EXPORT uint32_t cad_lista_de_subcadenas_separadas_por_n_espacios(const char *txt,
-                                                                    char ***lista);
+ZT_EXPORT uint32_t cad_lista_de_subcadenas_separadas_por_n_espacios(const char *txt, char ***lista);
 /* The number of non-null entries the argument list of `txt` at `separador`
  * has: the occurrences of `separador`, plus one when text follows the last
  * ("a,b," is 2, "" is 0). A null `txt` is reported ("txt") and gives 0; a
@@ -545,8 +544,7 @@ ZT_EXPORT char *cad_extrae_token(uint16_t numCampo, const char *CamposStr, const
  * grow to that (as a parameter that names itself from its second
  * character on makes it), is reported ("longitud <= UINT16_MAX") and the
  * walk ends there too. */
-ZT_EXPORT char *cad_sustituye_parametros(const char *cadena_con_porcentaje,
-                                         const char *parametros);
+ZT_EXPORT char *cad_sustituye_parametros(const char *cadena_con_porcentaje, const char *parametros);
 
 ZT_EXTERN_C_END
 

@@ -18,8 +18,8 @@ namespace {
 
 std::wstring wide(const std::string &utf8) {
   if (utf8.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                    nullptr, 0);
+  const int n =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring out(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
   return out;
@@ -116,8 +116,8 @@ int main(int argc, char **argv) {
     bool started = false;
     for (int attempt = 0; attempt < 5 && !started; ++attempt) {
       if (attempt > 0) Sleep(200 * attempt);
-      started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0,
-                               nullptr, nullptr, &start, &process);
+      started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               nullptr, &start, &process);
     }
     std::string status = "!";
     if (started) {
