@@ -29,6 +29,8 @@ const Declaration *declaration_of(const std::string &name) {
   return nullptr;
 }
 
+std::span<const Declaration> declarations() { return kDeclarations; }
+
 std::vector<CParameter> c_parameters(const Declaration &d) {
   std::vector<CParameter> out;
   const char *open = std::strchr(d.declaration, '(');

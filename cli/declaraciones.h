@@ -4,6 +4,7 @@
 #ifndef ZT_CLI_DECLARACIONES_H
 #define ZT_CLI_DECLARACIONES_H
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Declaration {
 
 // The declaration of the entry `name`, or null for a name no header has.
 const Declaration *declaration_of(const std::string &name);
+// Every declaration the public headers hold, header by header.
+std::span<const Declaration> declarations();
 
 // A C parameter: its type, with no spaces ("constchar*"), and its name.
 struct CParameter {
