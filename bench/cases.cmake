@@ -6,9 +6,9 @@
 #     bench/goals.txt, and every line there names a case: a case without a
 #     goal would print unjudged. The memory hierarchy's own figures
 #     (memoria_referencia*) are measures the verdicts lean on, not cases.
-#   cmake -DSWEEP=build/bin/zetostr_barrido -DMAP=src/zetostr.map -P bench/cases.cmake
+#   cmake -DSWEEP=build/bin/zetostr_sweep -DMAP=src/zetostr.map -P bench/cases.cmake
 #     every entry of the export map is timed by a row of the sweep
-#     (bench/barrido_*.cpp; a located wide entry by its own row or its
+#     (bench/sweep_*.cpp; a located wide entry by its own row or its
 #     widestr_fun_ twin's), and every name a row gives is an entry. A row's
 #     name is its entries joined by "+", then "@" and a variant of its
 #     content.
@@ -55,7 +55,7 @@ if(DEFINED SWEEP)
     string(REPLACE "+" ";" named "${named}")
     foreach(name IN LISTS named)
       if(NOT name IN_LIST entries)
-        list(APPEND problems "the sweep's row \"${row}\" (bench/barrido_*.cpp) names ${name}, which is no entry of src/zetostr.map")
+        list(APPEND problems "the sweep's row \"${row}\" (bench/sweep_*.cpp) names ${name}, which is no entry of src/zetostr.map")
       endif()
       list(APPEND swept "${name}")
     endforeach()
@@ -63,7 +63,7 @@ if(DEFINED SWEEP)
   foreach(entry IN LISTS entries)
     string(REGEX REPLACE "^widestr_nousar_" "widestr_fun_" twin "${entry}")
     if(NOT entry IN_LIST swept AND NOT twin IN_LIST swept)
-      list(APPEND problems "${entry} is timed by no row of the sweep: give it one in bench/barrido_*.cpp")
+      list(APPEND problems "${entry} is timed by no row of the sweep: give it one in bench/sweep_*.cpp")
     endif()
   endforeach()
 else()

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "declaraciones.h"
-#include "llamada.h"
-#include "sistema.h"
+#include "cli/call.h"
+#include "cli/declarations.h"
+#include "process.h"
 
 namespace {
 
