@@ -118,6 +118,11 @@ constexpr bool letters_unique() {
       if (kKinds[i].kind == kKinds[j].kind) return false;
   return true;
 }
+constexpr bool has_row(char c) {
+  for (const KindInfo &k : kKinds)
+    if (letter(k.kind) == c) return true;
+  return false;
+}
 // Every kind has its row: the switch names every kind (-Werror=switch, on
 // every target that switches over kinds, fails the build where one is
 // missing from it), and each letter it names must be found in kKinds.
@@ -150,7 +155,7 @@ constexpr bool every_kind_has_a_row() {
       case Kind::MadeWideList:
       case Kind::BytePosition:
       case Kind::WidePosition:
-        if (!kind_of(static_cast<char>(c))) return false;
+        if (!has_row(static_cast<char>(c))) return false;
         break;
     }
   }

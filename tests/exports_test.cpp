@@ -58,7 +58,7 @@ std::string contents(const std::filesystem::path &path) {
 
 // Whether `text` holds `name` as a whole name; with `call`, followed by
 // its opening parenthesis.
-bool names(const std::string &text, const std::string &name, bool call = false) {
+bool holds_name(const std::string &text, const std::string &name, bool call = false) {
   for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
     const size_t end = at + name.size();
     if (at > 0 && name_character(text[at - 1])) continue;
@@ -189,13 +189,13 @@ TEST(Exports, EveryEntryIsWrappedInTheCppLayerOrLeftOutByName) {
   for (const auto &[name, header] : layer.left_out) {
     EXPECT_TRUE(entries.count(name)) << "include/" << header << " leaves out " << name
                                      << ", which is no entry of src/zetostr.map";
-    EXPECT_FALSE(names(layer.code, name, true))
+    EXPECT_FALSE(holds_name(layer.code, name, true))
         << "include/" << header << " leaves out " << name
         << ", which a function of the C++ layer calls: take it off the list";
   }
   for (const std::string &entry : entries) {
     const std::string twin = twin_of(entry, entries);
-    const bool wrapped = names(layer.code, entry, true) || names(layer.code, twin, true);
+    const bool wrapped = holds_name(layer.code, entry, true) || holds_name(layer.code, twin, true);
     const bool left = layer.left_out.count(entry) || layer.left_out.count(twin);
     EXPECT_TRUE(wrapped || left)
         << entry << " is neither called by a function of the C++ layer (include/zetostr.hpp, "
@@ -217,7 +217,7 @@ TEST(Exports, EveryEntryIsNamedInATest) {
   }
   ASSERT_FALSE(tests.empty()) << "no tests read from " << ZT_TESTS_DIR;
   for (const std::string &entry : entries)
-    EXPECT_TRUE(names(tests, entry) || names(tests, twin_of(entry, entries)))
+    EXPECT_TRUE(holds_name(tests, entry) || holds_name(tests, twin_of(entry, entries)))
         << entry << " is named by no test: give it its cases in tests/<subject>_test.cpp";
 }
 
