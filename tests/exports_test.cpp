@@ -184,8 +184,9 @@ CppLayer cpp_layer() {
 TEST(Exports, EveryEntryIsWrappedInTheCppLayerOrLeftOutByName) {
   const std::set<std::string> entries = entry_list();
   const CppLayer layer = cpp_layer();
-  EXPECT_FALSE(layer.left_out.empty()) << "no list of entries left out read from " << ZT_INCLUDE_DIR
-                                       << "/zetostr.hpp (the lines after \"" << kLeftOut << "\")";
+  EXPECT_FALSE(layer.left_out.empty())
+      << "no list of the entries left to the C interface in include/zetostr/functions.hpp (the "
+      << "lines after \"" << kLeftOut << "\")";
   for (const auto &[name, header] : layer.left_out) {
     EXPECT_TRUE(entries.count(name)) << "include/" << header << " leaves out " << name
                                      << ", which is no entry of src/zetostr.map";
