@@ -4,7 +4,6 @@
 #ifndef ZT_CLI_DECLARATIONS_H
 #define ZT_CLI_DECLARATIONS_H
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,14 @@ struct Declaration {
   const char *declaration;  // on one line, as C writes it
   const char *comment;      // the header's comment, without its markers
   const char *header;       // the public header that declares it: "zetostr.h"
+  const char *subject;      // its section's title there: "Case conversion"
 };
+
+// Every declaration, in the headers' order.
+const std::vector<Declaration> &declarations();
 
 // The declaration of the entry `name`, or null for a name no header has.
 const Declaration *declaration_of(const std::string &name);
-// Every declaration the public headers hold, header by header.
-std::span<const Declaration> declarations();
 
 // A C parameter: its type, with no spaces ("constchar*"), and its name.
 struct CParameter {
