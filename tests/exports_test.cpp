@@ -205,14 +205,18 @@ TEST(Exports, EveryEntryIsWrappedInTheCppLayerOrLeftOutByName) {
   }
 }
 
-// Every entry is named by some test (tests/**/*_test.cpp; a located wide
-// entry by its own name or its widestr_fun_ twin's). Naming is not
+// Every entry is named by some test of its own (tests/**/*_test.cpp but the
+// front end's row table; a located wide entry by its own name or its
+// widestr_fun_ twin's). Naming is not
 // testing: this finds an entry that was given no test at all.
 TEST(Exports, EveryEntryIsNamedInATest) {
   const std::set<std::string> entries = entry_list();
   std::string tests;
   for (const auto &f : std::filesystem::recursive_directory_iterator(ZT_TESTS_DIR)) {
     const std::string file = f.path().filename().string();
+    // rows_test.cpp names every row of the front end's table: it is that
+    // table's test, and names an entry whether or not the entry has its own.
+    if (file == "rows_test.cpp") continue;
     if (file.size() > 9 && file.compare(file.size() - 9, 9, "_test.cpp") == 0)
       tests += contents(f.path());
   }
