@@ -18,13 +18,15 @@
 ZT_EXTERN_C_BEGIN
 
 /* A zero-filled block of n * tam bytes. A product that overflows, or one
- * above PTRDIFF_MAX bytes, is treated as exhaustion. n = 0 still gives a
+ * that with the service's header would pass PTRDIFF_MAX bytes (above
+ * PTRDIFF_MAX - 31), is treated as exhaustion. n = 0 still gives a
  * distinct, releasable block. */
 ZT_EXPORT void *zetospy_nousar_calloc(size_t n, size_t tam);
 
 /* The block (or a new one when `bloque` is null) resized to `tam` bytes,
  * its contents kept up to the smaller size. Bytes beyond the old size are
- * zero. The block may move; the old pointer is then no longer valid. */
+ * zero. The block may move; the old pointer is then no longer valid. A
+ * size above PTRDIFF_MAX - 31 is treated as exhaustion. */
 ZT_EXPORT void *zetospy_nousar_realloc(void *bloque, size_t tam);
 
 /* Releases the block held by the variable at `pp` (a `T **` for any T) and
@@ -59,7 +61,7 @@ typedef void (*zetomem_observador)(zetomem_operacion operacion, const void *bloq
 ZT_EXPORT void zetomem_pon_observador(zetomem_observador observador, void *contexto);
 
 /* Called when the service refuses a request (one it cannot satisfy, or of
- * more than PTRDIFF_MAX bytes), before it aborts: `peticion` names the
+ * more than PTRDIFF_MAX - 31 bytes), before it aborts: `peticion` names the
  * request as the service's message does, "zetospy_nousar_calloc(1, 20)" or
  * "zetospy_nousar_realloc(0x1234, 20)", and `contexto` is the one given
  * here. The handler may end the process in its own way (exit with a status
