@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "declaraciones.h"
+#include "cli/call.h"
+#include "cli/declarations.h"
 #include "fixture.h"
-#include "llamada.h"
-#include "sistema.h"
+#include "process.h"
 
 namespace zt::test {
 namespace {
@@ -242,8 +242,8 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
       {"nousar_formatea", {"%s%2147483648d", "a"}, "(null)\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.args[0];
-  expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h"),
-                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h")});
+  expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h")});
   EXPECT_EQ(front_end("nousar_formatea", {"%d|%s", "1"}),
             "error: too few arguments for the format");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "1", "2"}),

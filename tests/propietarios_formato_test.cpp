@@ -18,7 +18,7 @@ using PropietariosFormato = ZtTest;
 
 const std::string kCopiafor = "copiafor (ZETOSTR.DLL)";
 const std::string kCopiaforu = "copiaforu (ZETOSTR.DLL)";
-const std::string kShared = "comun/formato.h";
+const std::string kShared = "comun/format.h";
 
 template <class... A>
 constexpr bool fits(const char *formato) {

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "simd.h"
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
+#include "simd/simd.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

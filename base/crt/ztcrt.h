@@ -44,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "simd.h"
+#include "simd/simd.h"
 #include "zetostr_tipos.h"
 
 namespace zt::crt {

@@ -23,7 +23,7 @@
 #include <tmmintrin.h>
 #endif
 
-#include "simd.h"
+#include "simd/simd.h"
 #include "zetostr_tipos.h"
 
 namespace zt {

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "check.h"
-#include "familia.h"
+#include "comun/family.h"
+#include "comun/text.h"
 #include "formatea.h"
-#include "texto.h"
+#include "frame/check.h"
 
 namespace zt {
 

@@ -8,8 +8,8 @@
 // SSE2 is part of every x86-64 processor, so no processor check is needed.
 #include <algorithm>
 
-#include "simd.h"
-#include "texto.h"
+#include "comun/text.h"
+#include "simd/simd.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

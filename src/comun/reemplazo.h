@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "check.h"
-#include "texto.h"
+#include "comun/text.h"
+#include "frame/check.h"
 
 namespace zt {
 

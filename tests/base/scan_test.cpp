@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "wide.h"
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
+#include "platform/wide.h"
 
 namespace {
 
