@@ -43,9 +43,9 @@ ZT_EXPORT char *creacadena(size_t n);
  * the empty string in a zero-filled block of n + 1. */
 ZT_EXPORT char *creacadena_con_caracter(size_t n, char caracter);
 /* A new copy of `cadena` in a block of exactly its length + 1; the caller
- * owns it. Reports "cadena != NULL" and returns null for a null `cadena`
- * ("nueva != NULL" would name a null block, which the memory service never
- * gives). */
+ * owns it. Reports "cadena != NULL" and returns null for a null `cadena`,
+ * and "nueva != NULL", returning null, when the memory service gives no
+ * block (the suite's own service never does; a host's may). */
 ZT_EXPORT char *cad_copia_cadena(const char *cadena);
 /* The new copy of `cadena` (as cad_copia_cadena), or null for null, with no
  * report. */
@@ -107,18 +107,23 @@ ZT_EXPORT void zetostr_inserta_al_principio(char **org, const char *str);
  * not null; the caller owns it. The variable's previous value is
  * overwritten, not released. Reports "(cadena1) != NULL" and
  * "(cadena2) != NULL" for null strings (both are checked), and then stores
- * nothing. */
+ * nothing; a copy of `cadena1` that the memory service gives no block for
+ * (reported by cad_copia_cadena) stores nothing either. */
 ZT_EXPORT void zetostr_union_si_no_null(char **destino, const char *cadena1, const char *cadena2);
 /* Appends a new copy of `str` to the list (*texto, *numlineas): the array
  * grows by exactly one 8-byte entry and the count by 1. Reports
  * "texto && str && numlineas" when any is null, and then does nothing;
  * "*numlineas == 0" for a null array with a count other than 0, which is
  * left alone; "*numlineas > 0" for an array present with a count of 0,
- * which then becomes a one-entry array. */
+ * which then becomes a one-entry array. A copy that the memory service
+ * gives no block for (reported by cad_copia_cadena) adds no entry: the
+ * count and the entries stay as they were, and an array made for the line
+ * is released. */
 ZT_EXPORT void cad_anade_linea(char ***texto, const char *str, uint32_t *numlineas);
 /* As cad_anade_linea, but a null `str` adds a null entry, and the count is
  * not checked against the array. Reports "texto && numlineas" when either
- * is null, and then does nothing. */
+ * is null, and then does nothing. A copy that gets no block adds no entry,
+ * as in cad_anade_linea. */
 ZT_EXPORT void cad_anade_linea_sin_interpretar(char ***texto, const char *str, uint32_t *numlineas);
 
 /* ---- Text presence and replace-if-different ---- */

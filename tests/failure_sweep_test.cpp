@@ -1,5 +1,5 @@
 // Calls that meet a memory request the host's service gives no block for,
-// one run each of the failure sweep's program (tests/sweep/): where the byte
+// one run each of the failure sweep's program (tests/failure_sweep/): where the byte
 // copy meets the null block, it makes its report and gives null, and the
 // entry that called it leaves the caller's data as it was; everywhere else
 // the process ends with the binding's message.
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "sistema.h"
+#include "process.h"
 
 namespace zt::test {
 namespace {

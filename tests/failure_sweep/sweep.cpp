@@ -39,8 +39,8 @@
 #include <string>
 #include <vector>
 
-#include "llamada.h"
-#include "utf8.h"
+#include "cli/call.h"
+#include "text/utf8.h"
 #include "zetostr.hpp"
 #include "ztassert.h"
 
