@@ -340,6 +340,35 @@ std::vector<Sweepable> cpp_calls() {
          return shown(l) + "\n";
        },
        {}},
+      {"zetostr::substitute",
+       [] {
+         start_counting();
+         return shown(zetostr::substitute("sin marcas", "x")) + "\n";
+       },
+       {"(null)\n"}},
+      {"zetostr::substitute a mark",
+       [] {
+         start_counting();
+         return shown(zetostr::substitute("a %1", "b")) + "\n";
+       },
+       {"(null)\n"}},
+      // The owner given is released by the entry, and left empty.
+      {"zetostr::without_msg_id",
+       [] {
+         String texto = zetostr::copy("<1>hola");
+         start_counting();
+         String sin_id = zetostr::without_msg_id(std::move(texto));
+         return shown(sin_id) + " " + shown(texto) + "\n";
+       },
+       {}},
+      {"zetostr::prepend",
+       [] {
+         String s = zetostr::copy("dos");
+         start_counting();
+         zetostr::prepend(s, "uno ");
+         return shown(s) + "\n";
+       },
+       {"dos\n"}},
       {"zetostr::split",
        [] {
          start_counting();
