@@ -25,11 +25,11 @@
 //       entry (with ARG... as its command line, or the sweep's arguments)
 //       or a C++ call of the table below ("zetostr::join"); K is the request
 //       that fails (0: none).
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -436,8 +436,8 @@ Ending run_apart(const std::function<std::string()> &call, long k) {
     _exit(0);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-  }
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) std::abort();
   Ending e{Ending::kOther, {}, contents_of(err), ""};
   const bool aborted = (WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) ||
                        (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGABRT);
@@ -485,6 +485,7 @@ void sweep(const Sweepable &s, Figures &f, std::vector<std::string> &faults) {
   const Ending base = run_apart(s.call, 0);
   ++f.runs;
   if (base.how != Ending::kReturned) return fault(0, "no clean run: " + base.what + base.err);
+  if (base.record.output.rfind("error: ", 0) == 0) return fault(0, base.record.output);
   if (base.record.left != 0) fault(0, "leaves " + std::to_string(base.record.left) + " blocks");
   for (long k = 1;; ++k) {
     if (k > kRequestCap) {
