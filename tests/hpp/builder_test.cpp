@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixture.h"
+#include "../fixture.h"
 #include "zetostr.hpp"
 
 namespace zt::test {

@@ -1,6 +1,6 @@
 // The C++ format of zetostr.hpp: a format that fits its arguments gives
 // the entry's text; one that does not is never formatted. Under C++20 a
-// literal one does not compile (hpp/formato_no_encaja.cpp); under C++17
+// literal one does not compile (format_does_not_fit.cpp); under C++17
 // (this file is built a second time as a C++17 program) it is found at the
 // call, as a format known only at run time is, and reported as the entry
 // reports a format it refuses.
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixture.h"
+#include "../fixture.h"
 #include "zetostr.hpp"
 
 namespace zt::test {

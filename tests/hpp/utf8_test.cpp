@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixture.h"
+#include "../fixture.h"
 #include "zetostr.hpp"
 
 namespace zt::test {

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "fixture.h"
+#include "../fixture.h"
 
 namespace zt::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "fixture.h"
+#include "../fixture.h"
 #include "zetostr.hpp"
 
 namespace zt::test {

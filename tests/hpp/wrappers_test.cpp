@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixture.h"
+#include "../fixture.h"
 #include "textomsg.h"
 #include "zetostr.hpp"
 
