@@ -1,0 +1,171 @@
+// The front end's calls: with arguments made in memory (the fuzzers' way),
+// every kind of parameter reaches its entry as made; a format argument that
+// does not fit its conversion, and a call that cannot be made, say why.
+#include <sstream>
+
+#include "cli/call.h"
+#include "cli/declarations.h"
+#include "cli/format_args.h"
+#include "fixture.h"
+
+namespace zt::test {
+namespace {
+
+using RawFrontEnd = ZtTest;
+using FrontEnd = ZtTest;
+
+cli::RawArg bytes(std::string b) {
+  cli::RawArg a;
+  a.bytes = std::move(b);
+  return a;
+}
+
+cli::RawArg wide(WideString w) {
+  cli::RawArg a;
+  a.wide = std::move(w);
+  return a;
+}
+
+cli::RawArg number(unsigned long long n) {
+  cli::RawArg a;
+  a.number = n;
+  return a;
+}
+
+cli::RawArg location(std::string tag, unsigned long long line) {
+  cli::RawArg a = bytes(std::move(tag));
+  a.number = line;
+  return a;
+}
+
+// The text of the earlier parameter `param` (its variable's block, for a
+// caller-held one), from unit `from` on.
+cli::RawArg same_as(int param, size_t from = 0) {
+  cli::RawArg a;
+  a.same_as = param;
+  a.from = from;
+  return a;
+}
+
+cli::RawArg format(std::string f, std::vector<std::string> args) {
+  cli::RawArg a = bytes(std::move(f));
+  a.format_args = std::move(args);
+  return a;
+}
+
+cli::RawArg wide_format(WideString f, std::vector<std::string> args) {
+  cli::RawArg a = wide(std::move(f));
+  a.format_args = std::move(args);
+  return a;
+}
+
+cli::RawArg wide_list(std::vector<WideString> entries) {
+  cli::RawArg a;
+  a.wide_entries = std::move(entries);
+  return a;
+}
+
+TEST_F(RawFrontEnd, EveryKindReachesItsEntry) {
+  struct Case {
+    const char *entry;
+    std::vector<cli::RawArg> args;
+    const char *printed;
+  };
+  const Case cases[] = {
+      // A wide list grown by the library's append, then the line added.
+      {"widestr_fun_anade_linea",
+       {wide_list({ZT_W("uno"), ZT_W("dos")}), wide(ZT_W("tres"))},
+       "uno\ndos\ntres\n"},
+      // The caller location: the copy is made, and no report names it.
+      {"widestr_nousar_copia", {wide(ZT_W("abc")), location("mod", 12)}, "abc\n"},
+      {"creacadena_con_caracter", {number(3), bytes("x")}, "xxx\n"},
+      {"widestr_nousar_creacadena_con_caracter",
+       {number(2), wide(ZT_W("\u00f1"))},
+       "\xC3\xB1\xC3\xB1\n"},
+      // The wide character output starts as made and is overwritten.
+      {"zetostrhex_decodifica_caracter_u",
+       {wide(ZT_W("4")), wide(ZT_W("1")), wide(ZT_W("z"))},
+       "1\nA\n"},
+      // A flag output keeps the value it starts with where the entry
+      // leaves it alone, and takes the entry's where it sets it.
+      {"tratatxt_traducir_codigos_color", {bytes("a"), number(1)}, "a\n1\n"},
+      {"tratatxt_traducir_codigos_color", {bytes("a\\c05"), number(0)}, "a\x03\x05\n1\n"},
+      {"tratatxt_busca_siguiente_simbolo_especial",
+       {wide(ZT_W("a#b")), number(0), number(9)},
+       "1\n1\n"},
+      {"zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal",
+       {bytes(std::string("\x00\xAB\xFF", 3)), number(7)},
+       "00abff\n"},
+      {"nousar_formatea", {format("%d-%s", {"5", "x"})}, "5-x\n"},
+      // A unit of the wide format past ASCII is text, not a conversion.
+      {"copiaforu_nousar_formatea",
+       {wide_format(ZT_W("%d\u20ac%s"), {"5", "x"})},
+       "5\xE2\x82\xAC"
+       "x\n"},
+      // A wide text seen twice: the caller-held block and a piece of it.
+      {"widestr_fun_cad_concatena", {wide(ZT_W("ab")), same_as(0, 1)}, "abb\n"},
+  };
+  for (const Case &k : cases) EXPECT_EQ(raw_front_end(k.entry, k.args), k.printed) << k.entry;
+  expect_no_reports();
+}
+
+TEST_F(RawFrontEnd, ACallThatCannotBeMadeSaysWhy) {
+  EXPECT_EQ(raw_front_end("nousar_formatea", {format("%d", {"x"})}),
+            "error: format argument 1 does not fit its conversion");
+  // A parameter's letter that names no kind: the call is refused before
+  // anything is made, by either constructor.
+  const cli::Entry unknown{"unknown", "s?", nullptr};
+  std::ostringstream out;
+  const cli::Call raw(unknown, std::vector<cli::RawArg>{bytes("a"), bytes("b")}, out);
+  EXPECT_FALSE(raw.ok());
+  EXPECT_EQ(raw.error(), "unknown parameter kind ?");
+  const cli::Call parsed(unknown, std::vector<std::string>{"a", "b"}, out);
+  EXPECT_FALSE(parsed.ok());
+  EXPECT_EQ(parsed.error(), "unknown parameter kind ?");
+  EXPECT_EQ(out.str(), "");
+  expect_no_reports();
+}
+
+// Each argument is read as its conversion reads it; one that the
+// conversion cannot take is named by its place.
+TEST_F(FrontEnd, AFormatArgumentThatDoesNotFitIsNamed) {
+  const char *const kRefused = "error: format argument 2 does not fit its conversion";
+  const std::vector<std::vector<std::string>> cases = {
+      {"%d %lld", "1", "18446744073709551616"},  // past 64 bits
+      {"%d %p", "1", "-1"},
+      {"%d %f", "1", ""},
+      {"%d %Lf", "1", "2.5x"},
+  };
+  for (const std::vector<std::string> &args : cases)
+    EXPECT_EQ(front_end("nousar_formatea", args), kRefused) << args[0];
+  EXPECT_EQ(front_end("nousar_formatea", {"%d %lld", "1", "-9223372036854775808"}),
+            "1 -9223372036854775808\n");
+  expect_no_reports();
+}
+
+TEST(FrontEndFormat, ArgumentsAreCountedAsTheyAreTyped) {
+  // A * width or precision takes one; %% and the text take none.
+  EXPECT_EQ(cli::format_argument_count("%*.*f%%|%s%c", false), 5u);
+  EXPECT_EQ(cli::format_argument_count("sin nada", false), 0u);
+  // The scan stops at a conversion the runtime refuses.
+  EXPECT_EQ(cli::format_argument_count("%d%n%d", true), 1u);
+}
+
+// A row whose body reads a parameter as another kind than its signature
+// gives is a fault of the front end: the call ends the process rather than
+// pass the entry a pointer of the wrong type.
+TEST(FrontEndTable, ARowThatReadsTheWrongKindEndsTheProcess) {
+  const cli::Entry wrong{"wrong", "s", [](cli::Call &c) { c.wstr(0); }};
+  std::ostringstream out;
+  cli::Call call(wrong, std::vector<std::string>{"a"}, out);
+  ASSERT_TRUE(call.ok()) << call.error();
+  EXPECT_DEATH(call.run(), "");
+}
+
+TEST(FrontEndTable, ANameNoHeaderDeclaresHasNoDeclaration) {
+  EXPECT_EQ(cli::declaration_of("cad_no_existe"), nullptr);
+  EXPECT_NE(cli::declaration_of("cad_copia_cadena"), nullptr);
+}
+
+}  // namespace
+}  // namespace zt::test
