@@ -1,12 +1,15 @@
 // The front end's calls: with arguments made in memory (the fuzzers' way),
 // every kind of parameter reaches its entry as made; a format argument that
 // does not fit its conversion, and a call that cannot be made, say why.
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "cli/call.h"
 #include "cli/declarations.h"
 #include "cli/format_args.h"
 #include "fixture.h"
+#include "process.h"
 
 namespace zt::test {
 namespace {
@@ -165,6 +168,45 @@ TEST(FrontEndTable, ARowThatReadsTheWrongKindEndsTheProcess) {
 TEST(FrontEndTable, ANameNoHeaderDeclaresHasNoDeclaration) {
   EXPECT_EQ(cli::declaration_of("cad_no_existe"), nullptr);
   EXPECT_NE(cli::declaration_of("cad_copia_cadena"), nullptr);
+}
+
+// What a call loses on the way is said on standard error, once per
+// argument, and the call still runs: alone, and under --each with the line
+// it came from.
+TEST(FrontEndCommand, WhatAnArgumentLosesIsSaidOnStandardError) {
+  const char *const kLost =
+      "cad_copia_cadena: argument 1, cadena (byte text): \xC4\x80 is not in the ANSI code page "
+      "(Windows-1252); the entry gets ?\n";
+  Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"cad_copia_cadena", "a\xC4\x80"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "a?\n");
+  EXPECT_EQ(r.err, std::string("zetostr: ") + kLost);
+
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_calls_lost_input.txt";
+  std::ofstream(input, std::ios::binary) << "b\n\xC4\x80\n";
+  r = run_program_apart(ZT_ZETOSTR_CMD, {"--each", "cad_copia_cadena", "-"}, "", input.string());
+  fs::remove(input);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "b\n?\n");
+  EXPECT_EQ(r.err, std::string("zetostr: line 2: ") + kLost);
+}
+
+TEST(FrontEndCommand, UsageAndMatchingErrors) {
+  // A line of the caller location past 32 bits does not fit.
+  Streams r =
+      run_program_apart(ZT_ZETOSTR_CMD, {"widestr_nousar_copia", "abc", "mod", "2147483648"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "zetostr: widestr_nousar_copia: argument 3, linea_modulo_origen (caller location: "
+            "module tag, then line): '2147483648' does not fit\n"
+            "Try 'zetostr --help widestr_nousar_copia' for more information.\n");
+  // A '[' with no ']' after it is an ordinary character, which no name holds.
+  r = run_program_apart(ZT_ZETOSTR_CMD, {"--list", "cad_copia_cadena["});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "zetostr: no entry matches 'cad_copia_cadena['\n");
 }
 
 }  // namespace
