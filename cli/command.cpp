@@ -50,7 +50,7 @@ void show(const ztassert_informe *informe, void *) {
 #if defined(ZT_COVERAGE)
   __gcov_dump();
 #endif
-  std::_Exit(kRefused);
+  std::_Exit(kRefused);  // GCOVR_EXCL_LINE: the counts are written just before
 }
 
 }  // namespace
