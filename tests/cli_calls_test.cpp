@@ -170,6 +170,89 @@ TEST(FrontEndTable, ANameNoHeaderDeclaresHasNoDeclaration) {
   EXPECT_NE(cli::declaration_of("cad_copia_cadena"), nullptr);
 }
 
+// Each kind reads its argument whole and within its range; what it
+// accepts reaches the entry as written.
+TEST_F(FrontEnd, EachKindTakesOnlyWhatFitsIt) {
+  struct Case {
+    const char *entry;
+    std::vector<std::string> args;
+    const char *printed;  // or the usage error
+  };
+  const Case cases[] = {
+      {"zetostrhex_nousar_buffer_a_cadena_hexadecimal", {"AbCd"}, "abcd\n"},
+      {"zetostrhex_nousar_buffer_a_cadena_hexadecimal",
+       {"0g"},
+       "error: argument 1, buffer (byte buffer in hexadecimal): '0g' does not fit"},
+      {"zetostrhex_nousar_buffer_a_cadena_hexadecimal",
+       {"g0"},
+       "error: argument 1, buffer (byte buffer in hexadecimal): 'g0' does not fit"},
+      {"zetostrhex_nousar_buffer_a_cadena_hexadecimal",
+       {"ABc"},
+       "error: argument 1, buffer (byte buffer in hexadecimal): 'ABc' does not fit"},
+      {"zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal",
+       {"00", "4294967296"},
+       "error: argument 2, buffer_cadena_en_hexadecimal (output buffer of that many bytes): "
+       "'4294967296' does not fit"},
+      {"creacadena_con_caracter", {"+3", "x"}, "xxx\n"},
+      {"creacadena_con_caracter", {"3x", "x"}, "error: argument 1, n (size_t): '3x' does not fit"},
+      {"zetostr_es_digito", {"-5"}, "0\n"},
+      {"zetostr_es_digito",
+       {"-2147483649"},
+       "error: argument 1, caracter (32-bit signed): '-2147483649' does not fit"},
+      {"zetostr_es_digito",
+       {"2147483648"},
+       "error: argument 1, caracter (32-bit signed): '2147483648' does not fit"},
+      {"cad_subcadena_inicial",
+       {"abc", "65536"},
+       "error: argument 2, num_caracteres (16-bit unsigned): '65536' does not fit"},
+      {"cad_subcadena_inicial",
+       {"abc", "-32769"},
+       "error: argument 2, num_caracteres (16-bit unsigned): '-32769' does not fit"},
+      // An empty list argument is a list with no entries.
+      {"cad_anade_linea", {"", "x"}, "x\n"},
+      {"zetostr_destruyeListaCadenas", {""}, ""},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.entry << " " << k.args[0];
+  expect_no_reports();
+}
+
+// The options' usage errors: status 2, the error and the pointer to the
+// help on standard error, nothing on standard output.
+TEST(FrontEndCommand, OptionsWithoutTheirEntryAreUsageErrors) {
+  const std::pair<std::vector<std::string>, const char *> cases[] = {
+      {{"--each"}, "--each is followed by an ENTRY"},
+      {{"--each", "no_such_entry", "-"}, "unknown entry 'no_such_entry' (see zetostr --list)"},
+      {{"--"}, "-- is followed by an ENTRY"},
+      {{"-x"}, "unknown option '-x'"},
+      {{""}, "unknown entry '' (see zetostr --list)"},
+  };
+  for (const auto &[args, error] : cases) {
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.out, "") << args[0];
+    EXPECT_EQ(r.err,
+              std::string("zetostr: ") + error + "\nTry 'zetostr --help' for more information.\n")
+        << args[0];
+  }
+}
+
+// A bracket class of --list: '!' or '^' negates it, a-b is a range, and a
+// ']' right after the opening belongs to it.
+TEST(FrontEndCommand, ListClassesNegateAndTakeRanges) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"cad_ato[!i]", "cad_atof s\ncad_atol s\n"},
+      {"cad_ato[^a-h]*", "cad_atoi s\ncad_atoi64 s\ncad_atol s\n"},
+      {"cad_ato[]f]", "cad_atof s\n"},
+  };
+  for (const auto &[pattern, listed] : cases) {
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--list", pattern});
+    EXPECT_EQ(r.status, 0) << pattern;
+    EXPECT_EQ(r.out, listed) << pattern;
+    EXPECT_EQ(r.err, "") << pattern;
+  }
+}
+
 // What a call loses on the way is said on standard error, once per
 // argument, and the call still runs: alone, and under --each with the line
 // it came from.
