@@ -208,6 +208,12 @@ TEST_F(FrontEnd, EachKindTakesOnlyWhatFitsIt) {
       {"cad_subcadena_inicial",
        {"abc", "-32769"},
        "error: argument 2, num_caracteres (16-bit unsigned): '-32769' does not fit"},
+      // A null module tag still takes its line, which must fit.
+      {"widestr_nousar_copia", {"abc", "--null", "-5"}, "abc\n"},
+      {"widestr_nousar_copia",
+       {"abc", "--null", "2147483648"},
+       "error: argument 3, linea_modulo_origen (caller location: module tag, then line): "
+       "'2147483648' does not fit"},
       // An empty list argument is a list with no entries.
       {"cad_anade_linea", {"", "x"}, "x\n"},
       {"zetostr_destruyeListaCadenas", {""}, ""},
