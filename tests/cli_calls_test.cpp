@@ -105,11 +105,32 @@ TEST_F(RawFrontEnd, EveryKindReachesItsEntry) {
        {wide_format(ZT_W("%d\u20ac%s"), {"5", "x"})},
        "5\xE2\x82\xAC"
        "x\n"},
+      // A text seen twice: another text from its second unit; a text that
+      // names itself or a later parameter is its own (empty) text.
+      {"cad_cadenas_iguales", {bytes("xab"), same_as(0, 1)}, "0\n"},
+      {"cad_cadenas_iguales", {bytes("ab"), same_as(0)}, "1\n"},
+      {"cad_concatena", {bytes("ab"), same_as(1)}, "ab\n"},
+      {"widestr_fun_cadenas_iguales", {wide(ZT_W("xab")), same_as(0, 1)}, "0\n"},
+      {"widestr_fun_cadenas_iguales", {wide(ZT_W("ab")), same_as(0)}, "1\n"},
       // A wide text seen twice: the caller-held block and a piece of it.
       {"widestr_fun_cad_concatena", {wide(ZT_W("ab")), same_as(0, 1)}, "abb\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(raw_front_end(k.entry, k.args), k.printed) << k.entry;
   expect_no_reports();
+}
+
+// A text that names a caller-held variable holding null is a null text.
+TEST_F(RawFrontEnd, ATextSeenInAVariableThatHoldsNullIsNull) {
+  cli::RawArg vacia;
+  vacia.holds_null = true;
+  EXPECT_EQ(raw_front_end("cad_concatena", {vacia, same_as(0)}), "(null)\n");
+  cli::RawArg ancha;
+  ancha.holds_null = true;
+  EXPECT_EQ(raw_front_end("widestr_fun_cad_concatena", {ancha, same_as(0)}), "(null)\n");
+  const std::string wide_source = "widestr/concatenacion.cpp";
+  expect_reports({byte_report("str != NULL", kZetostr, "zetostr/concatenacion.cpp"),
+                  caller_report("(cadena2) != NULL", wide_source, kWidestr,
+                                line_of(wide_source, "void widestr_fun_cad_concatena("))});
 }
 
 TEST_F(RawFrontEnd, ACallThatCannotBeMadeSaysWhy) {
@@ -137,13 +158,23 @@ TEST_F(FrontEnd, AFormatArgumentThatDoesNotFitIsNamed) {
       {"%d %lld", "1", "18446744073709551616"},  // past 64 bits
       {"%d %p", "1", "-1"},
       {"%d %f", "1", ""},
+      {"%d %f", "1", "2.5x"},
+      {"%d %Lf", "1", ""},
       {"%d %Lf", "1", "2.5x"},
   };
   for (const std::vector<std::string> &args : cases)
     EXPECT_EQ(front_end("nousar_formatea", args), kRefused) << args[0];
   EXPECT_EQ(front_end("nousar_formatea", {"%d %lld", "1", "-9223372036854775808"}),
             "1 -9223372036854775808\n");
+  // An empty character argument is a zero, which ends the text made.
+  EXPECT_EQ(front_end("nousar_formatea", {"a%c|", ""}), "a\n");
+  EXPECT_EQ(front_end("copiaforu_nousar_formatea", {"a%c|", ""}), "a\n");
   expect_no_reports();
+  // A null format with no arguments reaches the entry, which reports it.
+  EXPECT_EQ(front_end("nousar_formatea", {"--null"}), "(null)\n");
+  EXPECT_EQ(front_end("copiaforu_nousar_formatea", {"--null"}), "(null)\n");
+  expect_reports({byte_report("(formato) != NULL", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("(formato) != NULL", "copiaforu (ZETOSTR.DLL)", "comun/format.h")});
 }
 
 TEST(FrontEndFormat, ArgumentsAreCountedAsTheyAreTyped) {
@@ -208,6 +239,22 @@ TEST_F(FrontEnd, EachKindTakesOnlyWhatFitsIt) {
       {"cad_subcadena_inicial",
        {"abc", "-32769"},
        "error: argument 2, num_caracteres (16-bit unsigned): '-32769' does not fit"},
+      {"zetostrhex_nousar_buffer_a_cadena_hexadecimal",
+       {"@0"},
+       "error: argument 1, buffer (byte buffer in hexadecimal): '@0' does not fit"},
+      {"zetostrhex_nousar_buffer_a_cadena_hexadecimal",
+       {"0 "},
+       "error: argument 1, buffer (byte buffer in hexadecimal): '0 ' does not fit"},
+      {"creacadena_con_caracter", {"", "x"}, "error: argument 1, n (size_t): '' does not fit"},
+      {"zetostr_es_digito",
+       {"-99999999999999999999"},
+       "error: argument 1, caracter (32-bit signed): '-99999999999999999999' does not fit"},
+      {"zetostr_es_digito",
+       {"-5x"},
+       "error: argument 1, caracter (32-bit signed): '-5x' does not fit"},
+      // An empty wide character is the terminator.
+      {"widestr_fun_strchr", {"abc", "b"}, "bc\n"},
+      {"widestr_fun_strchr", {"abc", ""}, "\n"},
       // A null module tag still takes its line, which must fit.
       {"widestr_nousar_copia", {"abc", "--null", "-5"}, "abc\n"},
       {"widestr_nousar_copia",
@@ -250,6 +297,8 @@ TEST(FrontEndCommand, ListClassesNegateAndTakeRanges) {
       {"cad_ato[!i]", "cad_atof s\ncad_atol s\n"},
       {"cad_ato[^a-h]*", "cad_atoi s\ncad_atoi64 s\ncad_atol s\n"},
       {"cad_ato[]f]", "cad_atof s\n"},
+      {"cad_ato[l-]", "cad_atol s\n"},  // a '-' before the ']' is a member
+      {"cad_ato[g-z]", "cad_atoi s\ncad_atol s\n"},
   };
   for (const auto &[pattern, listed] : cases) {
     const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--list", pattern});
