@@ -134,8 +134,9 @@ TEST_F(RawFrontEnd, ATextSeenInAVariableThatHoldsNullIsNull) {
 }
 
 TEST_F(RawFrontEnd, ACallThatCannotBeMadeSaysWhy) {
-  EXPECT_EQ(raw_front_end("nousar_formatea", {format("%d", {"x"})}),
-            "error: format argument 1 does not fit its conversion");
+  EXPECT_EQ(
+      raw_front_end("nousar_formatea", {format("%d", {"x"})}),
+      "error: format argument 1: 'x' does not fit: an integer from -2147483648 to 4294967295");
   // A parameter's letter that names no kind: the call is refused before
   // anything is made, by either constructor.
   const cli::Entry unknown{"unknown", "s?", nullptr};
@@ -153,17 +154,24 @@ TEST_F(RawFrontEnd, ACallThatCannotBeMadeSaysWhy) {
 // Each argument is read as its conversion reads it; one that the
 // conversion cannot take is named by its place.
 TEST_F(FrontEnd, AFormatArgumentThatDoesNotFitIsNamed) {
-  const char *const kRefused = "error: format argument 2 does not fit its conversion";
-  const std::vector<std::vector<std::string>> cases = {
-      {"%d %lld", "1", "18446744073709551616"},  // past 64 bits
-      {"%d %p", "1", "-1"},
-      {"%d %f", "1", ""},
-      {"%d %f", "1", "2.5x"},
-      {"%d %Lf", "1", ""},
-      {"%d %Lf", "1", "2.5x"},
+  struct Case {
+    std::vector<std::string> args;
+    const char *error;
   };
-  for (const std::vector<std::string> &args : cases)
-    EXPECT_EQ(front_end("nousar_formatea", args), kRefused) << args[0];
+  const Case cases[] = {
+      {{"%d %lld", "1", "18446744073709551616"},  // past 64 bits
+       "'18446744073709551616' does not fit: an integer from -9223372036854775808 to "
+       "18446744073709551615"},
+      {{"%d %p", "1", "-1"}, "'-1' does not fit: an integer from 0 to 18446744073709551615"},
+      {{"%d %f", "1", ""}, "'' is no number"},
+      {{"%d %f", "1", "2.5x"}, "'2.5x' is no number"},
+      {{"%d %Lf", "1", ""}, "'' is no number"},
+      {{"%d %Lf", "1", "2.5x"}, "'2.5x' is no number"},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(front_end("nousar_formatea", k.args),
+              std::string("error: format argument 2: ") + k.error)
+        << k.args[0];
   EXPECT_EQ(front_end("nousar_formatea", {"%d %lld", "1", "-9223372036854775808"}),
             "1 -9223372036854775808\n");
   // An empty character argument is a zero, which ends the text made.
@@ -223,35 +231,46 @@ TEST_F(FrontEnd, EachKindTakesOnlyWhatFitsIt) {
       {"zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal",
        {"00", "4294967296"},
        "error: argument 2, buffer_cadena_en_hexadecimal (output buffer of that many bytes): "
-       "'4294967296' does not fit"},
+       "'4294967296' does not fit: an integer from 0 to 4294967295"},
       {"creacadena_con_caracter", {"+3", "x"}, "xxx\n"},
-      {"creacadena_con_caracter", {"3x", "x"}, "error: argument 1, n (size_t): '3x' does not fit"},
+      {"creacadena_con_caracter",
+       {"3x", "x"},
+       "error: argument 1, n (size_t): '3x' does not fit: an integer from 0 to "
+       "18446744073709551615"},
       {"zetostr_es_digito", {"-5"}, "0\n"},
       {"zetostr_es_digito",
        {"-2147483649"},
-       "error: argument 1, caracter (32-bit signed): '-2147483649' does not fit"},
+       "error: argument 1, caracter (32-bit signed): '-2147483649' does not fit: an integer from "
+       "-2147483648 to 2147483647"},
       {"zetostr_es_digito",
        {"2147483648"},
-       "error: argument 1, caracter (32-bit signed): '2147483648' does not fit"},
+       "error: argument 1, caracter (32-bit signed): '2147483648' does not fit: an integer from "
+       "-2147483648 to 2147483647"},
       {"cad_subcadena_inicial",
        {"abc", "65536"},
-       "error: argument 2, num_caracteres (16-bit unsigned): '65536' does not fit"},
+       "error: argument 2, num_caracteres (16-bit unsigned): '65536' does not fit: an integer from "
+       "-32768 to 65535"},
       {"cad_subcadena_inicial",
        {"abc", "-32769"},
-       "error: argument 2, num_caracteres (16-bit unsigned): '-32769' does not fit"},
+       "error: argument 2, num_caracteres (16-bit unsigned): '-32769' does not fit: an integer "
+       "from -32768 to 65535"},
       {"zetostrhex_nousar_buffer_a_cadena_hexadecimal",
        {"@0"},
        "error: argument 1, buffer (byte buffer in hexadecimal): '@0' does not fit"},
       {"zetostrhex_nousar_buffer_a_cadena_hexadecimal",
        {"0 "},
        "error: argument 1, buffer (byte buffer in hexadecimal): '0 ' does not fit"},
-      {"creacadena_con_caracter", {"", "x"}, "error: argument 1, n (size_t): '' does not fit"},
+      {"creacadena_con_caracter",
+       {"", "x"},
+       "error: argument 1, n (size_t): '' does not fit: an integer from 0 to 18446744073709551615"},
       {"zetostr_es_digito",
        {"-99999999999999999999"},
-       "error: argument 1, caracter (32-bit signed): '-99999999999999999999' does not fit"},
+       "error: argument 1, caracter (32-bit signed): '-99999999999999999999' does not fit: an "
+       "integer from -2147483648 to 2147483647"},
       {"zetostr_es_digito",
        {"-5x"},
-       "error: argument 1, caracter (32-bit signed): '-5x' does not fit"},
+       "error: argument 1, caracter (32-bit signed): '-5x' does not fit: an integer from "
+       "-2147483648 to 2147483647"},
       // An empty wide character is the terminator.
       {"widestr_fun_strchr", {"abc", "b"}, "bc\n"},
       {"widestr_fun_strchr", {"abc", ""}, "\n"},
@@ -260,7 +279,7 @@ TEST_F(FrontEnd, EachKindTakesOnlyWhatFitsIt) {
       {"widestr_nousar_copia",
        {"abc", "--null", "2147483648"},
        "error: argument 3, linea_modulo_origen (caller location: module tag, then line): "
-       "'2147483648' does not fit"},
+       "'2147483648' does not fit: an integer from -2147483648 to 2147483647"},
       // An empty list argument is a list with no entries.
       {"cad_anade_linea", {"", "x"}, "x\n"},
       {"zetostr_destruyeListaCadenas", {""}, ""},
@@ -338,7 +357,8 @@ TEST(FrontEndCommand, UsageAndMatchingErrors) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err,
             "zetostr: widestr_nousar_copia: argument 3, linea_modulo_origen (caller location: "
-            "module tag, then line): '2147483648' does not fit\n"
+            "module tag, then line): '2147483648' does not fit: an integer from -2147483648 to "
+            "2147483647\n"
             "Try 'zetostr --help widestr_nousar_copia' for more information.\n");
   // A '[' with no ']' after it is an ordinary character, which no name holds.
   r = run_program_apart(ZT_ZETOSTR_CMD, {"--list", "cad_copia_cadena["});
