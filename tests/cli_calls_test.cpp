@@ -204,6 +204,36 @@ TEST(FrontEndTable, ARowThatReadsTheWrongKindEndsTheProcess) {
   EXPECT_DEATH(call.run(), "");
 }
 
+// A declaration's parameters: each its type without spaces and its name;
+// a parameter with no name is named by its type, and (void) has none.
+TEST(FrontEndTable, ParametersAreReadFromTheDeclaration) {
+  using P = std::vector<std::pair<std::string, std::string>>;
+  const auto read = [](const char *declaration) {
+    P out;
+    for (const cli::CParameter &p : cli::c_parameters({"f", declaration, "", "", ""}))
+      out.emplace_back(p.type, p.name);
+    return out;
+  };
+  EXPECT_EQ(read("int f( const char * s ,  uint32_t n2 )"),
+            (P{{"constchar*", "s"}, {"uint32_t", "n2"}}));
+  EXPECT_EQ(read("char *f(const char *, ...)"),
+            (P{{"constchar*", "const char *"}, {"...", "..."}}));
+  EXPECT_EQ(read("int f(int)"), (P{{"int", "int"}}));
+  EXPECT_EQ(read("void f(void)"), P{});
+  EXPECT_EQ(read("void f( , )"), P{});
+  EXPECT_EQ(read("int f"), P{});
+}
+
+// A letter the declaration has no parameter for, or an entry no header
+// declares, is named by its place.
+TEST(FrontEndTable, ALetterWithNoParameterIsNamedByItsPlace) {
+  using Names = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(cli::parameter_names({"cad_copia_cadena", "su", nullptr}),
+            (Names{{"cadena"}, {"parameter 2"}}));
+  EXPECT_EQ(cli::parameter_names({"no_declarada", "sm", nullptr}),
+            (Names{{"parameter 1"}, {"parameter 2", "parameter 2"}}));
+}
+
 TEST(FrontEndTable, ANameNoHeaderDeclaresHasNoDeclaration) {
   EXPECT_EQ(cli::declaration_of("cad_no_existe"), nullptr);
   EXPECT_NE(cli::declaration_of("cad_copia_cadena"), nullptr);
