@@ -119,6 +119,13 @@ TEST_F(RawFrontEnd, EveryKindReachesItsEntry) {
   expect_no_reports();
 }
 
+// One variable given as both: the string it holds is appended to itself,
+// then released as the appended one, and the variable is left null.
+TEST_F(RawFrontEnd, OneVariableGivenTwiceIsOneVariable) {
+  EXPECT_EQ(raw_front_end("cad_concatena_original", {bytes("ab"), same_as(0)}), "(null)\n(null)\n");
+  expect_no_reports();
+}
+
 // A text that names a caller-held variable holding null is a null text.
 TEST_F(RawFrontEnd, ATextSeenInAVariableThatHoldsNullIsNull) {
   cli::RawArg vacia;
@@ -163,6 +170,7 @@ TEST_F(FrontEnd, AFormatArgumentThatDoesNotFitIsNamed) {
        "'18446744073709551616' does not fit: an integer from -9223372036854775808 to "
        "18446744073709551615"},
       {{"%d %p", "1", "-1"}, "'-1' does not fit: an integer from 0 to 18446744073709551615"},
+      {{"%d %c", "1", "ab"}, "'ab' is more than one character"},
       {{"%d %f", "1", ""}, "'' is no number"},
       {{"%d %f", "1", "2.5x"}, "'2.5x' is no number"},
       {{"%d %Lf", "1", ""}, "'' is no number"},
@@ -175,6 +183,7 @@ TEST_F(FrontEnd, AFormatArgumentThatDoesNotFitIsNamed) {
   EXPECT_EQ(front_end("nousar_formatea", {"%d %lld", "1", "-9223372036854775808"}),
             "1 -9223372036854775808\n");
   // An empty character argument is a zero, which ends the text made.
+  EXPECT_EQ(front_end("nousar_formatea", {"%d %c", "1", "\xC3\xA9"}), "1 \xC3\xA9\n");
   EXPECT_EQ(front_end("nousar_formatea", {"a%c|", ""}), "a\n");
   EXPECT_EQ(front_end("copiaforu_nousar_formatea", {"a%c|", ""}), "a\n");
   expect_no_reports();
@@ -355,6 +364,16 @@ TEST(FrontEndCommand, ListClassesNegateAndTakeRanges) {
     EXPECT_EQ(r.out, listed) << pattern;
     EXPECT_EQ(r.err, "") << pattern;
   }
+}
+
+// A search that starts in a caller-held variable holding null starts
+// nowhere: the entry reports the null text, with or without a start.
+TEST_F(FrontEnd, ASearchInAVariableThatHoldsNullStartsNowhere) {
+  EXPECT_EQ(front_end("cad_reemplaza_texto", {"--null", "a", "b", "0"}), "(null)\n(null)\n");
+  EXPECT_EQ(front_end("cad_reemplaza_texto", {"--null", "a", "b", "--null"}), "(null)\n(null)\n");
+  const Expected report =
+      byte_report("(*texto_completo) != NULL", kZetostr, "zetostr/reemplazo.cpp");
+  expect_reports({report, report});
 }
 
 // What a call loses on the way is said on standard error, once per
