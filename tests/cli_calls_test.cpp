@@ -137,7 +137,7 @@ TEST_F(RawFrontEnd, ATextSeenInAVariableThatHoldsNullIsNull) {
   const std::string wide_source = "widestr/concatenacion.cpp";
   expect_reports({byte_report("str != NULL", kZetostr, "zetostr/concatenacion.cpp"),
                   caller_report("(cadena2) != NULL", wide_source, kWidestr,
-                                line_of(wide_source, "void widestr_fun_cad_concatena("))});
+                                forwarder_line(wide_source, "widestr_fun_cad_concatena"))});
 }
 
 TEST_F(RawFrontEnd, ACallThatCannotBeMadeSaysWhy) {
