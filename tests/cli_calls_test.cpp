@@ -119,6 +119,23 @@ TEST_F(RawFrontEnd, EveryKindReachesItsEntry) {
   expect_no_reports();
 }
 
+// A text that names an earlier parameter other than a text or a variable
+// keeps its own; one that names the variable of a null address is null.
+TEST_F(RawFrontEnd, ATextNamesOnlyAnEarlierTextOrVariable) {
+  cli::RawArg separadores = same_as(0);
+  separadores.bytes = " ";
+  EXPECT_EQ(raw_front_end("cad_extrae_token", {number(1), bytes("uno dos"), separadores}), "uno\n");
+  expect_no_reports();
+  cli::RawArg sin_direccion;
+  sin_direccion.null = true;
+  EXPECT_EQ(raw_front_end("cad_concatena", {sin_direccion, same_as(0)}), "");
+  EXPECT_EQ(raw_front_end("widestr_fun_cad_concatena", {sin_direccion, same_as(0)}), "");
+  const std::string wide_source = "widestr/concatenacion.cpp";
+  expect_reports({message_report("org != NULL", kZetostr, "zetostr/concatenacion.cpp", nullptr),
+                  caller_report("(cadena1) != NULL", wide_source, kWidestr,
+                                forwarder_line(wide_source, "widestr_fun_cad_concatena"))});
+}
+
 // One variable given as both: the string it holds is appended to itself,
 // then released as the appended one, and the variable is left null.
 TEST_F(RawFrontEnd, OneVariableGivenTwiceIsOneVariable) {
@@ -357,6 +374,7 @@ TEST(FrontEndCommand, ListClassesNegateAndTakeRanges) {
       {"cad_ato[]f]", "cad_atof s\n"},
       {"cad_ato[l-]", "cad_atol s\n"},  // a '-' before the ']' is a member
       {"cad_ato[g-z]", "cad_atoi s\ncad_atol s\n"},
+      {"cad_ato[fa-z]", "cad_atof s\ncad_atoi s\ncad_atol s\n"},
   };
   for (const auto &[pattern, listed] : cases) {
     const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--list", pattern});
@@ -410,10 +428,12 @@ TEST(FrontEndCommand, UsageAndMatchingErrors) {
             "2147483647\n"
             "Try 'zetostr --help widestr_nousar_copia' for more information.\n");
   // A '[' with no ']' after it is an ordinary character, which no name holds.
-  r = run_program_apart(ZT_ZETOSTR_CMD, {"--list", "cad_copia_cadena["});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "zetostr: no entry matches 'cad_copia_cadena['\n");
+  for (const std::string pattern : {"cad_copia_cadena[", "cad_ato[a-"}) {
+    r = run_program_apart(ZT_ZETOSTR_CMD, {"--list", pattern});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "zetostr: no entry matches '" + pattern + "'\n");
+  }
 }
 
 }  // namespace
