@@ -8,6 +8,7 @@
 #include "cli/call.h"
 #include "cli/declarations.h"
 #include "cli/format_args.h"
+#include "cli/search.h"
 #include "fixture.h"
 #include "process.h"
 
@@ -258,6 +259,18 @@ TEST(FrontEndTable, ALetterWithNoParameterIsNamedByItsPlace) {
             (Names{{"cadena"}, {"parameter 2"}}));
   EXPECT_EQ(cli::parameter_names({"no_declarada", "sm", nullptr}),
             (Names{{"parameter 1"}, {"parameter 2", "parameter 2"}}));
+}
+
+// An entry's brief is its comment's first sentence: up to the first full
+// stop before a space or the end, one inside `code` not counted; a comment
+// with none is its own brief.
+TEST(FrontEndTable, TheBriefIsTheFirstSentence) {
+  const auto brief = [](const char *comment) {
+    return cli::brief_of({"f", "void f(void)", comment, "", ""});
+  };
+  EXPECT_EQ(brief("Copies `a. b` once. Then\nmore."), "Copies `a. b` once.");
+  EXPECT_EQ(brief("Ends\nhere."), "Ends here.");
+  EXPECT_EQ(brief("v1.2 has no full stop"), "v1.2 has no full stop");
 }
 
 TEST(FrontEndTable, ANameNoHeaderDeclaresHasNoDeclaration) {
