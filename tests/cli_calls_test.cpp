@@ -420,7 +420,7 @@ TEST(FrontEndCommand, WhatAnArgumentLosesIsSaidOnStandardError) {
   EXPECT_EQ(r.err, std::string("zetostr: ") + kLost);
 
   namespace fs = std::filesystem;
-  const fs::path input = fs::temp_directory_path() / "zt_calls_lost_input.txt";
+  const fs::path input = scratch_file("zt_calls_lost_input");
   std::ofstream(input, std::ios::binary) << "b\n\xC4\x80\n";
   r = run_program_apart(ZT_ZETOSTR_CMD, {"--each", "cad_copia_cadena", "-"}, "", input.string());
   fs::remove(input);
