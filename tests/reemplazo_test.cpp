@@ -1,6 +1,7 @@
 // Replacement: ranges, the first occurrence from a point, every occurrence,
 // and the character rewrites, both widths.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -229,6 +230,43 @@ TEST_F(Reemplazo, ReplaceTheFirstOccurrenceFromAPoint) {
   check_replace_first<char>();
   check_replace_first<zt_wchar>();
   expect_no_reports();
+}
+
+// A start that is not into the string, before it or past its terminator,
+// is refused by the range check before anything is read from it: null,
+// the string and its block as they were. `desplazamiento` units from the
+// string, counted on addresses so that no pointer is formed past a block.
+template <class Ch>
+const Ch *shifted(const Ch *s, size_t desplazamiento) {
+  return reinterpret_cast<const Ch *>(reinterpret_cast<uintptr_t>(s) + desplazamiento * sizeof(Ch));
+}
+
+template <class Ch>
+void check_replace_first_outside(const std::function<void()> &expect_refused) {
+  Ch *s = Width<Ch>::copy("uno");
+  const auto uno = Width<Ch>::text("uno");
+  const auto dos = Width<Ch>::text("dos");
+  const Ch *antes = s;
+  for (size_t desplazamiento :
+       {size_t{4}, size_t{1000}, size_t{100000000}, size_t{1} << 62, SIZE_MAX, SIZE_MAX - 3}) {
+    SCOPED_TRACE(desplazamiento);
+    EXPECT_EQ(reemplaza_texto(&s, uno.c_str(), dos.c_str(), shifted<Ch>(s, desplazamiento)),
+              nullptr);
+    expect_refused();
+  }
+  EXPECT_EQ(s, antes);
+  EXPECT_EQ(text_of(s), "uno");
+  Width<Ch>::destroy(&s);
+}
+
+TEST_F(Reemplazo, ReplaceFirstFromOutsideTheStringIsRefused) {
+  check_replace_first_outside<char>([this] {
+    expect_reports({byte_report("comienzo + num_caracteres <= len1", kZetostr, kShared)});
+  });
+  check_replace_first_outside<zt_wchar>([this] {
+    expect_reports({caller_report("comienzo + num_caracteres <= len1", kShared, kWidestr,
+                                  line_of(kWideSrc, "zt_wchar *widestr_fun_reemplaza_texto("))});
+  });
 }
 
 TEST_F(Reemplazo, ReplaceFirstChecks) {
