@@ -423,9 +423,29 @@ void check_replace_all_from_itself() {
   Width<Ch>::destroy(&s);
 }
 
+// Pieces longer than the filtered scan takes go to the runtime's search,
+// which reads the copy of the piece up to its terminator.
+template <class Ch>
+void check_replace_all_from_long_pieces_of_itself() {
+  const std::string texto = "0123456789abcdefghij+0123456789abcdefghij";
+  const struct {
+    size_t buscada, sustituta;  // where in the string each piece starts
+  } cases[] = {{21, 20}, {20, 21}, {21, 40}, {3, 0}, {0, 21}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(std::to_string(k.buscada) + " " + std::to_string(k.sustituta));
+    Ch *s = Width<Ch>::copy(texto);
+    reemplaza_todas(&s, s + k.buscada, s + k.sustituta);
+    EXPECT_EQ(text_of(s),
+              reference_replace_all(texto, texto.substr(k.buscada), texto.substr(k.sustituta)));
+    Width<Ch>::destroy(&s);
+  }
+}
+
 TEST_F(Reemplazo, ReplaceEveryOccurrenceOfAPieceOfTheStringItself) {
   check_replace_all_from_itself<char>();
   check_replace_all_from_itself<zt_wchar>();
+  check_replace_all_from_long_pieces_of_itself<char>();
+  check_replace_all_from_long_pieces_of_itself<zt_wchar>();
   expect_no_reports();
 }
 
