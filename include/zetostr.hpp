@@ -60,6 +60,7 @@
 #ifndef ZETOSTR_HPP
 #define ZETOSTR_HPP
 
+#include "zetostr/ansi.hpp"
 #include "zetostr/builder.hpp"
 #include "zetostr/format.hpp"
 #include "zetostr/functions.hpp"

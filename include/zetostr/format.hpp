@@ -13,6 +13,7 @@
 #include "formatea.h"
 #include "zetostr_tipos.h"
 
+#include "zetostr/ansi.hpp"
 #include "zetostr/owners.hpp"
 
 namespace zetostr {
@@ -201,6 +202,12 @@ constexpr bool format_fits(const Ch *formato) {
 // that no constant evaluation can make, so the mismatch is a compile
 // error naming this function.
 inline void format_does_not_fit_its_arguments() {}
+// Reached only when a literal byte format reads as UTF-8 (the mark of a
+// UTF-8 source's "Año"), which the byte entries would print as «AÃ±o»: the
+// compile error names the two fixes, the format written as the code page's
+// bytes ("Año %d"_ansi) or, for bytes that only look like UTF-8, the format
+// passed through ansi_format.
+inline void format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format() {}
 
 // An argument as the entry receives it, held for the call: a view as a
 // terminated copy, anything else as it is.
@@ -235,19 +242,38 @@ struct RuntimeFormat {
 inline RuntimeFormat<char> runtime_format(Arg formato) { return {formato.get()}; }
 inline RuntimeFormat<zt_wchar> runtime_format(WideArg formato) { return {formato.get()}; }
 
+// A literal byte format whose bytes are the code page's even where they
+// read as UTF-8 ("\xC3\xB1" is «Ã±» in Windows-1252): checked against its
+// arguments as any literal is, not for UTF-8.
+struct AnsiFormat {
+  const char *formato;
+};
+constexpr AnsiFormat ansi_format(const char *formato) noexcept { return {formato}; }
+
 // The format of a call of format() with arguments of types A... A literal
 // is checked when the program is compiled (under C++20: a format that does
-// not fit is a compile error); under C++17, and for a runtime_format, at
-// the call.
+// not fit is a compile error, and so is a byte format whose bytes past
+// ASCII all read as UTF-8, the mark of a UTF-8 source); under C++17, and
+// for a runtime_format, at the call, for its fit only.
 template <class Ch, class... A>
 class BasicFormat {
  public:
 #if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
   consteval BasicFormat(const Ch *formato) : p_(formato), checked_(true) {
+    if constexpr (std::is_same_v<Ch, char>) {
+      if (formato && detail::reads_as_utf8(formato, detail::length_of(formato)))
+        detail::format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format();
+    }
     if (!detail::format_fits<Ch, A...>(formato)) detail::format_does_not_fit_its_arguments();
+  }
+  template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
+  consteval BasicFormat(AnsiFormat formato) : p_(formato.formato), checked_(true) {
+    if (!detail::format_fits<Ch, A...>(p_)) detail::format_does_not_fit_its_arguments();
   }
 #else
   constexpr BasicFormat(const Ch *formato) noexcept : p_(formato) {}
+  template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
+  constexpr BasicFormat(AnsiFormat formato) noexcept : p_(formato.formato) {}
 #endif
   constexpr BasicFormat(RuntimeFormat<Ch> formato) noexcept : p_(formato.formato) {}
   constexpr const Ch *get() const noexcept { return p_; }
@@ -291,6 +317,12 @@ BasicString<Ch> refused_format() {
 // compile; otherwise the entry is given a format it refuses before reading
 // any argument, so the call is reported as such a format is ("longitud >=
 // 0" under the entry's tag) and gives the empty owner.
+//
+// A byte format is Windows-1252, as every byte text is. Under C++20 a
+// literal byte format that reads as UTF-8 does not compile: "Año %d" in a
+// UTF-8 source would print «AÃ±o»; write "Año %d"_ansi, or escape the byte
+// ("A\xF1o %d", which does not read as UTF-8). Bytes of the code page that
+// only look like UTF-8 ("\xC3\xB1", «Ã±») pass as ansi_format("\xC3\xB1").
 template <class... A>
 String format(BasicFormat<char, detail::identity_t<A>...> formato, const A &...args) {
   if (!formato.fits()) return detail::refused_format<char>();
