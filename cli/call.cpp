@@ -546,7 +546,23 @@ void Call::value(const std::string &v) {
     return;
   }
   if (fields_++) out_ << '\t';
-  out_ << v;
+  // A line feed or tab of the value would split its line or field; the
+  // backslash is escaped too, so that the escapes read back one way.
+  for (char ch : v) {
+    switch (ch) {
+      case '\\':
+        out_ << "\\\\";
+        break;
+      case '\n':
+        out_ << "\\n";
+        break;
+      case '\t':
+        out_ << "\\t";
+        break;
+      default:
+        out_ << ch;
+    }
+  }
 }
 
 template <class Ch>

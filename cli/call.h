@@ -71,7 +71,8 @@ class Call {
     // Arguments from this one on are texts, whatever they read.
     size_t literal_from = SIZE_MAX;
     // Every value the call prints on one line, tab-separated, a list's
-    // entries joined by '|': one line of output per call.
+    // entries joined by '|', with \ written \\, a line feed \n and a tab
+    // \t: one line of output per call, whatever the values hold.
     bool one_line = false;
   };
   // `args` are UTF-8 texts.

@@ -14,8 +14,10 @@ namespace zt::cli {
 // Runs `entry` once per line of `in` (its line feed taken off), each "-"
 // of `args` before `literal_from` being the line, and writes one line of
 // `out` per line of input: the call's values tab-separated, a list's
-// entries joined by '|', an empty line for an input line whose arguments
-// did not fit (said on stderr with its line number; the run goes on).
+// entries joined by '|', each value's \, line feeds and tabs escaped as
+// \\, \n and \t (as Call::Options::one_line says), an empty line for an
+// input line whose arguments did not fit (said on stderr with its line
+// number; the run goes on).
 // Returns the exit status: kFailed when any line did not fit or made a
 // report.
 int each(const Entry &entry, const std::vector<std::string> &args, size_t literal_from,

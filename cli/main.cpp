@@ -30,7 +30,10 @@ using zt::cli::kUsage;
 void usage(std::ostream &out) {
   out << "usage: zetostr ENTRY ARG...         run one entry and print its result\n"
          "       zetostr --each ENTRY ARG...  run it once per line of stdin, each - argument\n"
-         "                                    being the line; one line of output a line\n"
+         "                                    being the line; one line of output a line:\n"
+         "                                    the values tab-separated, a list's entries\n"
+         "                                    joined by '|', and in each value \\ written\n"
+         "                                    \\\\, a line feed \\n and a tab \\t\n"
          "       zetostr --list [PATTERN]     list the entries and their signatures\n"
          "       zetostr --help [ENTRY]       show this help, or an entry's header,\n"
          "                                    declaration, comment and arguments\n"

@@ -8,11 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "frame/services.h"
+#include "scan/scan.h"
 #include "zetostr_tipos.h"
 
 namespace zt {
@@ -46,10 +43,8 @@ struct Text<zt_wchar> {
 };
 
 // Characters of `s` before its terminator, counting no further than
-// `limite`: only as much of the text is read as that takes
-// (src/comun/medida.cpp).
-size_t length_up_to(const char *s, size_t limite);
-size_t length_up_to(const zt_wchar *s, size_t limite);
+// `limite`: only as much of the text is read as that takes (base/scan).
+using scan::length_up_to;
 
 // n + 1 for a run of n characters and its terminator. The largest n
 // saturates, so the memory service sees a request it cannot meet rather
@@ -98,18 +93,6 @@ inline void fill_chars(char *destino, char c, size_t n) {
 inline void fill_chars(zt_wchar *destino, zt_wchar c, size_t n) {
   for (size_t i = 0; i < n; ++i) destino[i] = c;
 }
-
-#if defined(__SSE2__)
-// The lanes of `a` equal to `c`, characters of either width: all ones in
-// each lane that is.
-template <class Ch>
-__m128i lanes_equal(__m128i a, Ch c) {
-  if constexpr (sizeof(Ch) == 1)
-    return _mm_cmpeq_epi8(a, _mm_set1_epi8(static_cast<char>(c)));
-  else
-    return _mm_cmpeq_epi16(a, _mm_set1_epi16(static_cast<short>(c)));
-}
-#endif
 
 }  // namespace zt
 
