@@ -424,13 +424,17 @@ void check_replace_all_from_itself() {
 }
 
 // Pieces longer than the filtered scan takes go to the runtime's search,
-// which reads the copy of the piece up to its terminator.
+// which reads the copy of the piece up to its terminator. The pieces are
+// 32, 40, 64 and 80 characters long: in one width or the other, a copy
+// that filled its block to the end without a terminator would be read past
+// its block (and past the memory service's rounding of small blocks).
 template <class Ch>
 void check_replace_all_from_long_pieces_of_itself() {
-  const std::string texto = "0123456789abcdefghij+0123456789abcdefghij";
+  const std::string mitad = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!#";
+  const std::string texto = mitad + "+" + mitad;  // 129 characters
   const struct {
     size_t buscada, sustituta;  // where in the string each piece starts
-  } cases[] = {{21, 20}, {20, 21}, {21, 40}, {3, 0}, {0, 21}};
+  } cases[] = {{97, 0}, {89, 65}, {65, 64}, {49, 97}, {65, 128}, {97, 89}};
   for (const auto &k : cases) {
     SCOPED_TRACE(std::to_string(k.buscada) + " " + std::to_string(k.sustituta));
     Ch *s = Width<Ch>::copy(texto);

@@ -157,10 +157,9 @@ constexpr unsigned need_of(Ch c, Size size) {
 
 // Whether `formato`, read as the formatting entries read it, makes
 // conversions that the arguments, whose needs met are `meets`, fit one by
-// one and in number. A null format reads none (the entry reports it).
+// one and in number; `f` is not null.
 template <class Ch>
-constexpr bool fits(const Ch *f, const unsigned *meets, size_t n) {
-  if (!f) return true;
+constexpr bool text_fits(const Ch *f, const unsigned *meets, size_t n) {
   size_t used = 0;
   const auto take = [&](unsigned need) {
     return need != 0 && used < n && (meets[used++] & need) != 0;
@@ -192,10 +191,24 @@ constexpr bool fits(const Ch *f, const unsigned *meets, size_t n) {
   return used == n;
 }
 
+// As text_fits; a null format reads none (the entry reports it).
+template <class Ch>
+constexpr bool fits(const Ch *f, const unsigned *meets, size_t n) {
+  return !f || text_fits(f, meets, n);
+}
+
+// Whether `formato` fits arguments of types A...: of a literal array, which
+// is never null (an address that the compiler need not compare with null,
+// which under -fno-delete-null-pointer-checks it cannot do at compile time
+// for an _ansi literal's constant), and of any format.
+template <class Ch, class... A>
+constexpr bool format_text_fits(const Ch *formato) {
+  const unsigned kinds[sizeof...(A) + 1] = {meets<A>()..., 0u};
+  return text_fits(formato, kinds, sizeof...(A));
+}
 template <class Ch, class... A>
 constexpr bool format_fits(const Ch *formato) {
-  const unsigned kinds[sizeof...(A) + 1] = {meets<A>()..., 0u};
-  return fits(formato, kinds, sizeof...(A));
+  return !formato || format_text_fits<Ch, A...>(formato);
 }
 
 // Reached only when a literal format does not fit its arguments: a call
@@ -259,12 +272,26 @@ template <class Ch, class... A>
 class BasicFormat {
  public:
 #if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
-  consteval BasicFormat(const Ch *formato) : p_(formato), checked_(true) {
+  // A literal (a string literal, an _ansi literal).
+  template <size_t N>
+  consteval BasicFormat(const Ch (&formato)[N]) : p_(formato), checked_(true) {
     if constexpr (std::is_same_v<Ch, char>) {
-      if (formato && detail::reads_as_utf8(formato, detail::length_of(formato)))
+      if (detail::reads_as_utf8(formato, detail::length_of(formato)))
         detail::format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format();
     }
-    if (!detail::format_fits<Ch, A...>(formato)) detail::format_does_not_fit_its_arguments();
+    if (!detail::format_text_fits<Ch, A...>(formato)) detail::format_does_not_fit_its_arguments();
+  }
+  // A constant pointer (a constexpr variable, nullptr), checked as a
+  // literal is; an array goes to the constructor above.
+  template <class P, std::enable_if_t<std::is_convertible_v<P, const Ch *> &&
+                                          !std::is_array_v<std::remove_reference_t<P>>,
+                                      int> = 0>
+  consteval BasicFormat(P &&formato) : p_(formato), checked_(true) {
+    if constexpr (std::is_same_v<Ch, char>) {
+      if (p_ && detail::reads_as_utf8(p_, detail::length_of(p_)))
+        detail::format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format();
+    }
+    if (!detail::format_fits<Ch, A...>(p_)) detail::format_does_not_fit_its_arguments();
   }
   template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
   consteval BasicFormat(AnsiFormat formato) : p_(formato.formato), checked_(true) {

@@ -13,6 +13,7 @@
 #include "formatea.h"
 #include "widestr.h"
 
+#include "zetostr/ansi.hpp"
 #include "zetostr/format.hpp"
 #include "zetostr/owners.hpp"
 
@@ -23,40 +24,24 @@ namespace detail {
 using WideText = std::basic_string<zt_wchar>;
 
 // UTF-8 to UTF-16: each byte that does not start a well-formed sequence
-// (a stray continuation, a lead without its continuations, an overlong
-// form, a surrogate, a value past U+10FFFF) is one U+FFFD.
+// (as utf8_char_at reads it) is one U+FFFD.
 inline WideText utf16_of_utf8(std::string_view utf8) {
   WideText out;
   out.reserve(utf8.size());
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[i]); };
   for (size_t i = 0; i < utf8.size();) {
-    const unsigned lead = byte(i);
-    const size_t len = lead < 0x80   ? 1
-                       : lead < 0xC2 ? 0
-                       : lead < 0xE0 ? 2
-                       : lead < 0xF0 ? 3
-                       : lead < 0xF5 ? 4
-                                     : 0;
-    uint32_t c = len == 1 ? lead : lead & (0x7Fu >> len);
-    bool ok = len != 0 && i + len <= utf8.size();
-    for (size_t k = 1; ok && k < len; ++k) {
-      ok = (byte(i + k) & 0xC0) == 0x80;
-      c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    ok = ok && !(len == 3 && c < 0x800) && !(len == 4 && (c < 0x10000 || c > 0x10FFFF)) &&
-         !(c >= 0xD800 && c <= 0xDFFF);
-    if (!ok) {
+    const Utf8Char u = utf8_char_at(utf8.data(), utf8.size(), i);
+    if (u.len == 0) {
       out.push_back(static_cast<zt_wchar>(0xFFFD));
       ++i;
       continue;
     }
-    if (c >= 0x10000) {
-      out.push_back(static_cast<zt_wchar>(0xD800 + ((c - 0x10000) >> 10)));
-      out.push_back(static_cast<zt_wchar>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    if (u.c >= 0x10000) {
+      out.push_back(static_cast<zt_wchar>(0xD800 + ((u.c - 0x10000) >> 10)));
+      out.push_back(static_cast<zt_wchar>(0xDC00 + ((u.c - 0x10000) & 0x3FF)));
     } else {
-      out.push_back(static_cast<zt_wchar>(c));
+      out.push_back(static_cast<zt_wchar>(u.c));
     }
-    i += len;
+    i += u.len;
   }
   return out;
 }

@@ -37,7 +37,8 @@ static_assert(!reads_as_utf8("\xC3") && !reads_as_utf8("\xC3\xB1\xE9") &&
 
 // The literal's table is the library's: each byte of the code page is the
 // byte of the unit the library widens it to, and a unit that no byte
-// widens to has none (the library narrows it to '?').
+// widens to has none (which the library narrows to '?' here; Windows's
+// conversion gives a best fit for some).
 TEST_F(PropietariosAnsi, TheLiteralsTableIsTheLibrarysCodePage) {
   std::set<char32_t> con_byte;
   for (int b = 1; b < 256; ++b) {
@@ -50,10 +51,12 @@ TEST_F(PropietariosAnsi, TheLiteralsTableIsTheLibrarysCodePage) {
   for (char32_t u = 1; u <= 0x10FFFF; ++u) {
     if (con_byte.count(u)) continue;
     ASSERT_EQ(zetostr::detail::windows_1252_byte(u), -1) << static_cast<uint32_t>(u);
+#if !defined(_WIN32)
     if (u < 0xD800 || (u > 0xDFFF && u <= 0xFFFF)) {
       const zt_wchar unidad = static_cast<zt_wchar>(u);
       ASSERT_EQ(zetostr::narrow(zetostr::wide_view(&unidad, 1)), "?") << static_cast<uint32_t>(u);
     }
+#endif
   }
   expect_no_reports();
 }
