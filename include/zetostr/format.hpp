@@ -197,10 +197,11 @@ constexpr bool fits(const Ch *f, const unsigned *meets, size_t n) {
   return !f || text_fits(f, meets, n);
 }
 
-// Whether `formato` fits arguments of types A...: of a literal array, which
-// is never null (an address that the compiler need not compare with null,
-// which under -fno-delete-null-pointer-checks it cannot do at compile time
-// for an _ansi literal's constant), and of any format.
+// Whether `formato` fits arguments of types A...: format_text_fits for a
+// literal array, never null, whose address is not compared with null (under
+// -fno-delete-null-pointer-checks, as the sanitizers build, the compiler
+// cannot make that comparison at compile time for an _ansi literal's
+// constant); format_fits for any format, null included.
 template <class Ch, class... A>
 constexpr bool format_text_fits(const Ch *formato) {
   const unsigned kinds[sizeof...(A) + 1] = {meets<A>()..., 0u};
