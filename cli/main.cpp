@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "cli/declarations.h"
 #include "cli/filter.h"
+#include "cli/search.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -35,6 +36,8 @@ void usage(std::ostream &out) {
          "                                    joined by '|', and in each value \\ written\n"
          "                                    \\\\, a line feed \\n and a tab \\t\n"
          "       zetostr --list [PATTERN]     list the entries and their signatures\n"
+         "       zetostr --search WORD...     list the entries whose descriptions say\n"
+         "                                    every WORD (split, uppercase, hex...)\n"
          "       zetostr --help [ENTRY]       show this help, or an entry's header,\n"
          "                                    declaration, comment and arguments\n"
          "       zetostr --version            show the version\n"
@@ -51,8 +54,8 @@ void usage(std::ostream &out) {
          "Exit status:\n"
          "  0  success\n"
          "  1  the entry made a report (its results are still printed), a line of\n"
-         "     --each did not fit or made a report, --list matched nothing, or the\n"
-         "     output could not be written\n"
+         "     --each did not fit or made a report, --list or --search matched\n"
+         "     nothing, or the output could not be written\n"
          "  2  usage error: unknown option or entry, arguments that do not fit\n"
          "  3  the memory service refused a request (the message names it)\n"
          "\n"
@@ -149,6 +152,33 @@ int list(const std::vector<std::string> &args) {
   return kOk;
 }
 
+// Lists the entries whose descriptions hold every word of `args`, each
+// with the first sentence of its comment.
+int search(const std::vector<std::string> &args) {
+  using namespace zt::cli;
+  if (args.empty()) return usage_error("--search takes at least one WORD");
+  const std::vector<const Declaration *> found = zt::cli::search(args);
+  for (const Declaration *d : found) {
+    // One line an entry, within 100 columns where the name leaves a brief
+    // 20 of them: the brief cut at a word.
+    std::string brief = brief_of(*d);
+    const size_t used = std::strlen(d->name) + 2;
+    const size_t room = used + 20 < 100 ? 100 - used : 20;
+    if (brief.size() > room) {
+      const size_t cut = brief.rfind(' ', room - 3);
+      brief = brief.substr(0, cut == std::string::npos ? room - 3 : cut) + "...";
+    }
+    std::cout << d->name << "  " << brief << '\n';
+  }
+  if (found.empty()) {
+    std::string words;
+    for (const std::string &a : args) words += (words.empty() ? "" : " ") + a;
+    std::cerr << "zetostr: no entry's description says '" << words << "'\n";
+    return kFailed;
+  }
+  return kOk;
+}
+
 // An entry's arguments as given: the first "--" is taken out, and the
 // arguments after it are texts whatever they read.
 struct Given {
@@ -167,8 +197,17 @@ Given given(const std::vector<std::string> &args) {
 
 const zt::cli::Entry *entry_named(const std::string &name) {
   const zt::cli::Entry *entry = zt::cli::find_entry(name);
-  if (!entry) usage_error("unknown entry '" + name + "' (see zetostr --list)");
-  return entry;
+  if (entry) return entry;
+  const std::vector<std::string> nearest = zt::cli::nearest_names(name);
+  std::string hint = "see zetostr --list";
+  if (!nearest.empty()) {
+    hint = "did you mean " + nearest[0];
+    for (size_t i = 1; i < nearest.size(); ++i)
+      hint += (i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+    hint += "?";
+  }
+  usage_error("unknown entry '" + name + "' (" + hint + ")");
+  return nullptr;
 }
 
 int run(const std::string &name, const std::vector<std::string> &args) {
@@ -204,6 +243,7 @@ int dispatch(const std::string &first, const std::vector<std::string> &rest) {
     return kOk;
   }
   if (first == "--list") return list(rest);
+  if (first == "--search") return search(rest);
   if (first == "--each") {
     if (rest.empty()) return usage_error("--each is followed by an ENTRY");
     const zt::cli::Entry *entry = entry_named(rest[0]);

@@ -1,6 +1,7 @@
 // The front end: arguments parsed by signature, results and caller-held
 // values printed, usage errors caught before any call.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -332,12 +333,20 @@ TEST(FrontEndOptions, HelpOfAnEntryGivesItsDeclarationAndArguments) {
             "#include <zetostr.h>\n"
             "char *cad_subcadena(const char *texto, char separador, uint32_t num);\n"
             "\n"
-            "Field number `num` (from 0) of `texto`, fields separated by `separador`,\n"
-            "without its separator: two separators in a row, or one at the start or\n"
-            "the end, give an empty field. Past the last field, \"num == 0\" is\n"
-            "reported and the result is a copy of the last field. A zero `separador`\n"
-            "separates nothing: the whole text is field 0. A null `texto` is reported\n"
-            "(\"(texto) != NULL\") and gives null.\n"
+            "Field number `num` (from 0) of `texto`, fields separated by `separador`.\n"
+            "\n"
+            "The field comes without its separator: two separators in a row, or one at\n"
+            "the start or the end, give an empty field. A zero `separador` separates\n"
+            "nothing: the whole text is field 0.\n"
+            "texto: the text, not changed; null is reported.\n"
+            "separador: the separator character.\n"
+            "num: the field's number, from 0.\n"
+            "Returns: the field, the caller's (zetostr_destruye releases it); past the\n"
+            "  last field, a copy of the last field; null for a null `texto`.\n"
+            "Reports:\n"
+            "- \"(texto) != NULL\" for a null `texto`.\n"
+            "- \"num == 0\" for a field past the last.\n"
+            "See: widestr_nousar_subcadena.\n"
             "\n"
             "zetostr cad_subcadena texto separador num\n"
             "  texto (s)      byte text; --null for null\n"
@@ -579,6 +588,192 @@ TEST(FrontEndOptions, UsageErrorsGoToStderrWithStatusTwo) {
                 .err.find("unknown entry 'no_such_entry'"),
             std::string::npos);
 }
+
+// The first word of each line of `out`.
+std::vector<std::string> first_words(const std::string &out) {
+  std::vector<std::string> names;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    names.push_back(line.substr(0, line.find(' ')));
+  return names;
+}
+
+bool holds(const std::vector<std::string> &names, const std::string &name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// --search WORD...: the entries whose descriptions say every word, as a user
+// would type it, each with its comment's first sentence; the byte entry a
+// word names most closely comes first.
+TEST(FrontEndOptions, SearchFindsEntriesByTheirDescriptions) {
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<const char *> found;    // among the results
+    std::vector<const char *> missing;  // not among them
+  };
+  const Case cases[] = {
+      {{"split"},
+       {"zetostr_lista_de_subcadenas", "cad_lista_de_subcadenas",
+        "widestr_fun_lista_de_subcadenas_un_separador"},
+       {"cad_copia_cadena", "cad_subcadena_inicial"}},
+      {{"Uppercase"},
+       {"cad_convertir_a_mayusculas", "widestr_fun_convertir_a_mayusculas"},
+       {"cad_atoi"}},
+      {{"replace", "every"},
+       {"cad_reemplaza_todas_cadenas", "widestr_nousar_reemplaza_todas_cadenas"},
+       {"cad_reemplaza_texto"}},
+      {{"length"}, {"cad_longitud_cadena", "widestr_fun_longitud"}, {"cad_atof"}},
+      {{"decode", "base64"},
+       {"zetostrhex_nousar_cadena_Base64_a_buffer"},
+       {"zetostrhex_nousar_buffer_a_cadena_Base64", "zetostrhex_nousar_cadena_hex_a_buffer"}},
+      {{"trim"}, {"RTrim", "cad_LTrim", "widestr_fun_RTrim_cadena"}, {"cad_concatena"}},
+      {{"hex"}, {"zetostrhex_nousar_buffer_a_cadena_hexadecimal"}, {"cad_atoi"}},
+  };
+  for (const Case &k : cases) {
+    std::vector<std::string> args{"--search"};
+    args.insert(args.end(), k.words.begin(), k.words.end());
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args);
+    EXPECT_EQ(r.status, 0) << k.words[0];
+    EXPECT_EQ(r.err, "") << k.words[0];
+    const std::vector<std::string> names = first_words(r.out);
+    for (const char *name : k.found) EXPECT_TRUE(holds(names, name)) << k.words[0] << ": " << name;
+    for (const char *name : k.missing)
+      EXPECT_FALSE(holds(names, name)) << k.words[0] << ": " << name;
+  }
+
+  // Each line is an entry and its brief, the byte splitters first.
+  const Streams split = run_program_apart(ZT_ZETOSTR_CMD, {"--search", "split"});
+  EXPECT_EQ(
+      split.out.rfind("zetostr_lista_de_subcadenas  Splits `texto` at the separator string", 0), 0u)
+      << split.out;
+  EXPECT_NE(split.out.find("\ncad_lista_de_subcadenas  Splits `texto` at the one-character"),
+            std::string::npos);
+
+  const Streams none = run_program_apart(ZT_ZETOSTR_CMD, {"--search", "split", "zebra"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "zetostr: no entry's description says 'split zebra'\n");
+  const Streams bare = run_program_apart(ZT_ZETOSTR_CMD, {"--search"});
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.err.rfind("zetostr: --search takes at least one WORD\n", 0), 0u) << bare.err;
+}
+
+// A name that is no entry's: the error names the nearest entries, when a
+// name is near enough to be what was meant, in running an entry and in
+// asking for its help alike.
+TEST(FrontEndOptions, AMisspeltEntryGetsTheNearestNames) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"cad_copia_cadna", "(did you mean cad_copia_cadena?)"},
+      {"RTRIM", "(did you mean RTrim?)"},
+      {"cad_atoi6", "(did you mean cad_atoi, cad_atoi64 or cad_atof?)"},
+      {"widestr_fun_longitd", "(did you mean widestr_fun_longitud?)"},
+      {"qqqqqqqq", "(see zetostr --list)"},
+  };
+  for (const auto &[name, hint] : cases) {
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{name, "a"}, std::vector<std::string>{"--help", name}}) {
+      const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args);
+      EXPECT_EQ(r.status, 2) << name;
+      EXPECT_EQ(r.out, "") << name;
+      EXPECT_EQ(r.err, std::string("zetostr: unknown entry '") + name + "' " + hint +
+                           "\nTry 'zetostr --help' for more information.\n")
+          << name;
+    }
+  }
+}
+
+#if defined(ZT_MAN_PAGE)
+// `text` with the escapes of the manual page's literal blocks read back.
+std::string unroff(std::string text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      const char next = text[++i];
+      if (next == 'e') out += '\\';
+      if (next == '-') out += '-';
+      continue;  // "\&" stands for nothing
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// The literal block of the manual page right after the line `title`.
+std::string block_after(const std::string &page, const std::string &title) {
+  const size_t at = page.find("\n" + title + "\n.nf\n");
+  if (at == std::string::npos) return "(no " + title + ")";
+  const size_t start = at + ("\n" + title + "\n.nf\n").size();
+  return unroff(page.substr(start, page.find("\n.fi\n", start) + 1 - start));
+}
+
+// The manual page says what --help says: the usage and the tables of the
+// help, and each entry's help in a section of its own, in the order of
+// --list, its backslashes and minus signs escaped.
+TEST(FrontEndOptions, TheManualPageIsTheHelpInRoff) {
+  std::ifstream file(ZT_MAN_PAGE);
+  std::stringstream read;
+  read << file.rdbuf();
+  const std::string page = read.str();
+  EXPECT_EQ(page.rfind("'\\\" -*- coding: utf-8 -*-\n.TH ZETOSTR 1 \"\" \"zetostr " +
+                           std::string(ZT_VERSION) + "\"",
+                       0),
+            0u)
+      << page.substr(0, 200);
+
+  const std::string help = run_program_apart(ZT_ZETOSTR_CMD, {"--help"}).out;
+  const size_t exit_status = help.find("Exit status:\n");
+  ASSERT_NE(exit_status, std::string::npos);
+  const size_t table = exit_status + std::strlen("Exit status:\n");
+  EXPECT_EQ(block_after(page, ".SH \"EXIT STATUS\""),
+            help.substr(table, help.find("\n\n", table) + 1 - table));
+  EXPECT_NE(page.find("\n.SH SYNOPSIS\n.nf\nzetostr ENTRY ARG...  "), std::string::npos);
+  EXPECT_NE(page.find("\nzetostr \\-\\-search WORD...  "), std::string::npos);
+
+  // Every entry once, in order, with its help as it stands.
+  size_t from = 0;
+  for (const std::string &name : first_words(run_program_apart(ZT_ZETOSTR_CMD, {"--list"}).out)) {
+    const size_t at = page.find("\n.SS " + name + "\n", from);
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at != std::string::npos) from = at + 1;
+  }
+  for (const char *entry : {"cad_concatena_caracter", "widestr_fun_subcadena", "nousar_formatea"})
+    EXPECT_EQ(block_after(page, std::string(".SS ") + entry),
+              run_program_apart(ZT_ZETOSTR_CMD, {"--help", entry}).out)
+        << entry;
+}
+#endif
+
+#if defined(ZT_COMPLETION)
+// The bash completion offers the options and the entry names where an
+// entry may stand, and nothing for an entry's own arguments.
+TEST(FrontEndOptions, BashCompletesTheEntryNames) {
+  struct Case {
+    std::vector<std::string> words;  // after the command, the last being completed
+    const char *offered;
+  };
+  const Case cases[] = {
+      {{"--he"}, "--help\n"},
+      {{"cad_copia_ca"}, "cad_copia_cadena\ncad_copia_cadena_opcional\n"},
+      {{"--help", "widestr_fun_lon"}, "widestr_fun_longitud\n"},
+      {{"--each", "cad_atoi6"}, "cad_atoi64\n"},
+      {{"--", "RTr"}, "RTrim\n"},
+      {{"cad_copia_cadena", "cad_"}, ""},
+      {{"--list", "cad_"}, ""},
+      {{"--help", "RTrim", "cad_"}, ""},
+  };
+  const std::string script =
+      "source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _zetostr;"
+      " [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\\n' \"${COMPREPLY[@]}\"";
+  for (const Case &k : cases) {
+    std::vector<std::string> args{"-c", script, "bash", ZT_COMPLETION, ZT_ZETOSTR_CMD};
+    args.insert(args.end(), k.words.begin(), k.words.end());
+    const Streams r = run_program_apart("bash", args);
+    EXPECT_EQ(r.status, 0) << k.words.back() << ": " << r.err;
+    EXPECT_EQ(r.out, k.offered) << k.words.back();
+    EXPECT_EQ(r.err, "") << k.words.back();
+  }
+}
+#endif
 
 TEST(FrontEndOptions, OutputThatCannotBeWrittenFails) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";

@@ -251,8 +251,10 @@ auto pass(const T &v) noexcept {
 // checked against its arguments at each call.
 template <class Ch>
 struct RuntimeFormat {
-  const Ch *formato;
+  const Ch *formato;  // the format's text, or null
 };
+// A format held in a variable or an owner, for format(): checked against
+// its arguments when it is called.
 inline RuntimeFormat<char> runtime_format(Arg formato) { return {formato.get()}; }
 inline RuntimeFormat<zt_wchar> runtime_format(WideArg formato) { return {formato.get()}; }
 
@@ -272,6 +274,9 @@ constexpr AnsiFormat ansi_format(const char *formato) noexcept { return {formato
 template <class Ch, class... A>
 class BasicFormat {
  public:
+  // A literal format: under C++20 checked as the program is compiled, a
+  // format that does not fit its arguments being a compile error; under
+  // C++17 checked at the call.
 #if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
   // A literal (a string literal, an _ansi literal).
   template <size_t N>
@@ -303,7 +308,9 @@ class BasicFormat {
   template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
   constexpr BasicFormat(AnsiFormat formato) noexcept : p_(formato.formato) {}
 #endif
+  // A format known at run time, checked at the call.
   constexpr BasicFormat(RuntimeFormat<Ch> formato) noexcept : p_(formato.formato) {}
+  // The format's text.
   constexpr const Ch *get() const noexcept { return p_; }
   // Whether the format is known to fit, or still to be checked.
   constexpr bool fits() const noexcept { return checked_ || detail::format_fits<Ch, A...>(p_); }
