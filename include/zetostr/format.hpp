@@ -262,8 +262,10 @@ inline RuntimeFormat<zt_wchar> runtime_format(WideArg formato) { return {formato
 // read as UTF-8 ("\xC3\xB1" is «Ã±» in Windows-1252): checked against its
 // arguments as any literal is, not for UTF-8.
 struct AnsiFormat {
-  const char *formato;
+  const char *formato;  // the format's text
 };
+// A literal byte format of the code page's bytes that only look like
+// UTF-8, for format(): ansi_format("\xC3\xB1 %d").
 constexpr AnsiFormat ansi_format(const char *formato) noexcept { return {formato}; }
 
 // The format of a call of format() with arguments of types A... A literal
@@ -275,10 +277,11 @@ template <class Ch, class... A>
 class BasicFormat {
  public:
   // A literal format: under C++20 checked as the program is compiled, a
-  // format that does not fit its arguments being a compile error; under
-  // C++17 checked at the call.
+  // format that does not fit its arguments, or a byte format that reads as
+  // UTF-8, being a compile error; under C++17 checked at the call, for its
+  // fit only.
 #if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
-  // A literal (a string literal, an _ansi literal).
+  // A literal array (a string literal, an _ansi literal).
   template <size_t N>
   consteval BasicFormat(const Ch (&formato)[N]) : p_(formato), checked_(true) {
     if constexpr (std::is_same_v<Ch, char>) {
@@ -299,12 +302,14 @@ class BasicFormat {
     }
     if (!detail::format_fits<Ch, A...>(p_)) detail::format_does_not_fit_its_arguments();
   }
+  // A byte format given through ansi_format: checked for its fit only.
   template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
   consteval BasicFormat(AnsiFormat formato) : p_(formato.formato), checked_(true) {
     if (!detail::format_fits<Ch, A...>(p_)) detail::format_does_not_fit_its_arguments();
   }
 #else
   constexpr BasicFormat(const Ch *formato) noexcept : p_(formato) {}
+  // A byte format given through ansi_format: checked for its fit only.
   template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
   constexpr BasicFormat(AnsiFormat formato) noexcept : p_(formato.formato) {}
 #endif
