@@ -284,23 +284,16 @@ class BasicFormat {
   // A literal array (a string literal, an _ansi literal).
   template <size_t N>
   consteval BasicFormat(const Ch (&formato)[N]) : p_(formato), checked_(true) {
-    if constexpr (std::is_same_v<Ch, char>) {
-      if (detail::reads_as_utf8(formato, detail::length_of(formato)))
-        detail::format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format();
-    }
-    if (!detail::format_text_fits<Ch, A...>(formato)) detail::format_does_not_fit_its_arguments();
+    check_literal(formato);
   }
   // A constant pointer (a constexpr variable, nullptr), checked as a
-  // literal is; an array goes to the constructor above.
+  // literal is; an array goes to the constructor above. A null format
+  // reads none (the entry reports it).
   template <class P, std::enable_if_t<std::is_convertible_v<P, const Ch *> &&
                                           !std::is_array_v<std::remove_reference_t<P>>,
                                       int> = 0>
   consteval BasicFormat(P &&formato) : p_(formato), checked_(true) {
-    if constexpr (std::is_same_v<Ch, char>) {
-      if (p_ && detail::reads_as_utf8(p_, detail::length_of(p_)))
-        detail::format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format();
-    }
-    if (!detail::format_fits<Ch, A...>(p_)) detail::format_does_not_fit_its_arguments();
+    if (p_) check_literal(p_);
   }
   // A byte format given through ansi_format: checked for its fit only.
   template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
@@ -321,6 +314,18 @@ class BasicFormat {
   constexpr bool fits() const noexcept { return checked_ || detail::format_fits<Ch, A...>(p_); }
 
  private:
+#if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
+  // The compile-time check of a literal format, not null: a byte format
+  // must not read as UTF-8, and every format must fit its arguments.
+  static consteval void check_literal(const Ch *formato) {
+    if constexpr (std::is_same_v<Ch, char>) {
+      if (detail::reads_as_utf8(formato, detail::length_of(formato)))
+        detail::format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format();
+    }
+    if (!detail::format_text_fits<Ch, A...>(formato)) detail::format_does_not_fit_its_arguments();
+  }
+#endif
+
   const Ch *p_;
   bool checked_ = false;
 };

@@ -65,6 +65,11 @@ TEST_F(PropietariosFormato, AFittingFormatGivesTheEntrysText) {
             "a|b");
   EXPECT_EQ(zetostr::format(ZT_W("%ws|%wc|%hs|%ls"), ZT_W("x"), ZT_W('y'), "z", ZT_W("w")),
             ZT_W("x|y|z|w"));
+  // A format in a constant pointer is checked as a literal is.
+  static constexpr const char *kFormato = "%s=%d";
+  static constexpr const zt_wchar *kAncho = ZT_W("%s=%d");
+  EXPECT_EQ(zetostr::format(kFormato, "a", 1), "a=1");
+  EXPECT_EQ(zetostr::format(kAncho, ZT_W("b"), 2), ZT_W("b=2"));
   // The entry itself, called with a fitting literal format, passes its
   // compiler check clean (this file is built with -Wformat=2 -Werror).
   EXPECT_EQ(zetostr::String(nousar_formatea("%s-%d-%u", "ab", 7, 4u)), "ab-7-4");
