@@ -24,7 +24,7 @@ foreach(servicio ztassert zetomem zetostandarc zetomsgs textomsg)
 endforeach()
 file(GLOB headers RELATIVE ${SOURCE}/include ${SOURCE}/include/*.h ${SOURCE}/include/*.hpp
      ${SOURCE}/include/zetostr/*.hpp)
-foreach(header ${headers} zetostr_tipos.h)
+foreach(header ${headers} zetostr_tipos.h zetostr_utf8.hpp)
   list(APPEND needed include/zetostr/${header})
 endforeach()
 foreach(file ${needed})

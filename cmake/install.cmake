@@ -43,12 +43,14 @@ if(WIN32)
 endif()
 
 # Every header of include/ (new families add theirs there), the shared
-# types and the services' headers, flat in one folder: the headers include
-# one another by their bare names. The C++ layer's parts keep their
-# zetostr/ folder under it, as zetostr.hpp names them.
+# types, the UTF-8 reading the C++ layer shares and the services' headers,
+# flat in one folder: the headers include one another by their bare names.
+# The C++ layer's parts keep their zetostr/ folder under it, as zetostr.hpp
+# names them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${ZT_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
-install(FILES ${PROJECT_SOURCE_DIR}/base/types/zetostr_tipos.h DESTINATION ${ZT_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/base/types/zetostr_tipos.h ${PROJECT_SOURCE_DIR}/base/text/zetostr_utf8.hpp
+  DESTINATION ${ZT_INSTALL_INCLUDEDIR})
 foreach(servicio IN LISTS ZT_SERVICES)
   install(FILES ${PROJECT_SOURCE_DIR}/services/${servicio}/${servicio}.h
     DESTINATION ${ZT_INSTALL_INCLUDEDIR})

@@ -36,15 +36,16 @@
 // from_utf8 / wide_from_utf8 bring UTF-8 in, to_utf8 and operator<< take it
 // out, widen / narrow cross the widths. A character the code page lacks
 // becomes what the system's conversion gives, as the formatting entries'
-// %S does; malformed UTF-8 gives U+FFFD for each byte that does not start a
-// well-formed sequence. A zero character ends a text given to the library.
-// Under C++20 a literal written in a UTF-8 source comes in as "café"_ansi
-// (using namespace zetostr::literals), a constant of the code page's bytes
-// ("caf\xE9"), where a character the page lacks does not compile. A byte
-// format of format() that reads as UTF-8 ("Año %d" in a UTF-8 source) does
-// not compile either: write it "Año %d"_ansi, and pass bytes of the code
-// page that only look like UTF-8 as ansi_format("\xC3\xB1 %d"). The other
-// functions take any bytes.
+// %S does; one beyond the BMP that from_utf8 reads is one '?', as through
+// the front end. Malformed UTF-8 gives U+FFFD for each byte that does not
+// start a well-formed sequence. A zero character ends a text given to the
+// library. Under C++20 a literal written in a UTF-8 source comes in as
+// "café"_ansi (using namespace zetostr::literals), a constant of the code
+// page's bytes ("caf\xE9"), where a character the page lacks does not
+// compile. A byte format of format() that reads as UTF-8 ("Año %d" in a
+// UTF-8 source) does not compile either: write it "Año %d"_ansi, and pass
+// bytes of the code page that only look like UTF-8 as
+// ansi_format("\xC3\xB1 %d"). The other functions take any bytes.
 //
 // Functions. Each calls one C entry (the widestr_fun_ twin for wide
 // strings) with the same arguments and returns its result in an owner, so

@@ -1,44 +1,17 @@
 // zetostr/ansi.hpp: byte texts written in a UTF-8 source as the code
-// page's bytes: the "..."_ansi literal (C++20), and the reading of UTF-8
-// that it and the format's check share. Part of zetostr.hpp.
+// page's bytes: the "..."_ansi literal (C++20), and what it and the
+// format's check read of a literal, through the UTF-8 reading of
+// zetostr_utf8.hpp. Part of zetostr.hpp.
 #ifndef ZETOSTR_ANSI_HPP
 #define ZETOSTR_ANSI_HPP
 
 #include <cstddef>
 
+#include "zetostr_utf8.hpp"
+
 namespace zetostr {
 
 namespace detail {
-
-// One character read from UTF-8: its code point and its length in bytes,
-// 0 for a byte that starts no well-formed sequence (a stray continuation,
-// a lead without its continuations, an overlong form, a surrogate, a value
-// past U+10FFFF), as from_utf8 reads it.
-struct Utf8Char {
-  char32_t c;
-  size_t len;
-};
-
-constexpr Utf8Char utf8_char_at(const char *s, size_t n, size_t i) {
-  const unsigned lead = static_cast<unsigned char>(s[i]);
-  const size_t len = lead < 0x80   ? 1
-                     : lead < 0xC2 ? 0
-                     : lead < 0xE0 ? 2
-                     : lead < 0xF0 ? 3
-                     : lead < 0xF5 ? 4
-                                   : 0;
-  if (len == 0 || len > n - i) return {0, 0};
-  char32_t c = len == 1 ? lead : lead & (0x7Fu >> len);
-  for (size_t k = 1; k < len; ++k) {
-    const unsigned b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return {0, 0};
-    c = (c << 6) | (b & 0x3F);
-  }
-  if ((len == 3 && c < 0x800) || (len == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
-      (c >= 0xD800 && c <= 0xDFFF))
-    return {0, 0};
-  return {c, len};
-}
 
 // Whether the `n` bytes at `s` hold bytes past ASCII and every one of them
 // belongs to a well-formed UTF-8 sequence: what a UTF-8 source makes of a
@@ -47,7 +20,7 @@ constexpr Utf8Char utf8_char_at(const char *s, size_t n, size_t i) {
 constexpr bool reads_as_utf8(const char *s, size_t n) {
   bool past_ascii = false;
   for (size_t i = 0; i < n;) {
-    const Utf8Char u = utf8_char_at(s, n, i);
+    const utf8::Char u = utf8::char_at(s, n, i);
     if (u.len == 0) return false;
     past_ascii = past_ascii || u.len > 1;
     i += u.len;
@@ -120,7 +93,7 @@ struct AnsiScan {
 constexpr AnsiScan scan_for_ansi(const char *s, size_t n) {
   AnsiScan r;
   for (size_t i = 0; i < n; ++r.count) {
-    const Utf8Char u = utf8_char_at(s, n, i);
+    const utf8::Char u = utf8::char_at(s, n, i);
     if (u.len == 0) {
       r.utf8 = false;
       return r;
@@ -151,7 +124,7 @@ constexpr AnsiBytes<M> ansi_bytes_of(const char *s, size_t n) {
   AnsiBytes<M> r;
   size_t j = 0;
   for (size_t i = 0; i < n; ++j) {
-    const Utf8Char u = utf8_char_at(s, n, i);
+    const utf8::Char u = utf8::char_at(s, n, i);
     if (u.len == 0) break;  // refused: not UTF-8
     r.bytes[j] = static_cast<char>(windows_1252_byte(u.c));
     i += u.len;
