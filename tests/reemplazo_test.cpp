@@ -265,7 +265,7 @@ TEST_F(Reemplazo, ReplaceFirstFromOutsideTheStringIsRefused) {
   });
   check_replace_first_outside<zt_wchar>([this] {
     expect_reports({caller_report("comienzo + num_caracteres <= len1", kShared, kWidestr,
-                                  line_of(kWideSrc, "zt_wchar *widestr_fun_reemplaza_texto("))});
+                                  forwarder_line(kWideSrc, "widestr_fun_reemplaza_texto"))});
   });
 }
 
