@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "bench.h"
+#include "simd.h"
 #include "zetomem.h"
 
 // The C library's headers above say whether it is glibc.
@@ -150,6 +153,13 @@ int main(int argc, char **argv) {
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, -1);
 #endif
+  // Beside the times, what they were taken on: a recorded baseline names
+  // the vector level and core count it was made with.
+  static const char *const kLevelNames[] = {"scalar", "ssse3", "avx2", "avx512", "avx512vbmi"};
+  static_assert(std::size(kLevelNames) == zt::simd::kLevels);
+  benchmark::AddCustomContext("zt_vector_level",
+                              kLevelNames[static_cast<int>(zt::simd::best())]);
+  benchmark::AddCustomContext("zt_cores", std::to_string(std::thread::hardware_concurrency()));
   int n = static_cast<int>(args.size());
   args.push_back(nullptr);
   benchmark::Initialize(&n, args.data());
