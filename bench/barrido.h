@@ -268,8 +268,12 @@ inline In<char> base64(size_t n) {
   }
   return {t, b};
 }
-// A text and room for its copy.
-inline In<char> copy_target(size_t n) { return {words(n), "", std::string(n, ' ')}; }
+// A text and room for its copy, a page more than the text: the copy goes
+// half a page away from the text's own place in a page (see
+// zt::bench::apart).
+inline In<char> copy_target(size_t n) {
+  return {words(n), "", std::string(n + zt::bench::kPageBytes, ' ')};
+}
 // Bytes, and room for their hexadecimal text.
 inline In<char> bytes(size_t n) {
   In<char> in{words(n / 2)};

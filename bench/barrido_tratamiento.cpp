@@ -252,7 +252,10 @@ int registered = [] {
   // row of the table), at every size a row runs at.
   row<char>(
       "memoria_referencia_copia", {62, 999, 4096, 65535, 65536, 1 << 20, 1 << 24}, copy_target,
-      P::Read, [](In<char> &in) { return std::memcpy(in.q.data(), in.t.data(), in.t.size()); },
+      P::Read,
+      [](In<char> &in) {
+        return std::memcpy(zt::bench::apart(in.q.data(), in.t.data()), in.t.data(), in.t.size());
+      },
       ZT_PEER { return std::strlen(in.t.c_str()); }, "-");
   return 0;
 }();

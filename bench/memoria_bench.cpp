@@ -37,9 +37,10 @@ ZT_CASE(
     "memoria_referencia_copia", (std::vector<int64_t>{16, 4096, 64 * 1024, kMiB, 16 * kMiB}),
     [](benchmark::State &state) {
       const std::string texto(static_cast<size_t>(state.range(0)), 'a');
-      std::string destino(texto.size(), ' ');
+      std::string destino(texto.size() + zt::bench::kPageBytes, ' ');
+      char *copia = zt::bench::apart(destino.data(), texto.data());
       for (auto _ : state) {
-        std::memcpy(destino.data(), texto.data(), texto.size());
+        std::memcpy(copia, texto.data(), texto.size());
         benchmark::ClobberMemory();
       }
     },

@@ -19,7 +19,9 @@ row's best time of ours and of the peer, with the memcpy and strlen of the
 row's size in the same run, and the processor's vector level and core
 count. --compare FILE prints, instead of the table, every row slower than
 its recorded time by more than 1.3x once scaled by memcpy at the row's own
-size (now against then), and exits 1 when it names any."""
+size (now against then), unless by less than the timer can tell (50 ns),
+and exits 1 when it names any; --named OUT after it writes their cases into
+OUT, one a line."""
 import json
 import statistics
 import sys
@@ -29,8 +31,11 @@ REFERENCE = 'memoria_referencia'  # prefix of the memory hierarchy's own figures
 # memcpy (ours) and strlen (the peer) at the sizes the rows run at: the scale
 # of a recorded baseline.
 SCALE = 'memoria_referencia_copia'
-# How much slower than its recorded time, scaled, a row may run.
+# How much slower than its recorded time, scaled, a row may run; and a
+# difference too small to tell from the timer's own (each call of the sweep
+# is timed alone, between two reads of the clock).
 TOLERANCE = 1.3
+UNSEEN_NS = 50
 
 
 def read_goals(path):
@@ -224,10 +229,12 @@ def record(path, kind, paths):
     print(f'\n{len(rows)} row(s) recorded into {path}')
 
 
-def compare(path, kind, paths):
+def compare(path, kind, paths, named_path=None):
     """Names every row of this run slower than its recorded time by more
-    than TOLERANCE, once the recorded time is scaled by memcpy at the row's
-    size now against then. Returns 1 when it names any."""
+    than TOLERANCE (and by more than UNSEEN_NS), once the recorded time is
+    scaled by memcpy at the row's size now against then; writes their
+    cases, one a line, into `named_path` if given. Returns 1 when it names
+    any."""
     with open(path) as f:
         baseline = json.load(f)
     recorded = baseline.get(kind, {})
@@ -237,20 +244,25 @@ def compare(path, kind, paths):
     if then and now and then != now:
         print('(another machine: the times compare only through the scale of memcpy)')
     header = ('row', 'size', 'recorded', 'now', 'memcpy then -> now', 'scaled')
-    slower, unrecorded, compared = [], [], 0
+    slower, unrecorded, compared, named = [], [], 0, []
     for (case, size), figures in best_rows(paths).items():
         old = recorded.get(case, {}).get(str(size))
         if old is None:
             unrecorded.append(f'{case} {size_text(size)}')
             continue
         compared += 1
-        scale = figures['memcpy'] / old['memcpy']
-        factor = figures['ours'] / (old['ours'] * scale)
-        if factor > TOLERANCE:
+        expected = old['ours'] * figures['memcpy'] / old['memcpy']
+        factor = figures['ours'] / expected
+        if factor > TOLERANCE and figures['ours'] - expected > UNSEEN_NS:
+            if case not in named:
+                named.append(case)
             slower.append((case, size_text(size), time_text(old['ours']),
                            time_text(figures['ours']),
                            f'{time_text(old["memcpy"])} -> {time_text(figures["memcpy"])}',
                            f'{factor:.2f}x'))
+    if named_path:
+        with open(named_path, 'w') as f:
+            f.writelines(case + '\n' for case in named)
     if slower:
         print()
         print_rows([header] + slower)
@@ -259,7 +271,8 @@ def compare(path, kind, paths):
     print(f'\n{len(slower)} of {compared} row(s) slower than recorded by more than '
           f'{TOLERANCE:g}x (scaled by memcpy at each row\'s size)' if slower else
           f'\nno row of {compared} slower than recorded by more than {TOLERANCE:g}x '
-          '(scaled by memcpy at each row\'s size)')
+          f'(scaled by memcpy at each row\'s size; differences under {UNSEEN_NS} ns are '
+          'the timer\'s)')
     return 1 if slower else 0
 
 
@@ -328,13 +341,17 @@ def table(goals_path, paths):
 def main():
     args = sys.argv[1:]
     baseline = None
+    named_path = None
     if args[0] in ('--record', '--compare'):
         baseline = (args[0], args[1])
+        args = args[2:]
+    if args[0] == '--named':
+        named_path = args[1]
         args = args[2:]
     kind = 'sweep' if args[0] == '--sweep' else 'cases'
     results = args[1:2] if kind == 'sweep' else args[1:]
     if baseline and baseline[0] == '--compare':
-        return compare(baseline[1], kind, results)
+        return compare(baseline[1], kind, results, named_path)
     status = sweep(*args[1:3]) if kind == 'sweep' else table(args[0], results)
     if baseline:
         record(baseline[1], kind, results)
