@@ -230,7 +230,7 @@ Header *take_large(ThreadState &st, size_t body) {
 // Whether a released large block was kept, the oldest ones given back to
 // make room for it; if not, it is the system's to take back.
 bool put_large(ThreadState &st, Header *h) {
-  if (!kKeepLarge) return false;
+  if (!kKeepLarge || body_of(h->bytes) < kLargeBody) return false;
   const size_t body = system_size(h) - sizeof(Header);
   if (body < kLargeBody || body > kLargeHeld) return false;
   LargeReserve &r = st.large;
@@ -252,7 +252,8 @@ bool put_large(ThreadState &st, Header *h) {
 
 // A released block goes to the reserve of its size, or back to the system.
 void give_back(ThreadState &st, Header *h) {
-  if (!put_in_reserve(st, small_size(h->bytes), h) && !put_large(st, h)) std::free(h);
+  const int size = small_size(h->bytes);
+  if (!(size >= 0 ? put_in_reserve(st, size, h) : put_large(st, h))) std::free(h);
 }
 
 // The observer and its context change together under the mutex; an
