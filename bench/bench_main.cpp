@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench.h"
-#include "simd.h"
+#include "simd/simd.h"
 #include "zetomem.h"
 
 // The C library's headers above say whether it is glibc.
@@ -157,8 +157,7 @@ int main(int argc, char **argv) {
   // the vector level and core count it was made with.
   static const char *const kLevelNames[] = {"scalar", "ssse3", "avx2", "avx512", "avx512vbmi"};
   static_assert(std::size(kLevelNames) == zt::simd::kLevels);
-  benchmark::AddCustomContext("zt_vector_level",
-                              kLevelNames[static_cast<int>(zt::simd::best())]);
+  benchmark::AddCustomContext("zt_vector_level", kLevelNames[static_cast<int>(zt::simd::best())]);
   benchmark::AddCustomContext("zt_cores", std::to_string(std::thread::hardware_concurrency()));
   int n = static_cast<int>(args.size());
   args.push_back(nullptr);

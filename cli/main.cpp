@@ -1,23 +1,23 @@
 // zetostr ENTRY ARG...: runs one entry of the library by name and prints its
 // result; reports go to stderr through the internal-error service.
 //
-// The exit statuses are those of orden.h. Errors go to stderr.
+// The exit statuses are those of command.h. Errors go to stderr.
 #include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "declaraciones.h"
-#include "filtro.h"
-#include "llamada.h"
-#include "orden.h"
+#include "cli/call.h"
+#include "cli/command.h"
+#include "cli/declarations.h"
+#include "cli/filter.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
 
-#include "utf8.h"
+#include "text/utf8.h"
 #endif
 
 namespace {
@@ -30,7 +30,10 @@ using zt::cli::kUsage;
 void usage(std::ostream &out) {
   out << "usage: zetostr ENTRY ARG...         run one entry and print its result\n"
          "       zetostr --each ENTRY ARG...  run it once per line of stdin, each - argument\n"
-         "                                    being the line; one line of output a line\n"
+         "                                    being the line; one line of output a line:\n"
+         "                                    the values tab-separated, a list's entries\n"
+         "                                    joined by '|', and in each value \\ written\n"
+         "                                    \\\\, a line feed \\n and a tab \\t\n"
          "       zetostr --list [PATTERN]     list the entries and their signatures\n"
          "       zetostr --help [ENTRY]       show this help, or an entry's header,\n"
          "                                    declaration, comment and arguments\n"

@@ -20,7 +20,8 @@ set(needed bin/ZETOSTR.DLL bin/zetostr.exe lib/zetostr.lib lib/libZETOSTR.dll.a
 foreach(servicio ztassert zetomem zetostandarc zetomsgs textomsg)
   list(APPEND needed bin/${servicio}.dll lib/lib${servicio}.dll.a include/zetostr/${servicio}.h)
 endforeach()
-file(GLOB headers RELATIVE ${SOURCE}/include ${SOURCE}/include/*.h ${SOURCE}/include/*.hpp)
+file(GLOB headers RELATIVE ${SOURCE}/include ${SOURCE}/include/*.h ${SOURCE}/include/*.hpp
+     ${SOURCE}/include/zetostr/*.hpp)
 foreach(header ${headers} zetostr_tipos.h)
   list(APPEND needed include/zetostr/${header})
 endforeach()

@@ -4,7 +4,8 @@
 #   lib/libztassert.so ... libtextomsg.so   the five services, under the
 #                                           names the library opens them by
 #   include/zetostr/                        every public header, the
-#                                           services' included
+#                                           services' included; the C++
+#                                           layer's parts in its zetostr/
 #   bin/zetostr                             the front end
 #   lib/cmake/zetostr/                      find_package(zetostr CONFIG):
 #                                           zetostr::zetostr and the services
@@ -35,7 +36,8 @@ endif()
 
 # Every header of include/ (new families add theirs there), the shared
 # types and the services' headers, flat in one folder: the headers include
-# one another by their bare names.
+# one another by their bare names. The C++ layer's parts keep their
+# zetostr/ folder under it, as zetostr.hpp names them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${ZT_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
 install(FILES ${PROJECT_SOURCE_DIR}/base/types/zetostr_tipos.h DESTINATION ${ZT_INSTALL_INCLUDEDIR})

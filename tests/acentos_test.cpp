@@ -58,6 +58,10 @@ TEST(Acentos, RunsMapAsTheOneUnitMap) {
     }
   }
   simd::limit(simd::kWidest);
+#if defined(__x86_64__)
+  EXPECT_NE(accents::kernels(simd::Level::kSsse3).fold,
+            accents::kernels(simd::Level::kScalar).fold);
+#endif
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "declaraciones.h"
+#include "cli/call.h"
+#include "cli/declarations.h"
 #include "fixture.h"
-#include "llamada.h"
-#include "sistema.h"
+#include "process.h"
 
 namespace zt::test {
 namespace {
@@ -242,8 +242,8 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
       {"nousar_formatea", {"%s%2147483648d", "a"}, "(null)\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.args[0];
-  expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h"),
-                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/formato.h")});
+  expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h")});
   EXPECT_EQ(front_end("nousar_formatea", {"%d|%s", "1"}),
             "error: too few arguments for the format");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "1", "2"}),
@@ -461,6 +461,57 @@ TEST(FrontEndOptions, EachRunsTheEntryOncePerLine) {
   EXPECT_EQ(r.status, 0);
   std::error_code ignored;
   fs::remove(input, ignored);
+}
+
+// --each writes a value's backslash, line feed and tab as \\, \n and \t,
+// so that a value holding them keeps its line and its field; a single call
+// prints the value as it is.
+TEST(FrontEndOptions, EachEscapesWhatWouldSplitALineOrAField) {
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_each_escapes.txt";
+  struct Case {
+    const char *lines;
+    std::vector<std::string> args;
+    const char *out;
+  };
+  const Case cases[] = {
+      // The at sign becomes a line feed.
+      {"a@b\n\n@\n", {"tratatxt_convierte_espacio_y_salto_linea", "-"}, "a\\nb\n\n\\n\n"},
+      {"a@b\nc\n", {"tratatxt_convierte_espacio_y_salto_linea_u", "-"}, "a\\nb\nc\n"},
+      // A tab of a value is no field separator; a backslash is doubled, so
+      // that the text \n and a line feed read apart.
+      {"a\tb,c\n", {"cad_lista_de_subcadenas", "-", ","}, "2\ta\\tb|c\n"},
+      {"\\n\\\\\n", {"cad_copia_cadena", "-"}, "\\\\n\\\\\\\\\n"},
+      {"a\n", {"widestr_fun_concatena", "-", "\\\t"}, "a\\\\\\t\n"},
+      // Nothing else is escaped.
+      {"a\"b|c\x01'\n", {"cad_copia_cadena", "-"}, "a\"b|c\x01'\n"},
+  };
+  for (const Case &k : cases) {
+    std::ofstream(input, std::ios::binary) << k.lines;
+    std::vector<std::string> args = k.args;
+    args.insert(args.begin(), "--each");
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args, "", input.string());
+    EXPECT_EQ(r.status, 0) << k.lines;
+    EXPECT_EQ(r.out, k.out) << k.lines;
+    EXPECT_EQ(r.err, "") << k.lines;
+  }
+  // A fixed argument holding a line feed; not on Windows, where cmd.exe,
+  // which the tests run the command through, ends the command line at one.
+  if (!kWindows) {
+    std::ofstream(input, std::ios::binary) << "x\ny\n";
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--each", "cad_concatena", "-", "1\n2"},
+                                        "", input.string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "x1\\n2\ny1\\n2\n");
+    EXPECT_EQ(r.err, "");
+  }
+  std::error_code ignored;
+  fs::remove(input, ignored);
+
+  const Streams single =
+      run_program_apart(ZT_ZETOSTR_CMD, {"tratatxt_convierte_espacio_y_salto_linea", "a@b\\c\td"});
+  EXPECT_EQ(single.status, 0);
+  EXPECT_EQ(single.out, "a\nb\\c\td\n");
 }
 
 TEST(FrontEndOptions, ListGivesEveryEntryOrThoseThatMatch) {

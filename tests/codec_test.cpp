@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "codec.h"
-#include "simd.h"
+#include "codec/codec.h"
+#include "simd/simd.h"
 
 namespace zt::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "base/tsv.h"
-#include "idioma.h"
+#include "conversion_tables.h"
+#include "language.h"
 #include "widestr.h"
 #include "zetostr.h"
-#include "zetostr/conversion_tablas.h"
 
 namespace zt::test {
 namespace {

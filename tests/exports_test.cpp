@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "llamada.h"
-#include "sistema.h"
+#include "cli/call.h"
+#include "process.h"
 
 namespace {
 

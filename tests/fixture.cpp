@@ -4,8 +4,8 @@
 #include <map>
 #include <sstream>
 
-#include "llamada.h"
-#include "utf8.h"
+#include "cli/call.h"
+#include "text/utf8.h"
 #include "widestr.h"
 #include "zetostr.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "base/systems.h"
-#include "llamada.h"
-#include "wide.h"
+#include "cli/call.h"
+#include "platform/wide.h"
 #include "zetomem.h"
 #include "ztassert.h"
 

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kCopiafor = "copiafor (ZETOSTR.DLL)";
 const std::string kCopiaforu = "copiaforu (ZETOSTR.DLL)";
-const std::string kShared = "comun/formato.h";
+const std::string kShared = "comun/format.h";
 
 using Ops = std::vector<MemoryLog::Op>;
 using Formatea = ZtTest;

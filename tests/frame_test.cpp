@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
 #include "fixture.h"
+#include "frame/check.h"
 #include "widestr.h"
 #include "zetostr.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/tsv.h"
-#include "idioma.h"
+#include "language.h"
 #include "widestr.h"
 #include "zetostr.h"
 

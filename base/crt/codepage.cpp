@@ -1,7 +1,7 @@
 // Windows-1252 <-> UTF-16, one unit per byte, through the platform's ANSI
 // code page: the one table of the page, checked against the system's.
-#include "platform.h"
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
+#include "platform/platform.h"
 
 namespace zt::crt {
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
 
 namespace zt::crt {
 namespace {

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
 
 namespace zt::crt {
 namespace {

@@ -44,7 +44,6 @@
 #include <string>
 #include <vector>
 
-#include "simd.h"
 #include "zetostr_tipos.h"
 
 namespace zt::crt {
@@ -124,12 +123,9 @@ double wcstod(const zt_wchar *s, zt_wchar **end);
  * context is null, or when s and *context both are. */
 zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context);
 
-/* Scans of terminated text, by vectors where the processor has them. A
- * scan takes the widest vector form the processor has, up to the ceiling
- * set here (at first, the widest of all). The tests lower it to run every
- * form on one machine; it is to be changed while no other thread scans. */
-using Vectors = simd::Level;
-void limit_vectors(Vectors form);
+/* Scans of terminated text, by vectors where the processor has them: the
+ * widest vector form the processor has, up to the ceiling of base/simd
+ * (simd::limit). */
 size_t wcslen(const zt_wchar *s);
 /* Units of s before its terminator, at most n: s need not be terminated
  * within n units. */

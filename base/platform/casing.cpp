@@ -11,9 +11,9 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
-#include "internal.h"
-#include "platform.h"
-#include "wide.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+#include "platform/wide.h"
 
 namespace zt::platform {
 

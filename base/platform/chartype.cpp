@@ -1,7 +1,7 @@
 // The C runtime's wide character class iswalnum, by ICU's general categories.
 #include <unicode/uchar.h>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace zt::platform {
 

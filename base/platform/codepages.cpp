@@ -12,8 +12,8 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
-#include "internal.h"
-#include "platform.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
 
 namespace zt::platform {
 

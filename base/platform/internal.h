@@ -6,7 +6,7 @@
 
 #include <unicode/utypes.h>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace zt::platform::detail {
 

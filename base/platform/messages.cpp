@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "internal.h"
+#include "platform/internal.h"
 
 namespace zt::platform {
 namespace {

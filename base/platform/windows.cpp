@@ -3,7 +3,7 @@
 // zt_wchar is wchar_t here.
 // platform.h first: windows.h then defines the same error and flag names as
 // macros of the same values.
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The processor's instruction sets, read on first use, and the ceiling.
-#include "simd.h"
+#include "simd/simd.h"
 
 #include <algorithm>
 #include <atomic>

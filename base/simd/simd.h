@@ -24,6 +24,14 @@
 // mark too, unless they read nothing past the end.
 #define ZT_READS_PAST_END __attribute__((no_sanitize_address, no_sanitize("thread")))
 
+// The instruction sets of the vector kernels, as target attributes: a
+// kernel is compiled for its own set and no other code of the library is,
+// so the processor check runs before any kernel is called.
+#define ZT_TARGET_SSSE3 __attribute__((target("ssse3")))
+#define ZT_TARGET_AVX2 __attribute__((target("avx2")))
+#define ZT_TARGET_AVX512 __attribute__((target("avx512f,avx512bw")))
+#define ZT_TARGET_AVX512_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
 namespace zt::simd {
 
 // Instruction-set levels, each including every one before it: SSSE3, AVX2

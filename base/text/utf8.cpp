@@ -1,8 +1,8 @@
-#include "utf8.h"
+#include "text/utf8.h"
 
 #include <climits>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace zt::text {
 

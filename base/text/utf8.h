@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "wide.h"
+#include "platform/wide.h"
 #include "zetostr_tipos.h"
 
 namespace zt::text {

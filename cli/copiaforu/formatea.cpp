@@ -1,6 +1,6 @@
 // Front-end rows of the wide formatting entry.
 #include "formatea.h"
-#include "tabla.h"
+#include "cli/table.h"
 
 namespace zt::cli {
 

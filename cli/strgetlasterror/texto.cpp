@@ -1,6 +1,6 @@
 // Front-end row of the system's text for an error code.
+#include "cli/table.h"
 #include "strgetlasterror.h"
-#include "tabla.h"
 
 namespace zt::cli {
 

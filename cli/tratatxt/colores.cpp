@@ -1,6 +1,6 @@
 // Front-end rows of the colour-code translation. The colour flag is an
 // argument (its value before the call) and prints after the result.
-#include "tabla.h"
+#include "cli/table.h"
 #include "tratatxt.h"
 
 namespace zt::cli {

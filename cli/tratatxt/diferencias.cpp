@@ -1,7 +1,7 @@
 // Front-end rows of the difference strings and the special-symbol search.
 // The position found is an argument (its value before the call) and prints
 // after the result.
-#include "tabla.h"
+#include "cli/table.h"
 #include "tratatxt.h"
 
 namespace zt::cli {

@@ -1,6 +1,6 @@
 // Front-end rows of the marks of stored texts: marking both ends, reading
 // the end marks back, escaping, and the line-break test.
-#include "tabla.h"
+#include "cli/table.h"
 #include "tratatxt.h"
 
 namespace zt::cli {

@@ -1,6 +1,6 @@
 // Front-end rows of the wide entries: substring tests, word search, blank test, first character and
 // character search.
-#include "tabla.h"
+#include "cli/table.h"
 #include "widestr.h"
 
 namespace zt::cli {

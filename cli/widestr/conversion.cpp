@@ -1,5 +1,5 @@
 // Front-end rows of the wide entries: code-page conversion and transliteration.
-#include "tabla.h"
+#include "cli/table.h"
 #include "widestr.h"
 
 namespace zt::cli {

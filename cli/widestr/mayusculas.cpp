@@ -1,5 +1,5 @@
 // Front-end rows of the wide entries: case conversion.
-#include "tabla.h"
+#include "cli/table.h"
 #include "widestr.h"
 
 namespace zt::cli {

@@ -1,5 +1,5 @@
 // Front-end rows of the wide entries: number parsing and character classes.
-#include "tabla.h"
+#include "cli/table.h"
 #include "widestr.h"
 
 namespace zt::cli {

@@ -1,7 +1,7 @@
 // Front-end rows of the wide entries: trimming, padding and layout.
 #include <cstdint>
 
-#include "tabla.h"
+#include "cli/table.h"
 #include "widestr.h"
 
 namespace zt::cli {

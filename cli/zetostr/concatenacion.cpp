@@ -1,5 +1,5 @@
 // Front-end rows of the byte entries: concatenation, insertion and line lists.
-#include "tabla.h"
+#include "cli/table.h"
 #include "zetostr.h"
 
 namespace zt::cli {

@@ -1,5 +1,5 @@
 // Front-end rows of the byte entries: code-page conversion and transliteration.
-#include "tabla.h"
+#include "cli/table.h"
 #include "zetostr.h"
 
 namespace zt::cli {

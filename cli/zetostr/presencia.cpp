@@ -1,5 +1,5 @@
 // Front-end rows of the byte entries: text presence and replace-if-different.
-#include "tabla.h"
+#include "cli/table.h"
 #include "zetostr.h"
 
 namespace zt::cli {

@@ -1,7 +1,7 @@
 // Front-end rows of the byte entries: trimming, padding and layout.
 #include <cstdint>
 
-#include "tabla.h"
+#include "cli/table.h"
 #include "zetostr.h"
 
 namespace zt::cli {

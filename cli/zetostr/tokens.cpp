@@ -1,6 +1,6 @@
 // Front-end rows of the byte entries: token extraction and parameter
 // substitution.
-#include "tabla.h"
+#include "cli/table.h"
 #include "zetostr.h"
 
 namespace zt::cli {

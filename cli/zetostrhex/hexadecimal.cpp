@@ -1,5 +1,5 @@
 // Front-end rows of the hexadecimal entries.
-#include "tabla.h"
+#include "cli/table.h"
 #include "zetostrhex.h"
 
 namespace zt::cli {

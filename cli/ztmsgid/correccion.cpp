@@ -1,5 +1,5 @@
 // Front-end rows of the message-id corrections.
-#include "tabla.h"
+#include "cli/table.h"
 #include "widestr.h"
 #include "zetostr.h"
 #include "ztmsgid.h"

@@ -11,8 +11,8 @@
 #include <cwchar>
 #include <cwctype>
 
-#include "platform.h"
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
+#include "platform/platform.h"
 
 namespace {
 

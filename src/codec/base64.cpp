@@ -12,8 +12,8 @@
 
 #include <cstring>
 
-#include "codec.h"
-#include "internal.h"
+#include "codec/codec.h"
+#include "codec/internal.h"
 
 namespace zt::codec {
 

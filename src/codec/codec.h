@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "simd.h"
+#include "simd/simd.h"
 
 namespace zt::codec {
 

@@ -5,8 +5,8 @@
 // mask by range tests, then joins the nibble pairs with one multiply-add.
 #include <immintrin.h>
 
-#include "codec.h"
-#include "internal.h"
+#include "codec/codec.h"
+#include "codec/internal.h"
 
 namespace zt::codec {
 

@@ -1,16 +1,13 @@
 // The kernels of each instruction set, as the dispatch table sees them.
-// Vector functions carry their instruction set as a target attribute, so
-// that no other code of the library is compiled for it: the processor check
-// runs before any of them is called.
+// Vector functions carry their instruction set's target attribute
+// (base/simd).
 #ifndef ZT_CODEC_INTERNAL_H
 #define ZT_CODEC_INTERNAL_H
 
 #include <cstddef>
 #include <cstdint>
 
-#define ZT_TARGET_SSSE3 __attribute__((target("ssse3")))
-#define ZT_TARGET_AVX2 __attribute__((target("avx2")))
-#define ZT_TARGET_AVX512_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+#include "simd/simd.h"
 
 namespace zt::codec {
 

@@ -1,6 +1,6 @@
 // The kernel sets and the choice among them.
-#include "codec.h"
-#include "internal.h"
+#include "codec/codec.h"
+#include "codec/internal.h"
 
 namespace zt::codec {
 

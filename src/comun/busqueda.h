@@ -8,10 +8,10 @@
 
 #include <type_traits>
 
-#include "check.h"
-#include "familia.h"
-#include "texto.h"
-#include "ztcrt.h"
+#include "comun/family.h"
+#include "comun/text.h"
+#include "crt/ztcrt.h"
+#include "frame/check.h"
 
 namespace zt {
 

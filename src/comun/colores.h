@@ -3,10 +3,10 @@
 #ifndef ZT_COMUN_COLORES_H
 #define ZT_COMUN_COLORES_H
 
-#include "check.h"
-#include "familia.h"
-#include "marcas.h"
-#include "texto.h"
+#include "comun/family.h"
+#include "comun/marcas.h"
+#include "comun/text.h"
+#include "frame/check.h"
 
 namespace zt {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "texto.h"
+#include "comun/text.h"
 
 namespace zt {
 

@@ -12,10 +12,10 @@
 
 #include <cstdint>
 
-#include "check.h"
-#include "creacion.h"
-#include "familia.h"
-#include "texto.h"
+#include "comun/creacion.h"
+#include "comun/family.h"
+#include "comun/text.h"
+#include "frame/check.h"
 
 namespace zt {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "check.h"
-#include "familia.h"
-#include "texto.h"
+#include "comun/family.h"
+#include "comun/text.h"
+#include "frame/check.h"
 
 namespace zt {
 

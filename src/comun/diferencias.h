@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "familia.h"
-#include "texto.h"
+#include "comun/family.h"
+#include "comun/text.h"
 
 namespace zt {
 

@@ -14,11 +14,11 @@
 
 #include <cstdint>
 
-#include "check.h"
-#include "concatenacion.h"
-#include "extraccion.h"
-#include "familia.h"
-#include "texto.h"
+#include "comun/concatenacion.h"
+#include "comun/extraccion.h"
+#include "comun/family.h"
+#include "comun/text.h"
+#include "frame/check.h"
 
 namespace zt {
 

@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "check.h"
-#include "familia.h"
-#include "texto.h"
+#include "comun/family.h"
+#include "comun/text.h"
+#include "frame/check.h"
 
 namespace zt {
 

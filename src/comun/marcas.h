@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "check.h"
-#include "familia.h"
+#include "comun/family.h"
+#include "comun/text.h"
 #include "formatea.h"
-#include "texto.h"
+#include "frame/check.h"
 
 namespace zt {
 
@@ -183,37 +183,15 @@ class ColourCodeTexts {
   Ch *textos_[16] = {};
 };
 
-// Whether the escaping step writes `c` other than as it is: a colour code,
-// an at sign or a backslash.
-template <class Ch>
-bool needs_escape(Ch c) {
-  return code_of(c) == kColourCode || c == '@' || c == '\\';
-}
-
 // How many of the n characters at `s` come before the first that needs an
-// escape (n when none does). With `w`, they are copied there too; `w` must
+// escape (n when none does): the escaping step writes a colour code, an at
+// sign or a backslash other than as it is. With `w`, they are copied there too; `w` must
 // then have room for n characters, as the escaped form of the rest always
 // has.
 template <class Ch>
 size_t plain_run(const Ch *s, size_t n, Ch *w) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  // Sixteen bytes a step: each step is copied whole and the run ends at the
-  // first mark in it.
-  constexpr size_t kStep = 16 / sizeof(Ch);
-  for (; n - i >= kStep; i += kStep) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-    if (w) _mm_storeu_si128(reinterpret_cast<__m128i *>(w + i), chunk);
-    const __m128i marks =
-        _mm_or_si128(_mm_or_si128(lanes_equal(chunk, Ch('@')), lanes_equal(chunk, Ch('\\'))),
-                     lanes_equal(chunk, static_cast<Ch>(kColourCode)));
-    const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(marks));
-    if (bits) return i + static_cast<size_t>(__builtin_ctz(bits)) / sizeof(Ch);
-  }
-#endif
-  for (; i < n && !needs_escape(s[i]); ++i)
-    if (w) w[i] = s[i];
-  return i;
+  static constexpr Ch kMarks[3] = {Ch('@'), Ch('\\'), static_cast<Ch>(kColourCode)};
+  return scan::span_without(s, n, kMarks, w);
 }
 
 // How many characters the escaped form of `cadena` (n characters) takes: an

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 
-#include "check.h"
-#include "familia.h"
-#include "servicios.h"
+#include "comun/family.h"
+#include "frame/check.h"
+#include "frame/services.h"
 
 namespace zt {
 

@@ -4,7 +4,7 @@
 #ifndef ZT_COMUN_NUMEROS_H
 #define ZT_COMUN_NUMEROS_H
 
-#include "check.h"
+#include "frame/check.h"
 
 namespace zt {
 

@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-#include "check.h"
-#include "familia.h"
-#include "texto.h"
+#include "comun/family.h"
+#include "comun/text.h"
+#include "frame/check.h"
 
 namespace zt {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "check.h"
-#include "texto.h"
+#include "comun/text.h"
+#include "frame/check.h"
 
 namespace zt {
 
@@ -120,73 +120,22 @@ inline constexpr size_t kFilteredPattern = 16;
 // Calls `visit(posicion)` for each occurrence of the `m` characters (1 to
 // kFilteredPattern) at `patron` in the `len` characters at `texto`, leftmost
 // first, each search going on behind the occurrence found, as a strstr loop
-// would find them. Candidates are the positions whose first and last
-// characters match, sixty-four bytes a step; nothing past `len` is read. The
-// occurrences are found a batch at a time and then visited, so that the
-// scan keeps its registers across the visits' calls. `visit` may rewrite
-// the text before the end of the occurrence it is given, never behind it.
+// would find them; nothing past `len` is read (base/scan). The occurrences
+// are found a batch at a time and then visited, so that the scan keeps its
+// registers across the visits' calls. `visit` may rewrite the text before
+// the end of the occurrence it is given, never behind it.
 template <class Ch, class Visit>
 void for_each_short_occurrence(const Ch *texto, size_t len, const Ch *patron, size_t m,
                                Visit visit) {
   if (m > len) return;
   constexpr size_t kLote = 64;
   size_t lote[kLote];
-  size_t en_lote = 0;
-  const auto found = [&](size_t posicion) {
-    lote[en_lote++] = posicion;
-    if (en_lote < kLote) return;
-    for (size_t j = 0; j < kLote; ++j) visit(lote[j]);
-    en_lote = 0;
-  };
-  const size_t ultima = len - m;  // the last position an occurrence can start at
-  const Ch primero = patron[0];
-  const Ch final = patron[m - 1];
-  // The characters between the first and the last, at position i: a few,
-  // compared in place rather than by a call.
-  const auto inner_match = [&](size_t i) {
-    for (size_t j = 1; j + 1 < m; ++j)
-      if (texto[i + j] != patron[j]) return false;
-    return true;
-  };
-  size_t desde = 0;  // where the next occurrence may start
-  size_t i = 0;
-#if defined(__SSE2__)
-  // Sixty-four bytes a step, each character sizeof(Ch) bits of the mask:
-  // a step holds a few occurrences of a short pattern, so the loop over
-  // them ends about once per step, not once per vector.
-  constexpr size_t kStep = 64 / sizeof(Ch);
-  constexpr size_t kLanes = 16 / sizeof(Ch);
-  constexpr unsigned kBits = sizeof(Ch);
-  const auto candidates_at = [&](size_t at) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + at));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + at + m - 1));
-    return static_cast<uint64_t>(static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(lanes_equal(a, primero), lanes_equal(b, final)))));
-  };
-  for (; i <= ultima && ultima - i >= kStep - 1; i += kStep) {
-    if (desde >= i + kStep) continue;
-    uint64_t candidatos = candidates_at(i) | candidates_at(i + kLanes) << 16 |
-                          candidates_at(i + 2 * kLanes) << 32 | candidates_at(i + 3 * kLanes) << 48;
-    if (desde > i) candidatos &= ~uint64_t{0} << ((desde - i) * kBits);
-    while (candidatos) {
-      const size_t lane = static_cast<size_t>(__builtin_ctzll(candidatos)) / kBits;
-      const size_t posicion = i + lane;
-      size_t siguiente = lane + 1;
-      if (inner_match(posicion)) {
-        found(posicion);
-        desde = posicion + m;
-        siguiente = desde - i;
-      }
-      candidatos = siguiente >= kStep ? 0 : candidatos & (~uint64_t{0} << (siguiente * kBits));
-    }
+  for (size_t desde = 0;;) {
+    const scan::Batch hallados = scan::occurrences(texto, len, patron, m, desde, lote, kLote);
+    for (size_t j = 0; j < hallados.count; ++j) visit(lote[j]);
+    if (hallados.count < kLote) return;
+    desde = hallados.resume;
   }
-#endif
-  for (i = i < desde ? desde : i; i <= ultima; ++i) {
-    if (texto[i] != primero || texto[i + m - 1] != final || !inner_match(i)) continue;
-    found(i);
-    i += m - 1;
-  }
-  for (size_t j = 0; j < en_lote; ++j) visit(lote[j]);
 }
 
 // Calls `visit(posicion)` for each occurrence of `patron` (m characters, not
@@ -207,42 +156,6 @@ template <class Ch>
 inline void copy_down(Ch *destino, const Ch *origen, size_t n) {
   if (n > 8) return static_cast<void>(std::copy(origen, origen + n, destino));
   for (size_t i = 0; i < n; ++i) destino[i] = origen[i];
-}
-
-// Rewrites the `len` characters at `s`, in a block grown to hold `nueva`
-// and its terminator, with every `c` replaced by the `r` characters (more
-// than one) at `texto`, which lie outside the block. The result is built
-// from the back: what is still to be read lies before what is written, the
-// gap between them losing r - 1 at each `c`, so the text needs no move
-// first. Vectors holding no `c` are copied whole.
-template <class Ch>
-void replace_char_growing(Ch *s, size_t len, Ch c, const Ch *texto, size_t r, size_t nueva) {
-  Ch *escribe = s + nueva;
-  *escribe = 0;
-  size_t lee = len;
-  const auto step = [&] {
-    const Ch ch = s[--lee];
-    if (ch != c) {
-      *--escribe = ch;
-      return;
-    }
-    escribe -= r;
-    copy_down(escribe, texto, r);
-  };
-#if defined(__SSE2__)
-  constexpr size_t kLanes = 16 / sizeof(Ch);
-  while (lee >= kLanes) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + lee - kLanes));
-    if (_mm_movemask_epi8(lanes_equal(v, c)) == 0) {
-      escribe -= kLanes;
-      lee -= kLanes;
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(escribe), v);
-      continue;
-    }
-    for (size_t j = 0; j < kLanes; ++j) step();
-  }
-#endif
-  while (lee > 0) step();
 }
 
 // Replaces every occurrence of `buscada` (not empty) in *cadena by
@@ -297,7 +210,7 @@ void replace_all(Ch **cadena, const Ch *buscada, const Ch *sustituta) {
   if (k == 0) return;
   const size_t nueva = saturated(k, r - m, len1);
   s = *cadena = resize_block(s, nueva);
-  if (m == 1) return replace_char_growing(s, len1, patron.get()[0], texto.get(), r, nueva);
+  if (m == 1) return scan::expand_unit(s, len1, patron.get()[0], texto.get(), r, nueva);
   const size_t crecimiento = saturated(k, r - m, 0);
   Ch *movido = s + crecimiento;
   move_chars(movido, s, len1 + 1);

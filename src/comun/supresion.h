@@ -6,9 +6,9 @@
 #ifndef ZT_COMUN_SUPRESION_H
 #define ZT_COMUN_SUPRESION_H
 
-#include "extraccion.h"
-#include "familia.h"
-#include "texto.h"
+#include "comun/extraccion.h"
+#include "comun/family.h"
+#include "comun/text.h"
 
 namespace zt {
 

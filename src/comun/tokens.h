@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "familia.h"
-#include "ztcrt.h"
+#include "comun/family.h"
+#include "crt/ztcrt.h"
 
 namespace zt {
 

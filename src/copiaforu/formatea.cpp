@@ -1,8 +1,8 @@
 // Formatting of wide strings into new strings of any length.
 #include <cstdarg>
 
+#include "comun/format.h"
 #include "formatea.h"
-#include "formato.h"
 
 using namespace zt;
 

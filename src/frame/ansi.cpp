@@ -1,8 +1,8 @@
-#include "ansi.h"
+#include "frame/ansi.h"
 
-#include "check.h"
-#include "platform.h"
-#include "servicios.h"
+#include "frame/check.h"
+#include "frame/services.h"
+#include "platform/platform.h"
 
 namespace zt {
 

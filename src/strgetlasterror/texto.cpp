@@ -1,6 +1,6 @@
 // The system's text for an error code, as a new wide string.
-#include "check.h"
-#include "platform.h"
+#include "frame/check.h"
+#include "platform/platform.h"
 #include "strgetlasterror.h"
 #include "widestr.h"
 

@@ -1,5 +1,5 @@
 // Colour codes and escapes of stored texts, from text form to internal form.
-#include "colores.h"
+#include "comun/colores.h"
 
 #include "tratatxt.h"
 

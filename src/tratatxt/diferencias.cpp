@@ -1,7 +1,7 @@
 // Difference strings and the special-symbol search.
-#include "diferencias.h"
+#include "comun/diferencias.h"
 
-#include "check.h"
+#include "frame/check.h"
 #include "tratatxt.h"
 
 using namespace zt;

@@ -1,8 +1,8 @@
 // Marks of stored texts: marking both ends, reading the end marks back,
 // escaping character by character, and the line-break test.
-#include "marcas.h"
+#include "comun/marcas.h"
 
-#include "check.h"
+#include "frame/check.h"
 #include "tratatxt.h"
 #include "widestr.h"
 

@@ -1,9 +1,9 @@
 // Substring tests, word search, blank test, first character and character
 // search of wide strings.
-#include "busqueda.h"
+#include "comun/busqueda.h"
 
-#include "check.h"
-#include "servicios.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "widestr.h"
 
 using namespace zt;

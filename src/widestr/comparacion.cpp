@@ -1,12 +1,12 @@
 // Order and equality of wide strings.
-#include "comparacion.h"
+#include "comun/comparacion.h"
 
 #include <algorithm>
 
-#include "acentos.h"
-#include "check.h"
-#include "servicios.h"
-#include "texto.h"
+#include "comun/acentos.h"
+#include "comun/text.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "widestr.h"
 
 using namespace zt;

@@ -1,8 +1,8 @@
 // Concatenation, insertion and line lists of wide strings.
-#include "concatenacion.h"
+#include "comun/concatenacion.h"
 
-#include "check.h"
-#include "servicios.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "widestr.h"
 
 using namespace zt;

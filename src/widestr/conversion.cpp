@@ -1,9 +1,9 @@
 // Accent removal of wide strings, in place, by the wide accent map: unlike
 // the byte map it also folds Ý, ý and ÿ. (The byte code-page conversions
 // are zetostr/conversion.cpp.)
-#include "acentos.h"
-#include "check.h"
-#include "texto.h"
+#include "comun/acentos.h"
+#include "comun/text.h"
+#include "frame/check.h"
 #include "widestr.h"
 
 using namespace zt;

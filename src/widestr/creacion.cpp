@@ -1,8 +1,8 @@
 // Creation, copies and destruction of wide strings.
-#include "creacion.h"
+#include "comun/creacion.h"
 
-#include "check.h"
-#include "servicios.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "widestr.h"
 
 using namespace zt;

@@ -2,10 +2,10 @@
 // without the trailing spaces) or unit, into an argument list, into words;
 // and the count of an argument list's pieces. Counts and positions are
 // 32-bit or wider; every check names the caller.
-#include "division.h"
+#include "comun/division.h"
 
-#include "check.h"
-#include "familia.h"
+#include "comun/family.h"
+#include "frame/check.h"
 #include "widestr.h"
 
 using namespace zt;

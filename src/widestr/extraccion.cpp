@@ -2,11 +2,11 @@
 // before or after a separator, and fields by index. Counts and positions
 // are 32-bit; the emptiness and count checks of the pieces name the library
 // (own wide path), every other check the caller.
-#include "extraccion.h"
+#include "comun/extraccion.h"
 
-#include "check.h"
-#include "familia.h"
-#include "servicios.h"
+#include "comun/family.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "widestr.h"
 
 using namespace zt;

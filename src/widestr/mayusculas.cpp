@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "check.h"
-#include "familia.h"
-#include "platform.h"
-#include "servicios.h"
-#include "texto.h"
+#include "comun/family.h"
+#include "comun/text.h"
+#include "frame/check.h"
+#include "frame/services.h"
+#include "platform/platform.h"
 #include "widestr.h"
 
 using namespace zt;

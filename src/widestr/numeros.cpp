@@ -1,11 +1,11 @@
 // Number readers and character tests of wide text. The byte readers are
 // zetostr/numeros.cpp.
-#include "numeros.h"
+#include "comun/numeros.h"
 
-#include "check.h"
-#include "servicios.h"
+#include "crt/ztcrt.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "widestr.h"
-#include "ztcrt.h"
 
 using namespace zt;
 

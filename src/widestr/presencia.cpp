@@ -1,5 +1,5 @@
 // Text presence of wide strings.
-#include "check.h"
+#include "frame/check.h"
 #include "widestr.h"
 
 using namespace zt;

@@ -1,8 +1,8 @@
 // Trimming, squeezing, padding, abbreviation and underlining of wide
 // strings.
-#include "recorte.h"
+#include "comun/recorte.h"
 
-#include "check.h"
+#include "frame/check.h"
 #include "widestr.h"
 
 using namespace zt;

@@ -1,7 +1,7 @@
 // Replacement in wide strings: ranges, occurrences and characters.
-#include "reemplazo.h"
+#include "comun/reemplazo.h"
 
-#include "check.h"
+#include "frame/check.h"
 #include "widestr.h"
 
 using namespace zt;

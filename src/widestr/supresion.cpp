@@ -4,11 +4,11 @@
 // A failed prefix or suffix test is reported and the removal still takes
 // off as many characters as the prefix or suffix has; a string shorter than
 // that is left as it is.
-#include "supresion.h"
+#include "comun/supresion.h"
 
-#include "check.h"
-#include "familia.h"
-#include "servicios.h"
+#include "comun/family.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "widestr.h"
 
 using namespace zt;
@@ -18,6 +18,17 @@ namespace {
 // The detail text of a failed exact suffix test, "[*org], [final]", cut to
 // 999 characters so that it ends with its terminator.
 constexpr size_t kDetalle = 1000;
+
+// The prefix removal of both prefix entries, which differ only in their
+// test: the address is checked first, then `test` makes and reports the
+// prefix test (the removal goes on whatever it found).
+template <class PrefixTest>
+void remove_tested_prefix(const WideFamily &familia, zt_wchar **org, const zt_wchar *inicial,
+                          PrefixTest test) {
+  if (!ZT_GIVEN(familia.via(), org)) return;
+  test();
+  remove_prefix(familia, org, inicial);
+}
 
 // The suffix removal after its test: the string and the suffix must be
 // there (the address was checked first and has not changed).
@@ -34,13 +45,10 @@ void widestr_nousar_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *in
                                               int32_t linea_modulo_origen) {
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
-  if (!ZT_GIVEN(via, org)) return;
-  ZT_CHECK_AS(via,
-              "widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen, "
-              "linea_modulo_origen) == CIERTO",
-              widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen,
-                                                  linea_modulo_origen) == CIERTO);
-  remove_prefix(familia, org, inicial);
+  remove_tested_prefix(familia, org, inicial, [&] {
+    ZT_CHECK(via, widestr_nousar_es_subcadena_inicial(*org, inicial, modulo_origen,
+                                                      linea_modulo_origen) == CIERTO);
+  });
 }
 
 void widestr_nousar_suprime_subcadena_inicial_may_o_min(zt_wchar **org, const zt_wchar *inicial,
@@ -48,13 +56,10 @@ void widestr_nousar_suprime_subcadena_inicial_may_o_min(zt_wchar **org, const zt
                                                         int32_t linea_modulo_origen) {
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
-  if (!ZT_GIVEN(via, org)) return;
-  ZT_CHECK_AS(via,
-              "widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen, "
-              "linea_modulo_origen) == CIERTO",
-              widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen,
-                                                            linea_modulo_origen) == CIERTO);
-  remove_prefix(familia, org, inicial);
+  remove_tested_prefix(familia, org, inicial, [&] {
+    ZT_CHECK(via, widestr_nousar_es_subcadena_inicial_may_o_min(*org, inicial, modulo_origen,
+                                                                linea_modulo_origen) == CIERTO);
+  });
 }
 
 void widestr_nousar_suprime_subcadena_final(zt_wchar **org, const zt_wchar *final,
@@ -79,11 +84,8 @@ void widestr_nousar_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_w
   const WideFamily familia{modulo_origen, linea_modulo_origen};
   const CallerVia via = familia.via();
   if (!ZT_GIVEN(via, org)) return;
-  ZT_CHECK_AS(
-      via,
-      "widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen, "
-      "linea_modulo_origen)",
-      widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen, linea_modulo_origen));
+  ZT_CHECK(via, widestr_nousar_es_subcadena_final_may_o_min(*org, final, modulo_origen,
+                                                            linea_modulo_origen));
   remove_checked_suffix(familia, org, final);
 }
 

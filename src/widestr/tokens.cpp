@@ -1,8 +1,8 @@
 // Token extraction of wide strings.
-#include "tokens.h"
+#include "comun/tokens.h"
 
-#include "check.h"
-#include "familia.h"
+#include "comun/family.h"
+#include "frame/check.h"
 #include "widestr.h"
 
 using namespace zt;

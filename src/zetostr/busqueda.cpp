@@ -1,9 +1,9 @@
 // Substring tests, word search, blank test and first character of byte
 // strings.
-#include "busqueda.h"
+#include "comun/busqueda.h"
 
-#include "check.h"
-#include "servicios.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "zetostr.h"
 
 using namespace zt;

@@ -1,9 +1,9 @@
 // Order and equality of byte strings.
-#include "comparacion.h"
+#include "comun/comparacion.h"
 
-#include "acentos.h"
-#include "check.h"
-#include "familia.h"
+#include "comun/acentos.h"
+#include "comun/family.h"
+#include "frame/check.h"
 #include "zetostr.h"
 
 using namespace zt;

@@ -1,10 +1,10 @@
 // Concatenation, insertion and line lists of byte strings.
-#include "concatenacion.h"
+#include "comun/concatenacion.h"
 
 #include <functional>
 
-#include "check.h"
-#include "servicios.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "zetostr.h"
 
 using namespace zt;

@@ -5,11 +5,11 @@
 // system's own pages. (The wide accent removal is widestr/conversion.cpp.)
 #include <array>
 
-#include "acentos.h"
-#include "check.h"
-#include "conversion_tablas.h"
-#include "platform.h"
-#include "servicios.h"
+#include "comun/acentos.h"
+#include "conversion_tables.h"
+#include "frame/check.h"
+#include "frame/services.h"
+#include "platform/platform.h"
 #include "zetostr.h"
 
 using namespace zt;

@@ -4,10 +4,10 @@
 //
 // Pieces are cut and sized in full width: a piece longer than 65,535 bytes
 // is given whole.
-#include "division.h"
+#include "comun/division.h"
 
-#include "check.h"
-#include "familia.h"
+#include "comun/family.h"
+#include "frame/check.h"
 #include "zetostr.h"
 
 using namespace zt;

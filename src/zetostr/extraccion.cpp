@@ -5,11 +5,11 @@
 // count is computed in full width: on a text longer than 65,535 characters
 // the pieces cut behind a separator or at a field are exact, and the
 // entries never wrap a position.
-#include "extraccion.h"
+#include "comun/extraccion.h"
 
-#include "check.h"
-#include "familia.h"
-#include "servicios.h"
+#include "comun/family.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "zetostr.h"
 
 using namespace zt;

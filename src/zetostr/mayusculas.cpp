@@ -2,8 +2,8 @@
 // _mbslwr follow the C library's current locale and multibyte code page, so
 // a double-byte character is converted as one; the wide family converts by
 // the system's mapping instead (widestr/mayusculas.cpp).
-#include "check.h"
-#include "servicios.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "zetostr.h"
 
 using namespace zt;

@@ -1,9 +1,9 @@
 // Number readers and the digit test of byte strings. The wide readers are
 // widestr/numeros.cpp.
-#include "numeros.h"
+#include "comun/numeros.h"
 
-#include "check.h"
-#include "servicios.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "zetostr.h"
 
 using namespace zt;

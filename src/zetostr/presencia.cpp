@@ -1,5 +1,5 @@
 // Text presence and replace-if-different of byte strings.
-#include "check.h"
+#include "frame/check.h"
 #include "zetostr.h"
 
 using namespace zt;

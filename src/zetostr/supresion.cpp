@@ -4,10 +4,10 @@
 // A failed prefix or suffix test is reported and the removal still takes
 // off as many characters as the prefix or suffix has; a string shorter than
 // that is left as it is.
-#include "supresion.h"
+#include "comun/supresion.h"
 
-#include "check.h"
-#include "familia.h"
+#include "comun/family.h"
+#include "frame/check.h"
 #include "zetostr.h"
 
 using namespace zt;

@@ -1,12 +1,12 @@
 // Token extraction and numbered-parameter substitution of byte strings.
-#include "tokens.h"
+#include "comun/tokens.h"
 
 #include <cstdint>
 
-#include "check.h"
-#include "division.h"
-#include "familia.h"
-#include "servicios.h"
+#include "comun/division.h"
+#include "comun/family.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "zetostr.h"
 
 using namespace zt;

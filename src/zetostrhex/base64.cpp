@@ -1,9 +1,9 @@
 // Base64 texts of buffers, and buffers of Base64 texts.
 #include <algorithm>
 
-#include "check.h"
-#include "codec.h"
-#include "servicios.h"
+#include "codec/codec.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "zetostr.h"
 #include "zetostrhex.h"
 

@@ -1,8 +1,8 @@
 // Hexadecimal texts: one character as two digits and back, and buffers as
 // texts of digits and back.
-#include "check.h"
-#include "codec.h"
-#include "servicios.h"
+#include "codec/codec.h"
+#include "frame/check.h"
+#include "frame/services.h"
 #include "zetostr.h"
 #include "zetostrhex.h"
 

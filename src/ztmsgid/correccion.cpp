@@ -1,5 +1,5 @@
 // Message texts without their leading ids, both widths.
-#include "msgid.h"
+#include "comun/msgid.h"
 #include "ztmsgid.h"
 
 using namespace zt;

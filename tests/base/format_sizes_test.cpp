@@ -7,7 +7,7 @@
 #include <cstdarg>
 #include <string>
 
-#include "wide.h"
+#include "platform/wide.h"
 #include "zetostandarc.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "crt/ztcrt.h"
+#include "platform/wide.h"
 #include "systems.h"
 #include "tsv.h"
-#include "wide.h"
 #include "zetostandarc.h"
-#include "ztcrt.h"
 
 namespace {
 

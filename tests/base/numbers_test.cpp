@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "wide.h"
+#include "crt/ztcrt.h"
+#include "platform/wide.h"
 #include "zetostandarc.h"
-#include "ztcrt.h"
 
 namespace {
 

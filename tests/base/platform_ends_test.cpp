@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform.h"
+#include "platform/platform.h"
+#include "platform/wide.h"
 #include "systems.h"
-#include "wide.h"
 
 namespace {
 

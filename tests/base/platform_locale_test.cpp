@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform.h"
-#include "wide.h"
+#include "platform/platform.h"
+#include "platform/wide.h"
 
 namespace {
 

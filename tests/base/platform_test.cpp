@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform.h"
+#include "platform/platform.h"
+#include "platform/wide.h"
 #include "systems.h"
 #include "tsv.h"
-#include "wide.h"
 
 namespace {
 

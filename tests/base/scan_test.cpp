@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "wide.h"
-#include "ztcrt.h"
+#include "crt/ztcrt.h"
+#include "platform/wide.h"
+#include "scan/scan.h"
+#include "simd/simd.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ class GuardedPage {
     std::memcpy(p, text.c_str(), bytes);
     return p;
   }
+  // A copy of `text` without its terminator, its last unit the last
+  // readable one.
+  template <class Ch>
+  Ch *run_at_end(const std::basic_string<Ch> &text) {
+    Ch *p = reinterpret_cast<Ch *>(base_ + readable_) - text.size();
+    std::memcpy(p, text.data(), text.size() * sizeof(Ch));
+    return p;
+  }
 
  private:
   size_t page_, readable_;
@@ -67,20 +77,20 @@ class GuardedPage {
 };
 
 // Every test runs once for each vector form, the processor's widest last.
-class Scan : public testing::TestWithParam<crt::Vectors> {
+class Scan : public testing::TestWithParam<zt::simd::Level> {
  protected:
-  void SetUp() override { crt::limit_vectors(GetParam()); }
-  void TearDown() override { crt::limit_vectors(zt::simd::kWidest); }
+  void SetUp() override { zt::simd::limit(GetParam()); }
+  void TearDown() override { zt::simd::limit(zt::simd::kWidest); }
 };
 
-std::string form_name(const testing::TestParamInfo<crt::Vectors> &info) {
+std::string form_name(const testing::TestParamInfo<zt::simd::Level> &info) {
   static const char *const names[] = {"Units", "Ssse3", "Avx2", "Avx512", "Avx512Vbmi"};
   return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Scan,
-                         testing::Values(crt::Vectors::kScalar, crt::Vectors::kAvx2,
-                                         crt::Vectors::kAvx512),
+                         testing::Values(zt::simd::Level::kScalar, zt::simd::Level::kAvx2,
+                                         zt::simd::Level::kAvx512),
                          form_name);
 
 template <class Ch>
@@ -430,3 +440,171 @@ TEST_P(Scan, KeptSearchOnAlmostMatchingShapes) {
     EXPECT_EQ(kept_at(widen(text).c_str(), widen(pattern).c_str(), step), expected);
   }
 }
+
+namespace {
+
+// The counted runs, once for each level: the SSE2 kernels serve from the
+// first vector level on.
+class Counted : public Scan {};
+
+INSTANTIATE_TEST_SUITE_P(Forms, Counted,
+                         testing::Values(zt::simd::Level::kScalar, zt::simd::Level::kSsse3,
+                                         zt::simd::Level::kAvx2, zt::simd::Level::kAvx512),
+                         form_name);
+
+template <class Ch>
+std::basic_string<Ch> text_of(const std::string &s) {
+  if constexpr (sizeof(Ch) == 1)
+    return s;
+  else
+    return widen(s);
+}
+
+// Terminated texts ending at a guard, and runs with no terminator whose
+// limit is their last unit before it: a bounded length that read a block
+// past the one holding its limit, or a unit past the terminator, would
+// fault or miscount.
+template <class Ch>
+void check_bounded_length() {
+  GuardedPage guard;
+  for (size_t n = 0; n < 200; ++n) {
+    SCOPED_TRACE(n);
+    const auto text = text_of<Ch>(std::string(n, 'x'));
+    const Ch *g = guard.at_end(text);
+    for (size_t limit : {size_t{0}, n / 2, n, n + 1, n + 100, SIZE_MAX})
+      ASSERT_EQ(zt::scan::length_up_to(g, limit), std::min(n, limit)) << limit;
+    if (n == 0) continue;  // the first unit is always read
+    const Ch *run = guard.run_at_end(text);
+    ASSERT_EQ(zt::scan::length_up_to(run, n), n);
+    ASSERT_EQ(zt::scan::length_up_to(run, n / 3), n / 3);
+  }
+}
+
+TEST_P(Counted, BoundedLengthStopsAtTheTerminatorOrTheLimit) {
+  check_bounded_length<char>();
+  check_bounded_length<zt_wchar>();
+}
+
+// Every occurrence, leftmost first and each past the one before, as a
+// search again behind each would find them; collected `room` at a time.
+template <class Ch>
+std::vector<size_t> all_occurrences(const Ch *s, size_t n, const std::basic_string<Ch> &x,
+                                    size_t room) {
+  std::vector<size_t> found, batch(room);
+  for (size_t from = 0;;) {
+    const zt::scan::Batch b =
+        zt::scan::occurrences(s, n, x.data(), x.size(), from, batch.data(), room);
+    found.insert(found.end(), batch.begin(), batch.begin() + static_cast<long>(b.count));
+    if (b.count < room) return found;
+    from = b.resume;
+  }
+}
+
+template <class Ch>
+void check_occurrences() {
+  GuardedPage guard;
+  std::mt19937 r(21);
+  for (int round = 0; round < 2000; ++round) {
+    const char *alphabet = round % 2 ? "ab" : "aab";
+    const auto text = text_of<Ch>(letters(r, 1 + r() % 300, alphabet));
+    auto pattern = text_of<Ch>(letters(r, 1 + r() % 8, alphabet));
+    if (pattern.size() > text.size()) pattern.resize(text.size());
+    std::vector<size_t> expected;
+    for (size_t at = text.find(pattern); at != std::basic_string<Ch>::npos;
+         at = text.find(pattern, at + pattern.size()))
+      expected.push_back(at);
+    const size_t room = round % 3 == 0 ? 1 : round % 3 == 1 ? 3 : 64;
+    const Ch *run = guard.run_at_end(text);
+    ASSERT_EQ(all_occurrences(run, text.size(), pattern, room), expected) << round;
+  }
+}
+
+TEST_P(Counted, OccurrencesMatchTheReferenceAndReadOnlyTheRun) {
+  check_occurrences<char>();
+  check_occurrences<zt_wchar>();
+}
+
+// The span before the first stop, copied, on runs that end at a guard;
+// the stops are the escaping step's: at sign, backslash and code 3.
+template <class Ch>
+void check_span_without() {
+  GuardedPage guard;
+  std::mt19937 r(23);
+  const Ch stops[3] = {Ch('@'), Ch('\\'), Ch(3)};
+  for (int round = 0; round < 2000; ++round) {
+    std::string plain = letters(r, r() % 120, "abc\x01\x04?[");
+    if (!plain.empty() && round % 4) plain[r() % plain.size()] = "@\\\x03"[r() % 3];
+    const auto text = text_of<Ch>(plain);
+    const size_t expected = std::min(plain.find_first_of("@\\\x03"), plain.size());
+    const Ch *run = guard.run_at_end(text);
+    ASSERT_EQ(zt::scan::span_without(run, text.size(), stops, static_cast<Ch *>(nullptr)),
+              expected);
+    std::basic_string<Ch> copy(text.size(), Ch('-'));
+    ASSERT_EQ(zt::scan::span_without(run, text.size(), stops, copy.data()), expected);
+    ASSERT_EQ(copy.substr(0, expected), text.substr(0, expected));
+  }
+}
+
+TEST_P(Counted, SpanWithoutStopsEndsAtTheFirstStop) {
+  check_span_without<char>();
+  check_span_without<zt_wchar>();
+}
+
+template <class Ch>
+void check_expand_unit() {
+  std::mt19937 r(29);
+  for (int round = 0; round < 2000; ++round) {
+    const auto text =
+        text_of<Ch>(letters(r, r() % 150, round % 2 ? "xaaaaaaaaaaaaaaaaaaaa" : "xa"));
+    const auto with = text_of<Ch>(letters(r, 2 + r() % 12, "PQ"));
+    std::basic_string<Ch> expected;
+    for (Ch c : text) expected += c == Ch('x') ? with : std::basic_string<Ch>(1, c);
+    std::vector<Ch> block(expected.size() + 1, Ch('-'));
+    std::copy(text.begin(), text.end(), block.begin());
+    zt::scan::expand_unit(block.data(), text.size(), Ch('x'), with.data(), with.size(),
+                          expected.size());
+    ASSERT_EQ(std::basic_string<Ch>(block.data()), expected) << round;
+  }
+}
+
+TEST_P(Counted, ExpandUnitReplacesEveryUnitFromTheBack) {
+  check_expand_unit<char>();
+  check_expand_unit<zt_wchar>();
+}
+
+}  // namespace
+
+namespace {
+
+// The active level's set, each level with kernels of its own giving other
+// ones than the level beneath it, and a wide text at an odd address served
+// unit by unit: a lowered ceiling runs the narrower kernels.
+TEST(ScanKernels, TheChoiceFollowsTheActiveLevel) {
+  namespace scan = zt::scan;
+  using zt::simd::Level;
+  for (Level level : {Level::kScalar, Level::kSsse3, Level::kAvx2, Level::kAvx512}) {
+    zt::simd::limit(level);
+    EXPECT_EQ(&scan::kernels(), &scan::kernels(std::min(level, zt::simd::best())));
+  }
+  zt::simd::limit(zt::simd::kWidest);
+  EXPECT_EQ(&scan::kernels(), &scan::kernels(zt::simd::best()));
+  alignas(4) const zt_wchar units[4] = {};
+  EXPECT_EQ(&scan::kernels_for(reinterpret_cast<const char *>(units) + 1),
+            &scan::kernels(Level::kScalar));
+  EXPECT_EQ(&scan::kernels_for(units), &scan::kernels());
+#if defined(__x86_64__)
+  const scan::Kernels &scalar = scan::kernels(Level::kScalar), &sse2 = scan::kernels(Level::kSsse3),
+                      &avx2 = scan::kernels(Level::kAvx2), &avx512 = scan::kernels(Level::kAvx512);
+  EXPECT_NE(sse2.occurrences, scalar.occurrences);
+  EXPECT_NE(sse2.wide_length_up_to, scalar.wide_length_up_to);
+  EXPECT_EQ(sse2.search, scalar.search);
+  EXPECT_NE(avx2.search, sse2.search);
+  EXPECT_NE(avx2.wide_length_up_to, sse2.wide_length_up_to);
+  EXPECT_EQ(avx2.span_without, sse2.span_without);
+  EXPECT_NE(avx512.casecmp, avx2.casecmp);
+  EXPECT_EQ(avx512.wcslen, avx2.wcslen);
+  EXPECT_EQ(&scan::kernels(Level::kAvx512Vbmi), &avx512);
+#endif
+}
+
+}  // namespace

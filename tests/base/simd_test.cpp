@@ -3,7 +3,7 @@
 // the set below.
 #include <gtest/gtest.h>
 
-#include "simd.h"
+#include "simd/simd.h"
 
 namespace {
 

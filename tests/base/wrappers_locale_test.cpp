@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "wide.h"
+#include "platform/wide.h"
 #include "zetostandarc.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/wide.h"
 #include "tsv.h"
-#include "wide.h"
 #include "zetostandarc.h"
 
 namespace {

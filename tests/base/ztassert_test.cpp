@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "wide.h"
+#include "platform/wide.h"
 #include "ztassert.h"
 
 namespace {
