@@ -16,6 +16,7 @@
 #include "widestr.h"
 #include "zetomem.h"
 #include "zetostr.h"
+#include "zetostr_utf8.hpp"
 
 namespace zt::cli {
 
@@ -93,43 +94,110 @@ std::string hex_of(const char *bytes, uint32_t n) {
 
 }  // namespace
 
+namespace {
+
 // "argument 3, num (32-bit unsigned)": the command-line argument `arg`
 // (from 0), parameter `param` of the entry, or the line of its location.
-std::string Call::argument_shown(size_t arg, size_t param, bool line) const {
-  const auto names = parameter_names(entry_);
+std::string argument_shown(const Entry &entry, size_t arg, size_t param, bool line) {
+  const auto names = parameter_names(entry);
   const std::string &name = names.at(param).at(line ? 1 : 0);
   return "argument " + std::to_string(arg + 1) + ", " + name + " (" +
-         kind_of(entry_.params[param])->what + ")";
+         kind_of(entry.params[param])->what + ")";
 }
+
+std::string too_many(size_t taken, size_t given) {
+  return "too many arguments: it takes " + std::to_string(taken) + ", not " + std::to_string(given);
+}
+
+}  // namespace
+
+std::string Call::argument_shown(size_t arg, size_t param, bool line) const {
+  return cli::argument_shown(entry_, arg, param, line);
+}
+
+std::string count_error(const Entry &entry, const std::vector<std::string> &args,
+                        const std::vector<bool> &varies, size_t literal_from) {
+  size_t next = 0;
+  for (size_t i = 0; entry.params[i]; ++i) {
+    const KindInfo *kind = kind_of(entry.params[i]);
+    if (!kind) return "";  // the call itself says so
+    const size_t needed = kind->arguments == kRest ? 1 : kind->arguments;
+    if (next + needed > args.size())
+      return "missing " + cli::argument_shown(entry, args.size(), i, next < args.size());
+    if (kind->arguments == kRest) {
+      // A format that varies says by itself how many arguments follow it;
+      // a null one is an error of its own.
+      if (varies.at(next) || (next < literal_from && args[next] == kNullToken)) return "";
+      return format_count_error(args[next], kind->kind == Kind::WideFormat, args.size() - next - 1);
+    }
+    next += needed;
+  }
+  return next == args.size() ? "" : too_many(next, args.size());
+}
+
+namespace {
+
+// Whether `piece` is no well-formed UTF-8: read and written back, it changes.
+bool malformed(const std::string &piece) {
+  const WideString units = text::utf16_of_utf8(piece);
+  return zetostr::utf8::write(units.data(), units.size()) != piece;
+}
+
+// The first character of `a` that `reaches` says does not reach the entry
+// as itself, and what the entry gets for it (`gets` of the character), as
+// a note; empty when every character reaches it. Bytes that are no UTF-8
+// are named by their values: copied into the note, they would make it
+// malformed too.
+template <class Reaches, class Gets>
+std::string first_loss(const std::string &a, Reaches reaches, Gets gets) {
+  for (size_t i = 0; i < a.size();) {
+    size_t n = 1;
+    while (i + n < a.size() && (static_cast<unsigned char>(a[i + n]) & 0xC0) == 0x80) ++n;
+    const std::string character = a.substr(i, n);
+    if (!reaches(character)) {
+      const std::string what =
+          malformed(character)
+              ? "malformed UTF-8 (bytes " +
+                    hex_of(character.data(), static_cast<uint32_t>(character.size())) + ")"
+              : character + " is not in the ANSI code page (Windows-1252)";
+      return what + "; the entry gets " + gets(character);
+    }
+    i += n;
+  }
+  return "";
+}
+
+bool ascii(const std::string &a) {
+  return std::all_of(a.begin(), a.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
 
 // The ANSI code page form of `a`, the argument `arg` of parameter `param`;
 // the first character the page lacks is noted, with what the entry gets
 // for it.
 std::string Call::ansi(const std::string &a, size_t arg, size_t param) {
   std::string converted = text::ansi_of_utf8(a);
-  const bool ascii =
-      std::all_of(a.begin(), a.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii || text::utf8_of_ansi(converted.c_str()) == a) return converted;
-  for (size_t i = 0; i < a.size();) {
-    size_t n = 1;
-    while (i + n < a.size() && (static_cast<unsigned char>(a[i + n]) & 0xC0) == 0x80) ++n;
-    const std::string character = a.substr(i, n);
-    const std::string given = text::ansi_of_utf8(character);
-    if (text::utf8_of_ansi(given.c_str()) != character) {
-      // Bytes that are no UTF-8 are named by their values: copied into the
-      // note, they would make it malformed too.
-      const bool malformed =
-          text::utf8_of_utf16(text::utf16_of_utf8(character).c_str()) != character;
-      const std::string what =
-          malformed ? "malformed UTF-8 (bytes " +
-                          hex_of(character.data(), static_cast<uint32_t>(character.size())) + ")"
-                    : character + " is not in the ANSI code page (Windows-1252)";
-      notes_.push_back(argument_shown(arg, param, false) + ": " + what + "; the entry gets " +
-                       text::utf8_of_ansi(given.c_str()));
-      break;
-    }
-    i += n;
-  }
+  if (ascii(a) || text::utf8_of_ansi(converted.c_str()) == a) return converted;
+  const auto gets = [](const std::string &c) {
+    return text::utf8_of_ansi(text::ansi_of_utf8(c).c_str());
+  };
+  const std::string loss = first_loss(
+      a, [&](const std::string &c) { return gets(c) == c; }, gets);
+  if (!loss.empty()) notes_.push_back(argument_shown(arg, param, false) + ": " + loss);
+  return converted;
+}
+
+// The UTF-16 form of `a`, the argument `arg` of parameter `param`; its
+// first malformed sequence is noted.
+WideString Call::wide(const std::string &a, size_t arg, size_t param) {
+  WideString converted = text::utf16_of_utf8(a);
+  if (ascii(a)) return converted;
+  const std::string loss = first_loss(
+      a, [](const std::string &c) { return !malformed(c); },
+      [](const std::string &) { return std::string("U+FFFD"); });
+  if (!loss.empty()) notes_.push_back(argument_shown(arg, param, false) + ": " + loss);
   return converted;
 }
 
@@ -168,14 +236,20 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
       }
       if (p.kind == Kind::Location &&
           !parse_integer(args[next + 1], INT32_MIN, INT32_MAX, p.number)) {
-        error_ = argument_shown(next + 1, i, true) + ": '" + args[next + 1] + "' does not fit";
+        error_ = argument_shown(next + 1, i, true) + ": " +
+                 does_not_fit(args[next + 1], INT32_MIN, INT32_MAX);
         return;
       }
       params_.push_back(std::move(p));
       next = kind->arguments == kRest ? args.size() : next + needed;
       continue;
     }
-    const auto number = [&](const std::string &s, long long lo, unsigned long long hi) {
+    // The range of the last number read, for the error that names it.
+    long long lo = 0;
+    unsigned long long hi = 0;
+    const auto number = [&](const std::string &s, long long from, unsigned long long to) {
+      lo = from;
+      hi = to;
       return parse_integer(s, lo, hi, p.number);
     };
     bool good = true;
@@ -185,13 +259,13 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         p.ansi = ansi(a, next, i);
         break;
       case Kind::WideText:
-        p.wide = text::utf16_of_utf8(a);
+        p.wide = wide(a, next, i);
         break;
       case Kind::ByteVar:
         p.var = cad_copia_cadena(ansi(a, next, i).c_str());
         break;
       case Kind::WideVar:
-        p.wvar = widestr_fun_copia(text::utf16_of_utf8(a).c_str());
+        p.wvar = widestr_fun_copia(wide(a, next, i).c_str());
         break;
       case Kind::ByteList: {
         const auto parts = split_list(ansi(a, next, i));
@@ -201,6 +275,7 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         break;
       }
       case Kind::WideList: {
+        wide(a, next, i);  // for its note: the entries are read one by one
         const auto parts = split_list(a);
         p.count = static_cast<uint32_t>(parts.size());
         p.wlist = make_list<zt_wchar>(parts, [](const std::string &e) {
@@ -233,7 +308,7 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         good = p.ansi.size() <= 1;  // the empty argument is the zero character
         break;
       case Kind::WideChar:
-        p.wide = text::utf16_of_utf8(a);
+        p.wide = wide(a, next, i);
         good = p.wide.size() <= 1;
         break;
       case Kind::Bytes:
@@ -255,27 +330,33 @@ Call::Call(const Entry &entry, const std::vector<std::string> &args, std::ostrea
         break;
       case Kind::ByteFormat:
       case Kind::WideFormat: {
-        const bool wide = p.kind == Kind::WideFormat;
-        if (wide)
-          p.wide = text::utf16_of_utf8(a);
+        const bool wide_format = p.kind == Kind::WideFormat;
+        if (wide_format)
+          p.wide = this->wide(a, next, i);
         else
           p.ansi = ansi(a, next, i);
-        error_ = type_format_args(a, wide, {args.begin() + next + 1, args.end()}, p.format_args);
+        error_ =
+            type_format_args(a, wide_format, {args.begin() + next + 1, args.end()}, p.format_args);
         if (!error_.empty()) return;
+        // The texts among its arguments are noted as any other text.
+        for (size_t k = 0; k < p.format_args.size(); ++k) {
+          const size_t at = next + 1 + k;
+          if (p.format_args[k].kind == FormatArg::Kind::ByteText) ansi(args[at], at, i);
+          if (p.format_args[k].kind == FormatArg::Kind::WideText) wide(args[at], at, i);
+        }
         break;
       }
     }
     params_.push_back(std::move(p));
     if (!good) {
       const size_t bad = line_bad ? next + 1 : next;
-      error_ = argument_shown(bad, i, line_bad) + ": '" + args[bad] + "' does not fit";
+      error_ = argument_shown(bad, i, line_bad) + ": " +
+               (hi != 0 ? does_not_fit(args[bad], lo, hi) : "'" + args[bad] + "' does not fit");
       return;
     }
     next = kind->arguments == kRest ? args.size() : next + needed;
   }
-  if (next != args.size())
-    error_ = "too many arguments: it takes " + std::to_string(next) + ", not " +
-             std::to_string(args.size());
+  if (next != args.size()) error_ = too_many(next, args.size());
 }
 
 Call::Call(const Entry &entry, std::vector<RawArg> args, std::ostream &out)

@@ -60,6 +60,13 @@ struct Entry {
 const std::vector<Entry> &entries();
 const Entry *find_entry(const std::string &name);
 
+// The usage error of `args` for `entry` that no value of theirs can mend:
+// too few or too many of them. `varies` marks the arguments whose value is
+// not known yet (a format among them decides how many follow it); empty
+// when the count may fit.
+std::string count_error(const Entry &entry, const std::vector<std::string> &args,
+                        const std::vector<bool> &varies, size_t literal_from);
+
 // The argument that gives a pointer parameter as null (for a caller-held
 // text, a variable that holds null).
 inline constexpr char kNullToken[] = "--null";
@@ -89,8 +96,8 @@ class Call {
   // Whether the arguments matched the signature; `error()` says why not.
   bool ok() const { return error_.empty(); }
   const std::string &error() const { return error_; }
-  // What the arguments lost on the way: a character of a byte text that
-  // the ANSI code page lacks, once per argument.
+  // What the arguments lost on the way, once per argument: a character of
+  // a byte text that the ANSI code page lacks, bytes that are no UTF-8.
   const std::vector<std::string> &notes() const { return notes_; }
 
   // Runs the entry and prints its result, then the caller-held values.
@@ -155,6 +162,7 @@ class Call {
   void print_after();
   std::string argument_shown(size_t arg, size_t param, bool line) const;
   std::string ansi(const std::string &a, size_t arg, size_t param);
+  WideString wide(const std::string &a, size_t arg, size_t param);
   // One printed value: a line, or a field of the call's one line.
   void value(const std::string &v);
   template <class Ch>

@@ -11,8 +11,9 @@ namespace zt::cli {
 // The exit statuses, each one thing a script can act on.
 enum Status : int {
   kOk = 0,
-  // An entry made a report (its results are still printed), --list matched
-  // nothing, or the output could not be written.
+  // An entry made a report (its results are still printed), a text lost a
+  // character under --strict, --list matched nothing, or the output could
+  // not be written.
   kFailed = 1,
   kUsage = 2,    // an unknown option or entry, arguments that do not fit
   kRefused = 3,  // the memory service refused a request

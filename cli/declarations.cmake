@@ -1,6 +1,9 @@
 # Writes OUT, the rows of the entries' declarations as the public headers
-# give them: {"name", "declaration", "comment", "header"}, for `zetostr
-# --help ENTRY` and the parameter names of the front end's errors.
+# give them: {"name", "declaration", "comment", "header", "subject"}, for
+# `zetostr --help ENTRY`, `zetostr --search` and the parameter names of the
+# front end's errors. The subject is the title of the header's section
+# ("Case conversion") or, before any section, the first line of the
+# header's own comment.
 #   cmake -DOUT=declarations.inc -DINCLUDE_DIR=include -P declarations.cmake
 # A declaration is a line that opens with ZT_EXPORT, up to its semicolon;
 # its comment is the last comment before it with only declarations and
@@ -36,6 +39,9 @@ foreach(header IN LISTS headers)
   file(READ "${header}" text)
   get_filename_component(header_name "${header}" NAME)
   to_lines("${text}" lines)
+  string(REGEX MATCH "^[^\n]*" subject "${text}")
+  string(REGEX REPLACE "^/\\*[ ]?" "" subject "${subject}")
+  string(REGEX REPLACE "[ ]?\\*/$" "" subject "${subject}")
   set(comment "")
   set(reading_comment FALSE)
   set(declaration "")
@@ -68,10 +74,13 @@ foreach(header IN LISTS headers)
         string(REPLACE "(" "" name "${name}")
         c_literal("${declaration}" declaration)
         c_literal("${comment}" shown)
-        string(APPEND rows "{\"${name}\", \"${declaration};\", \"${shown}\", \"${header_name}\"},\n")
+        c_literal("${subject}" subject_shown)
+        string(APPEND rows "{\"${name}\", \"${declaration};\", \"${shown}\", \"${header_name}\", "
+               "\"${subject_shown}\"},\n")
         set(declaration "")
       endif()
-    elseif(stripped MATCHES "^/\\* ---- .* ---- \\*/$")
+    elseif(stripped MATCHES "^/\\* ---- (.*) ---- \\*/$")
+      set(subject "${CMAKE_MATCH_1}")
       set(comment "")
     elseif(stripped MATCHES "^/\\*")
       string(REGEX REPLACE "^/\\*[ ]?" "" piece "${stripped}")

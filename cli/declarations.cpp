@@ -6,10 +6,6 @@
 namespace zt::cli {
 namespace {
 
-const Declaration kDeclarations[] = {
-#include "declarations.inc"
-};
-
 std::string without_spaces(const std::string &s) {
   std::string out;
   for (char c : s)
@@ -23,8 +19,15 @@ bool is_name_char(char c) {
 
 }  // namespace
 
+const std::vector<Declaration> &declarations() {
+  static const std::vector<Declaration> all = {
+#include "declarations.inc"
+  };
+  return all;
+}
+
 const Declaration *declaration_of(const std::string &name) {
-  for (const Declaration &d : kDeclarations)
+  for (const Declaration &d : declarations())
     if (name == d.name) return &d;
   return nullptr;
 }

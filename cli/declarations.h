@@ -16,7 +16,11 @@ struct Declaration {
   const char *declaration;  // on one line, as C writes it
   const char *comment;      // the header's comment, without its markers
   const char *header;       // the public header that declares it: "zetostr.h"
+  const char *subject;      // its section's title there: "Case conversion"
 };
+
+// Every declaration, in the headers' order.
+const std::vector<Declaration> &declarations();
 
 // The declaration of the entry `name`, or null for a name no header has.
 const Declaration *declaration_of(const std::string &name);

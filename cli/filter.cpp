@@ -4,11 +4,18 @@
 
 namespace zt::cli {
 
-int each(const Entry &entry, const std::vector<std::string> &args, size_t literal_from,
+std::vector<bool> line_arguments(const std::vector<std::string> &args, size_t literal_from) {
+  std::vector<bool> line(args.size());
+  for (size_t i = 0; i < args.size() && i < literal_from; ++i) line[i] = args[i] == "-";
+  return line;
+}
+
+int each(const Entry &entry, const std::vector<std::string> &args, size_t literal_from, bool strict,
          std::istream &in, std::ostream &out) {
   std::vector<size_t> dashes;  // the arguments that the line stands for
-  for (size_t i = 0; i < args.size() && i < literal_from; ++i)
-    if (args[i] == "-") dashes.push_back(i);
+  const std::vector<bool> line_given = line_arguments(args, literal_from);
+  for (size_t i = 0; i < args.size(); ++i)
+    if (line_given[i]) dashes.push_back(i);
   Call::Options options;
   options.literal_from = literal_from;
   options.one_line = true;
@@ -28,6 +35,7 @@ int each(const Entry &entry, const std::vector<std::string> &args, size_t litera
     Call call(entry, these, out, options);
     for (const std::string &note : call.notes())
       std::cerr << "zetostr: line " << number << ": " << entry.name << ": " << note << '\n';
+    if (strict && !call.notes().empty()) failed = true;
     if (!call.ok()) {
       std::cerr << "zetostr: line " << number << ": " << entry.name << ": " << call.error() << '\n';
       out << '\n';

@@ -36,85 +36,111 @@ std::vector<FormatArgument> scan(const std::string &f, bool wide_format) {
                      : crt::format_arguments(f.c_str());
 }
 
-// The argument `a` in the type `w` is read as; a character travels as an int.
-bool fill(FormatArgument w, const std::string &a, FormatArg &arg) {
+// The argument `a` in the type `w` is read as; a character travels as an
+// int. Returns what does not fit, or an empty string.
+std::string fill(FormatArgument w, const std::string &a, FormatArg &arg) {
   char *end = nullptr;
   errno = 0;
+  const auto integer = [&](long long lo, unsigned long long hi, unsigned long long &v) {
+    return parse_integer(a, lo, hi, v) ? std::string() : does_not_fit(a, lo, hi);
+  };
+  const std::string one_character = "'" + a + "' is more than one character";
+  const std::string no_number = "'" + a + "' is no number";
   switch (w) {
     // The empty argument is the zero character.
     case FormatArgument::WideChar: {
       arg.kind = Kind::Int;
       const WideString u = text::utf16_of_utf8(a);
       arg.int_value = u.empty() ? 0 : u[0];
-      return u.size() <= 1;
+      return u.size() <= 1 ? "" : one_character;
     }
     case FormatArgument::ByteChar: {
       arg.kind = Kind::Int;
       const std::string b = text::ansi_of_utf8(a);
       arg.int_value = b.empty() ? 0 : static_cast<unsigned char>(b[0]);
-      return b.size() <= 1;
+      return b.size() <= 1 ? "" : one_character;
     }
     case FormatArgument::Int: {
       arg.kind = Kind::Int;
-      unsigned long long v;
-      if (!parse_integer(a, INT32_MIN, UINT32_MAX, v)) return false;
+      unsigned long long v = 0;
+      const std::string fit = integer(INT32_MIN, UINT32_MAX, v);
       arg.int_value = static_cast<int>(static_cast<uint32_t>(v));
-      return true;
+      return fit;
     }
     case FormatArgument::LongLong: {
       arg.kind = Kind::LongLong;
-      unsigned long long v;
-      if (!parse_integer(a, std::numeric_limits<long long>::min(),
-                         std::numeric_limits<unsigned long long>::max(), v))
-        return false;
+      unsigned long long v = 0;
+      const std::string fit = integer(std::numeric_limits<long long>::min(),
+                                      std::numeric_limits<unsigned long long>::max(), v);
       arg.long_value = static_cast<long long>(v);  // an unsigned value keeps its bits
-      return true;
+      return fit;
     }
     case FormatArgument::Double:
       arg.kind = Kind::Double;
       arg.double_value = std::strtod(a.c_str(), &end);
-      return !a.empty() && !*end;
+      return !a.empty() && !*end ? "" : no_number;
     case FormatArgument::LongDouble:
       arg.kind = Kind::LongDouble;
       arg.long_double_value = std::strtold(a.c_str(), &end);
-      return !a.empty() && !*end;
+      return !a.empty() && !*end ? "" : no_number;
     case FormatArgument::Pointer: {
       arg.kind = Kind::Pointer;
-      unsigned long long v;
-      if (!parse_integer(a, 0, UINTPTR_MAX, v)) return false;
+      unsigned long long v = 0;
+      const std::string fit = integer(0, UINTPTR_MAX, v);
       arg.pointer = reinterpret_cast<void *>(static_cast<uintptr_t>(v));
-      return true;
+      return fit;
     }
     case FormatArgument::ByteText:
       arg.kind = Kind::ByteText;
       arg.ansi = text::ansi_of_utf8(a);
-      return true;
+      return "";
     case FormatArgument::WideText:
       arg.kind = Kind::WideText;
       arg.wide = text::utf16_of_utf8(a);
-      return true;
+      return "";
   }
-  return false;
+  return "'" + a + "' does not fit";
 }
 
 }  // namespace
 
-std::string type_format_args(const std::string &formato, bool wide_format,
-                             const std::vector<std::string> &args, std::vector<FormatArg> &out) {
-  const std::vector<FormatArgument> wanted = scan(formato, wide_format);
-  if (args.size() < wanted.size()) return "too few arguments for the format";
-  if (args.size() > wanted.size()) return "too many arguments for the format";
-  if (wanted.size() > kMaxArgs)
-    return "the front end passes at most " + std::to_string(kMaxArgs) + " format arguments";
-  out.assign(wanted.size(), FormatArg{});
-  for (size_t i = 0; i < wanted.size(); ++i)
-    if (!fill(wanted[i], args[i], out[i]))
-      return "format argument " + std::to_string(i + 1) + " does not fit its conversion";
-  return "";
+namespace {
+
+// Whether the runtime's engine refuses the format as a whole.
+bool refused(const std::string &f, bool wide_format) {
+  return wide_format ? crt::format_refused(WideString(f.begin(), f.end()).c_str())
+                     : crt::format_refused(f.c_str());
 }
+
+}  // namespace
 
 size_t format_argument_count(const std::string &formato, bool wide_format) {
   return scan(formato, wide_format).size();
+}
+
+std::string format_count_error(const std::string &formato, bool wide_format, size_t given) {
+  const size_t wanted = scan(formato, wide_format).size();
+  if (given < wanted) return "too few arguments for the format";
+  // The entry stops at a conversion the runtime refuses and reads nothing
+  // after it: what follows is no argument of its.
+  if (given > wanted && !refused(formato, wide_format)) return "too many arguments for the format";
+  return "";
+}
+
+std::string type_format_args(const std::string &formato, bool wide_format,
+                             const std::vector<std::string> &args, std::vector<FormatArg> &out) {
+  out.clear();
+  const std::vector<FormatArgument> wanted = scan(formato, wide_format);
+  const std::string count = format_count_error(formato, wide_format, args.size());
+  if (!count.empty()) return count;
+  if (wanted.size() > kMaxArgs)
+    return "the front end passes at most " + std::to_string(kMaxArgs) + " format arguments";
+  out.assign(wanted.size(), FormatArg{});
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const std::string fit = fill(wanted[i], args[i], out[i]);
+    if (!fit.empty()) return "format argument " + std::to_string(i + 1) + ": " + fit;
+  }
+  return "";
 }
 
 #if defined(_WIN32)

@@ -28,15 +28,22 @@ struct FormatArg {
 
 // Types `args` by the conversions of `formato` (UTF-8; `wide_format` when a
 // wide entry reads it, so that %s and %c take wide texts). Each * width or
-// precision takes an int. The scan stops at a conversion the runtime
-// refuses (%n, %1$d, an unknown letter or size, a width or precision past
-// INT_MAX): the entry reports it.
+// precision takes an int. At a conversion the runtime refuses (%n, %1$d,
+// an unknown letter or size, a width or precision past INT_MAX) the entry
+// stops and reports the format: the arguments before it are typed and
+// passed, any after it are no arguments of the format and are not passed.
 // Returns an empty string on success, else the usage error.
 std::string type_format_args(const std::string &formato, bool wide_format,
                              const std::vector<std::string> &args, std::vector<FormatArg> &out);
 
-// How many arguments `formato` takes, as type_format_args counts them.
+// How many arguments `formato` takes, as type_format_args counts them (up
+// to a conversion the runtime refuses).
 size_t format_argument_count(const std::string &formato, bool wide_format);
+
+// The usage error of `given` arguments for `formato` ("too many arguments
+// for the format"), or an empty string when they are as many as it takes
+// (or more, after a conversion the runtime refuses).
+std::string format_count_error(const std::string &formato, bool wide_format, size_t given);
 
 // entrada(formato, args...) for an entry declared as T *entrada(const C *, ...).
 void *call_formatted(void (*entrada)(), const void *formato, const std::vector<FormatArg> &args);

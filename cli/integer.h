@@ -31,6 +31,13 @@ inline bool parse_integer(const std::string &s, long long lo, unsigned long long
   return true;
 }
 
+// What a parse_integer over [lo, hi] refused `s` for: "'s' does not fit:
+// an integer from lo to hi".
+inline std::string does_not_fit(const std::string &s, long long lo, unsigned long long hi) {
+  return "'" + s + "' does not fit: an integer from " + std::to_string(lo) + " to " +
+         std::to_string(hi);
+}
+
 }  // namespace zt::cli
 
 #endif

@@ -1,7 +1,8 @@
 # Makes the Windows package with CPACK from the build folder BUILD and
 # fails unless it holds what a user of it needs: the DLLs and the front
-# end, the headers, both import libraries and the CMake package. The front
-# end is then run from the unpacked package under EMULATOR.
+# end, the headers, both import libraries, the CMake package and the API
+# reference with the licence. The front end is then run from the unpacked
+# package under EMULATOR.
 execute_process(COMMAND ${CPACK} -G ZIP WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE status
                 OUTPUT_QUIET)
 if(NOT status EQUAL 0)
@@ -16,13 +17,14 @@ file(GLOB top ${unpacked}/zetostr-*)
 
 set(needed bin/ZETOSTR.DLL bin/zetostr.exe lib/zetostr.lib lib/libZETOSTR.dll.a
     lib/cmake/zetostr/zetostrConfig.cmake lib/cmake/zetostr/zetostrConfigVersion.cmake
-    lib/cmake/zetostr/zetostrTargets.cmake)
+    lib/cmake/zetostr/zetostrTargets.cmake share/doc/zetostr/LICENSE
+    share/doc/zetostr/html/index.html)
 foreach(servicio ztassert zetomem zetostandarc zetomsgs textomsg)
   list(APPEND needed bin/${servicio}.dll lib/lib${servicio}.dll.a include/zetostr/${servicio}.h)
 endforeach()
 file(GLOB headers RELATIVE ${SOURCE}/include ${SOURCE}/include/*.h ${SOURCE}/include/*.hpp
      ${SOURCE}/include/zetostr/*.hpp)
-foreach(header ${headers} zetostr_tipos.h)
+foreach(header ${headers} zetostr_tipos.h zetostr_utf8.hpp)
   list(APPEND needed include/zetostr/${header})
 endforeach()
 foreach(file ${needed})

@@ -11,6 +11,13 @@
 #                                           zetostr::zetostr and the services
 #   lib/pkgconfig/zetostr.pc                pkg-config, one file per service
 #                                           beside it (zetostr-ztassert.pc...)
+#   share/man/man1/zetostr.1                the front end's manual page and
+#   share/bash-completion/completions/      its bash completion (not on
+#     zetostr                               Windows)
+#   share/doc/zetostr/LICENSE               the licence
+#   share/doc/zetostr/html/                 the API reference (index.html),
+#                                           built by the install itself;
+#                                           not with ZT_INSTALL_DOCS OFF
 #
 # The services sit in the library's own folder: the library opens each by
 # its name on first use and, failing that, beside itself, so an installed
@@ -35,12 +42,14 @@ if(WIN32)
 endif()
 
 # Every header of include/ (new families add theirs there), the shared
-# types and the services' headers, flat in one folder: the headers include
-# one another by their bare names. The C++ layer's parts keep their
-# zetostr/ folder under it, as zetostr.hpp names them.
+# types, the UTF-8 reading the C++ layer shares and the services' headers,
+# flat in one folder: the headers include one another by their bare names.
+# The C++ layer's parts keep their zetostr/ folder under it, as zetostr.hpp
+# names them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${ZT_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
-install(FILES ${PROJECT_SOURCE_DIR}/base/types/zetostr_tipos.h DESTINATION ${ZT_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/base/types/zetostr_tipos.h ${PROJECT_SOURCE_DIR}/base/text/zetostr_utf8.hpp
+  DESTINATION ${ZT_INSTALL_INCLUDEDIR})
 foreach(servicio IN LISTS ZT_SERVICES)
   install(FILES ${PROJECT_SOURCE_DIR}/services/${servicio}/${servicio}.h
     DESTINATION ${ZT_INSTALL_INCLUDEDIR})
@@ -82,3 +91,21 @@ foreach(servicio IN LISTS ZT_SERVICES)
     ${PROJECT_BINARY_DIR}/pkgconfig/zetostr-${servicio}.pc @ONLY)
 endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/pkgconfig/ DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+if(NOT WIN32)
+  install(FILES ${PROJECT_BINARY_DIR}/cli/zetostr.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/cli/completion.bash
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME zetostr)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(ZT_INSTALL_DOCS)
+  # The reference is made when it is installed (a package made by cpack
+  # too), from the headers as they are then.
+  install(CODE "
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${PROJECT_BINARY_DIR}\" --target docs
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR \"the API reference did not build\")
+    endif()")
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/docs/html DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()

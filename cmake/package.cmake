@@ -6,7 +6,7 @@
 #   Windows   zetostr-1.0.0-win64.zip: ZETOSTR.DLL, the five service DLLs
 #             and the front end in bin/, the headers, the import libraries
 #             for mingw (lib*.dll.a) and for MSVC (zetostr.lib), the CMake
-#             package
+#             package, the API reference and the licence (share/doc/zetostr)
 set(CPACK_PACKAGE_NAME zetostr)
 set(CPACK_PACKAGE_VENDOR "The zetostr developers")
 set(CPACK_PACKAGE_CONTACT "The zetostr developers")

@@ -55,10 +55,26 @@
 
 ZT_EXTERN_C_BEGIN
 
-/* The byte text of `formato` and its arguments, as _vsnprintf makes it. */
+/* The byte text of `formato` and its arguments, as _vsnprintf makes it.
+ * formato: the byte format, not changed; null is reported.
+ * Returns: the text, a new string of the caller's (zetostr_destruye
+ *   releases it), sized as the header says; null after a report.
+ * Reports: under "copiafor (ZETOSTR.DLL)", each giving null.
+ * - "(formato) != NULL" for a null format.
+ * - "longitud >= 0" for a format the runtime refuses at any size.
+ * - "(buffer) != NULL" when the memory service handed out no block.
+ * See: copiaforu_nousar_formatea. */
 ZT_EXPORT char *nousar_formatea(const char *formato, ...) ZT_PRINTF_FORMAT(1, 2);
 /* The wide text of `formato` and its arguments, as the runtime's bounded
- * wide formatting makes it. */
+ * wide formatting makes it.
+ * formato: the wide format, not changed; null is reported.
+ * Returns: the text, a new wide string of the caller's (widestr_fun_destruye
+ *   releases it), sized as the header says; null after a report.
+ * Reports: under "copiaforu (ZETOSTR.DLL)", each giving null.
+ * - "(formato) != NULL" for a null format.
+ * - "longitud >= 0" for a format the runtime refuses at any size.
+ * - "(buffer) != NULL" when the memory service handed out no block.
+ * See: nousar_formatea. */
 ZT_EXPORT zt_wchar *copiaforu_nousar_formatea(const zt_wchar *formato, ...);
 
 ZT_EXTERN_C_END

@@ -43,94 +43,187 @@ ZT_EXTERN_C_BEGIN
 
 /* ---- Escaping spaces and line breaks ---- */
 
-/* A copy of `cadena` with its ends marked for storage: a leading "#" gets a
- * backslash in front («\#»); then a last character that is a space becomes
- * the not sign 0xAC, a last line feed an at sign. Nothing else is looked at.
- * A byte text that does not begin with "#" but with «FFFF2300» becomes «\#»,
- * then «FFFF» when its ninth character is 0-9 or a-f, then the text from its
- * ninth character on. The result's block is exactly its length + 1. A null
- * `cadena` is reported by cad_longitud_cadena: "(cadena) != NULL". */
+/* A copy of `cadena` with its ends marked for storage.
+ *
+ * A leading "#" gets a backslash in front («\#»); then a last character
+ * that is a space becomes the not sign 0xAC, a last line feed an at sign.
+ * Nothing else is looked at. A byte text that does not begin with "#" but
+ * with «FFFF2300» becomes «\#», then «FFFF» when its ninth character is 0-9
+ * or a-f, then the text from its ninth character on.
+ * cadena: the text, not changed; null is reported.
+ * Returns: the marked copy, in a block of exactly its length + 1, the
+ *   caller's (zetostr_destruye releases it); null for a null `cadena`.
+ * Reports:
+ * - "(cadena) != NULL" (cad_longitud_cadena's) for a null `cadena`.
+ * See: tratatxt_prepara_almohadilla_espacios_y_salto_linea_u,
+ *   tratatxt_convierte_espacio_y_salto_linea. */
 ZT_EXPORT char *tratatxt_prepara_almohadilla_espacios_y_salto_linea(const char *cadena);
-/* As above for wide text, without the «FFFF2300» case. A null `cadena` is
- * reported by widestr_nousar_longitud. */
+/* A copy of the wide `cadena` with its ends marked for storage.
+ *
+ * As tratatxt_prepara_almohadilla_espacios_y_salto_linea marks a byte text,
+ * without the «FFFF2300» case.
+ * cadena: the text, not changed; null is reported.
+ * Returns: the marked copy, the caller's (widestr_fun_destruye releases
+ *   it); null for a null `cadena`.
+ * Reports:
+ * - L"(cadena) != NULL" (widestr_nousar_longitud's) for a null `cadena`.
+ * See: tratatxt_prepara_almohadilla_espacios_y_salto_linea,
+ *   tratatxt_convierte_espacio_y_salto_linea_u. */
 ZT_EXPORT zt_wchar *tratatxt_prepara_almohadilla_espacios_y_salto_linea_u(const zt_wchar *cadena);
 
-/* A copy of `cadena` with the space and line-break marks read back: every
- * not sign (0xAC) becomes a space, and every at sign that is first or has no
- * backslash before it becomes a line feed. No backslash is removed: «\@»,
- * «\#» and «\\» stay for tratatxt_traducir_codigos_color. An at sign after
- * two backslashes is reported, "buffer[i-2] != '\\'", and stays. A null
- * `cadena` is reported by cad_copia_cadena: "cadena != NULL". */
+/* A copy of `cadena` with the space and line-break marks read back.
+ *
+ * Every not sign (0xAC) becomes a space, and every at sign that is first or
+ * has no backslash before it becomes a line feed. No backslash is removed:
+ * «\@», «\#» and «\\» stay for tratatxt_traducir_codigos_color.
+ * cadena: the stored text, not changed; null is reported.
+ * Returns: the copy, the caller's (zetostr_destruye releases it); null for
+ *   a null `cadena`.
+ * Reports:
+ * - "buffer[i-2] != '\\'" for an at sign after two backslashes, which
+ *   stays.
+ * - "cadena != NULL" (cad_copia_cadena's) for a null `cadena`.
+ * See: tratatxt_convierte_espacio_y_salto_linea_u,
+ *   tratatxt_prepara_almohadilla_espacios_y_salto_linea. */
 ZT_EXPORT char *tratatxt_convierte_espacio_y_salto_linea(const char *cadena);
-/* As above for wide text; the report is "buffer[i-2] != L'\\'", and a null
- * `cadena` is reported by widestr_nousar_copia. */
+/* A copy of the wide `cadena` with the space and line-break marks read
+ * back, as tratatxt_convierte_espacio_y_salto_linea reads a byte text.
+ * cadena: the stored text, not changed; null is reported.
+ * Returns: the copy, the caller's (widestr_fun_destruye releases it); null
+ *   for a null `cadena`.
+ * Reports:
+ * - "buffer[i-2] != L'\\'" for an at sign after two backslashes, which
+ *   stays.
+ * - L"(cadena) != NULL" (widestr_nousar_copia's) for a null `cadena`.
+ * See: tratatxt_convierte_espacio_y_salto_linea. */
 ZT_EXPORT zt_wchar *tratatxt_convierte_espacio_y_salto_linea_u(const zt_wchar *cadena);
 
-/* A new string holding `cadena` escaped character by character: an at sign
- * becomes «\@», a backslash «\\», a code 3 and the colour character after
- * it «\c01» to «\c16» for colours 1 to 16 and «\c00» for any other; every
- * other character is copied. A colour neither 1..16 nor 255 (a code 3 last
- * in the text takes the terminator as its colour) is reported,
- * "color >= '\x01' && color <= '\x10' || color == 0xFF", and written
- * «\c00». The result is one block of exactly the escaped length + 1; the
- * text of each colour met is made once by nousar_formatea ("\c%02d") and
- * released before the entry returns. A null `cadena` is reported by
- * cad_longitud_cadena. */
+/* A new string holding `cadena` escaped for storage.
+ *
+ * Character by character: an at sign becomes «\@», a backslash «\\», a code
+ * 3 and the colour character after it «\c01» to «\c16» for colours 1 to 16
+ * and «\c00» for any other; every other character is copied. The text of
+ * each colour met is made once by nousar_formatea ("\c%02d") and released
+ * before the entry returns.
+ * cadena: the text, not changed; null is reported.
+ * Returns: the escaped text, in one block of exactly its length + 1, the
+ *   caller's (zetostr_destruye releases it); null for a null `cadena`.
+ * Reports:
+ * - "color >= '\x01' && color <= '\x10' || color == 0xFF" for a colour
+ *   neither 1..16 nor 255 (a code 3 last in the text takes the terminator
+ *   as its colour), written «\c00».
+ * - "(cadena) != NULL" (cad_longitud_cadena's) for a null `cadena`.
+ * See: tratatxt_recupera_espacio_y_salto_linea_u,
+ *   tratatxt_traducir_codigos_color. */
 ZT_EXPORT char *tratatxt_recupera_espacio_y_salto_linea(const char *cadena);
-/* As above for wide text; colour 255 is the code unit 0x00FF, and the
- * report reads "color >= L'\x01' && color <= L'\x10' || color == 0x00FF".
- * Colour texts are made by copiaforu_nousar_formatea. A null `cadena` is
- * reported by widestr_nousar_longitud. */
+/* A new string holding the wide `cadena` escaped for storage.
+ *
+ * As tratatxt_recupera_espacio_y_salto_linea escapes a byte text; colour
+ * 255 is the code unit 0x00FF, and colour texts are made by
+ * copiaforu_nousar_formatea.
+ * cadena: the text, not changed; null is reported.
+ * Returns: the escaped text, the caller's (widestr_fun_destruye releases
+ *   it); null for a null `cadena`.
+ * Reports:
+ * - "color >= L'\x01' && color <= L'\x10' || color == 0x00FF" for a colour
+ *   neither 1..16 nor 255, written «\c00».
+ * - L"(cadena) != NULL" (widestr_nousar_longitud's) for a null `cadena`.
+ * See: tratatxt_recupera_espacio_y_salto_linea. */
 ZT_EXPORT zt_wchar *tratatxt_recupera_espacio_y_salto_linea_u(const zt_wchar *cadena);
 
-/* CIERTO when `texto` holds a line feed, else 0. A null `texto` is reported
- * by widestr_nousar_es_subcadena: "(str) != NULL". */
+/* Whether `texto` holds a line feed.
+ * texto: the text, not changed; null is reported.
+ * Returns: CIERTO when it does, else 0 (also for null).
+ * Reports:
+ * - L"(str) != NULL" (widestr_nousar_es_subcadena's) for a null `texto`. */
 ZT_EXPORT zt_bool tratatxt_texto_posee_salto_linea(const zt_wchar *texto);
 
 /* ---- Colour codes ---- */
 
-/* A copy of `cadena` with its escapes and colour codes in internal form:
- * «\#» gives "#", «\\» one backslash, a backslash before any other character
- * that character (a backslash last in the text is dropped); «\cNN» or «\CNN»
- * gives the code 3 and the colour character NN, or 255 for 00. Carriage
- * returns are dropped and the character after one is copied as it is. The
- * result is in a block of the text's length + 1.
+/* A copy of `cadena` with its escapes and colour codes in internal form.
  *
- * At each colour code *con_color becomes 0 for 00 and CIERTO for any other,
- * so it ends telling whether the text's last colour code selects a colour;
- * without colour codes it is not written, nor ever when `con_color` is null.
- * A colour above 16 is reported, "color <= 16", and written as it is.
- * «\c» not followed by two digits is reported, "ztstdc_isdigit(buffer[i+2])"
- * and then "ztstdc_isdigit(buffer[i+3])" when a third character is there to
- * look at; the result is then null. A null `cadena` is reported by
- * cad_copia_cadena. */
+ * «\#» gives "#", «\\» one backslash, a backslash before any other
+ * character that character (a backslash last in the text is dropped);
+ * «\cNN» or «\CNN» gives the code 3 and the colour character NN, or 255 for
+ * 00. Carriage returns are dropped and the character after one is copied as
+ * it is.
+ * cadena: the stored text, not changed; null is reported.
+ * con_color: the caller's flag or null: at each colour code it becomes 0
+ *   for 00 and CIERTO for any other, so it ends telling whether the text's
+ *   last colour code selects a colour; without colour codes, or when null,
+ *   it is not written.
+ * Returns: the copy, in a block of the text's length + 1, the caller's
+ *   (zetostr_destruye releases it); null for a faulty colour code and for a
+ *   null `cadena`.
+ * Reports:
+ * - "color <= 16" for a colour above 16, written as it is.
+ * - "ztstdc_isdigit(buffer[i+2])", and then "ztstdc_isdigit(buffer[i+3])"
+ *   when a third character is there to look at, for «\c» not followed by two
+ *   digits.
+ * - "cadena != NULL" (cad_copia_cadena's) for a null `cadena`.
+ * See: tratatxt_traducir_codigos_color_u,
+ *   tratatxt_recupera_espacio_y_salto_linea. */
 ZT_EXPORT char *tratatxt_traducir_codigos_color(const char *cadena, zt_bool *con_color);
-/* As above for wide text; colour 255 is the code unit 0x00FF. A null
- * `cadena` is reported by widestr_nousar_copia. */
+/* A copy of the wide `cadena` with its escapes and colour codes in internal
+ * form.
+ *
+ * As tratatxt_traducir_codigos_color gives a byte text; colour 255 is the
+ * code unit 0x00FF.
+ * cadena: the stored text, not changed; null is reported.
+ * con_color: the caller's flag or null, written as
+ *   tratatxt_traducir_codigos_color writes it.
+ * Returns: the copy, the caller's (widestr_fun_destruye releases it); null
+ *   for a faulty colour code and for a null `cadena`.
+ * Reports:
+ * - the colour reports of tratatxt_traducir_codigos_color.
+ * - L"(cadena) != NULL" (widestr_nousar_copia's) for a null `cadena`.
+ * See: tratatxt_traducir_codigos_color. */
 ZT_EXPORT zt_wchar *tratatxt_traducir_codigos_color_u(const zt_wchar *cadena, zt_bool *con_color);
 
 /* ---- Difference strings and special symbols ---- */
 
-/* A copy of the longer of the two texts (of `cadena2` at equal lengths) with
- * an at sign at every position where their code units differ and at every
- * position only the longer one has. Positions where both agree keep their
- * character, a common at sign included. A null text is reported by
- * widestr_nousar_longitud; the result is then null. */
+/* A copy of the longer text with an at sign wherever the two differ.
+ *
+ * The longer of the two texts (`cadena2` at equal lengths) gets an at sign
+ * at every position where their code units differ and at every position
+ * only the longer one has. Positions where both agree keep their character,
+ * a common at sign included.
+ * cadena1: the first text, not changed; null is reported.
+ * cadena2: the second text, not changed; null is reported.
+ * Returns: the difference string, the caller's (widestr_fun_destruye
+ *   releases it); null for a null text.
+ * Reports:
+ * - L"(cadena) != NULL" (widestr_nousar_longitud's) for a null text.
+ * See: tratatxt_cadena_diferencias_ansi. */
 ZT_EXPORT zt_wchar *tratatxt_cadena_diferencias(const zt_wchar *cadena1, const zt_wchar *cadena2);
-/* As above for byte texts; a null text is reported by cad_longitud_cadena. */
+/* A copy of the longer byte text with an at sign wherever the two differ.
+ *
+ * As tratatxt_cadena_diferencias marks wide texts.
+ * cadena1: the first text, not changed; null is reported.
+ * cadena2: the second text, not changed; null is reported.
+ * Returns: the difference string, the caller's (zetostr_destruye releases
+ *   it); null for a null text.
+ * Reports:
+ * - "(cadena) != NULL" (cad_longitud_cadena's) for a null text.
+ * See: tratatxt_cadena_diferencias. */
 ZT_EXPORT char *tratatxt_cadena_diferencias_ansi(const char *cadena1, const char *cadena2);
 
-/* Looks in `texto`, from position `pos_inicial` on, for the first special
- * symbol: a backslash, a line feed, a "#", or a space followed by a line
- * feed or by the end of the text. On finding one, stores its position in
- * *pos_simbolo_especial_out and returns CIERTO; otherwise returns 0 and
- * leaves *pos_simbolo_especial_out as it was. A start at or past the end of
+/* Finds the next special symbol of `texto` from position `pos_inicial` on.
+ *
+ * A special symbol is a backslash, a line feed, a "#", or a space followed
+ * by a line feed or by the end of the text. A start at or past the end of
  * the text finds nothing: the text is read from its first character, never
  * past its terminator, so a call costs the position found (or the text's
  * length), not the distance from `pos_inicial`. A caller stepping through a
  * long text keeps each call short by passing texto + p with a start of 0.
- * Null arguments are reported, "(texto) != NULL" and
- * "(pos_simbolo_especial_out) != NULL", and give 0. */
+ * texto: the text, not changed; null is reported.
+ * pos_inicial: where the search starts, in code units.
+ * pos_simbolo_especial_out: where the position found goes; left as it was
+ *   when nothing is found; null is reported.
+ * Returns: CIERTO when a symbol is found, else 0 (also after a report).
+ * Reports:
+ * - "(texto) != NULL" for a null `texto`.
+ * - "(pos_simbolo_especial_out) != NULL" for a null address. */
 ZT_EXPORT zt_bool tratatxt_busca_siguiente_simbolo_especial(const zt_wchar *texto,
                                                             uint32_t pos_inicial,
                                                             uint32_t *pos_simbolo_especial_out);

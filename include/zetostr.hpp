@@ -34,8 +34,10 @@
 // from_utf8 / wide_from_utf8 bring UTF-8 in, to_utf8 and operator<< take it
 // out, widen / narrow cross the widths. A character the code page lacks
 // becomes what the system's conversion gives, as the formatting entries'
-// %S does; malformed UTF-8 gives U+FFFD for each byte that does not start a
-// well-formed sequence. A zero character ends a text given to the library.
+// %S does; one beyond the BMP that from_utf8 reads is one '?', as through
+// the front end. Malformed UTF-8 gives U+FFFD for each byte that does not
+// start a well-formed sequence. A zero character ends a text given to the
+// library.
 //
 // Functions. Each calls one C entry (the widestr_fun_ twin for wide
 // strings) with the same arguments and returns its result in an owner, so

@@ -28,63 +28,121 @@ ZT_EXTERN_C_BEGIN
 
 /* ---- One character ---- */
 
-/* Stores the lowercase digits of `caracter`'s high and low four bits
- * through the two addresses and returns CIERTO. A code above 255 stores the
- * zero character through both and returns 0, without a report. A null
- * address is reported ("(caracter_high_out) != NULL", then
- * "(caracter_low_out) != NULL") and nothing is stored. */
+/* Stores the lowercase hexadecimal digits of `caracter`'s high and low four
+ * bits through the two addresses.
+ * caracter: the code to encode, 0 to 255.
+ * caracter_high_out: where the high digit goes; null is reported.
+ * caracter_low_out: where the low digit goes; null is reported.
+ * Returns: CIERTO; 0, with the zero character stored through both, for a
+ *   code above 255 (not reported); 0 after a report, with nothing stored.
+ * Reports: both addresses are checked.
+ * - "(caracter_high_out) != NULL" for a null `caracter_high_out`.
+ * - "(caracter_low_out) != NULL" for a null `caracter_low_out`.
+ * See: zetostrhex_decodifica_caracter_u. */
 ZT_EXPORT zt_bool zetostrhex_codifica_caracter_u(zt_wchar caracter, zt_wchar *caracter_high_out,
                                                  zt_wchar *caracter_low_out);
-/* Stores caracter_high * 16 + caracter_low through `caracter_out` and
- * returns CIERTO when both are hexadecimal digits (either case; any code
- * above 255 is none). Otherwise stores the zero character and returns 0;
- * a bad high digit is met before the low one is looked at. A null
- * `caracter_out` is reported. */
+/* Stores caracter_high * 16 + caracter_low through `caracter_out` when both
+ * are hexadecimal digits (either case; any code above 255 is none). A bad
+ * high digit is met before the low one is looked at.
+ * caracter_high: the high digit.
+ * caracter_low: the low digit.
+ * caracter_out: where the code goes; null is reported.
+ * Returns: CIERTO for two digits; otherwise 0, with the zero character
+ *   stored (not reported); 0 after a report, with nothing stored.
+ * Reports:
+ * - "(caracter_out) != NULL" for a null `caracter_out`.
+ * See: zetostrhex_codifica_caracter_u. */
 ZT_EXPORT zt_bool zetostrhex_decodifica_caracter_u(zt_wchar caracter_high, zt_wchar caracter_low,
                                                    zt_wchar *caracter_out);
 
 /* ---- Hexadecimal ---- */
 
 /* Writes the hexadecimal text of buffer[0, num_bytes_buffer) and its
- * terminator into the caller's `buffer_cadena_en_hexadecimal`, which holds
- * num_bytes_buffer_cadena_en_hexadecimal bytes. Nothing is written unless
- * the text and its terminator fit, which is reported as
- * "(num_bytes_buffer*2) + 1 <= num_bytes_buffer_cadena_en_hexadecimal"
- * (computed without wrapping). A null `buffer` is reported; with a count of
- * 0 the empty text is still written. */
+ * terminator into the caller's `buffer_cadena_en_hexadecimal`. Nothing is
+ * written unless the text and its terminator fit.
+ * buffer: the bytes, not changed; null is reported (with a count of 0 the
+ *   empty text is still written).
+ * num_bytes_buffer: the number of bytes, below ZETOSTRHEX_MAX_BYTES.
+ * buffer_cadena_en_hexadecimal: the caller's buffer that receives the text;
+ *   null is reported.
+ * num_bytes_buffer_cadena_en_hexadecimal: its size in bytes.
+ * Reports:
+ * - "num_bytes_buffer < ZETOSTRHEX_MAX_BYTES" for a count of 2^30 or more.
+ * - "(buffer) != NULL" for a null `buffer`.
+ * - "(buffer_cadena_en_hexadecimal) != NULL" for a null destination.
+ * - "(num_bytes_buffer*2) + 1 <= num_bytes_buffer_cadena_en_hexadecimal"
+ *   (computed without wrapping) when the text does not fit.
+ * See: zetostrhex_nousar_buffer_a_cadena_hexadecimal. */
 ZT_EXPORT void zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal(
     const void *buffer, uint32_t num_bytes_buffer, char *buffer_cadena_en_hexadecimal,
     uint32_t num_bytes_buffer_cadena_en_hexadecimal);
-/* A new string, 2 * num_bytes_buffer + 1 bytes: the hexadecimal text of
- * buffer[0, num_bytes_buffer). A null `buffer` is reported; with a count of
- * 0 it still gives the empty string, otherwise null. */
+/* A new string of 2 * num_bytes_buffer + 1 bytes: the hexadecimal text of
+ * buffer[0, num_bytes_buffer).
+ * buffer: the bytes, not changed; null is reported.
+ * num_bytes_buffer: the number of bytes, below ZETOSTRHEX_MAX_BYTES.
+ * Returns: the text, the caller's (zetostr_destruye releases it); for a null
+ *   `buffer`, the empty string with a count of 0 and null otherwise; null
+ *   for a count of 2^30 or more.
+ * Reports:
+ * - "num_bytes_buffer < ZETOSTRHEX_MAX_BYTES" for a count of 2^30 or more.
+ * - "(buffer) != NULL" for a null `buffer`.
+ * See: zetostrhex_nousar_cadena_hexadecimal_a_buffer,
+ *   zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal. */
 ZT_EXPORT char *zetostrhex_nousar_buffer_a_cadena_hexadecimal(const void *buffer,
                                                               uint32_t num_bytes_buffer);
-/* Decodes the hexadecimal text `cadena_hexadecimal`. On success returns
- * CIERTO, stores the data length (text length / 2) through `num_bytes` and
- * a new buffer of that length + 1 through `buffer_out`, its last byte 0.
- * An odd length returns 0 with null in *buffer_out and *num_bytes
- * unchanged; a character that is not a digit returns 0 with null in
- * *buffer_out and the length / 2 in *num_bytes. Neither is reported. A
- * null argument is reported and nothing is stored. */
+/* Decodes the hexadecimal text `cadena_hexadecimal` into a new buffer. An
+ * odd length, or a character that is not a digit, is no fault: it is not
+ * reported.
+ * cadena_hexadecimal: the text, not changed; null is reported.
+ * num_bytes: where the data length (text length / 2) goes; null is
+ *   reported; unchanged for an odd length.
+ * buffer_out: the caller's variable, which receives the new buffer of that
+ *   length + 1, its last byte 0 (the caller's, released with
+ *   zetostr_destruye), or null when the text does not decode; null is
+ *   reported.
+ * Returns: CIERTO when the text decodes, else 0.
+ * Reports: all three are checked; after a report on them nothing is stored.
+ * - "(cadena_hexadecimal) != NULL" for a null text.
+ * - "(num_bytes) != NULL" for a null `num_bytes`.
+ * - "(buffer_out) != NULL" for a null `buffer_out`.
+ * - "longitud_cadena_hexadecimal < ZETOSTRHEX_MAX_BYTES" for a text of 2^30
+ *   characters or more.
+ * See: zetostrhex_nousar_cadena_hexadecimal_a_buffer,
+ *   zetostrhex_nousar_buffer_a_cadena_hexadecimal. */
 ZT_EXPORT zt_bool zetostrhex_nousar_cadena_hex_a_buffer(const char *cadena_hexadecimal,
                                                         uint32_t *num_bytes, char **buffer_out);
-/* As zetostrhex_nousar_cadena_hex_a_buffer, returning the new buffer; a
- * text that does not decode is reported as "buffer_correcto == CIERTO",
- * with the text as message, and gives null. */
+/* Decodes the hexadecimal text `cadena_hexadecimal` as
+ * zetostrhex_nousar_cadena_hex_a_buffer does, with its reports, returning
+ * the new buffer.
+ * cadena_hexadecimal: the text, not changed; null is reported.
+ * num_bytes: where the data length goes; null is reported.
+ * Returns: the new buffer (the caller's, released with zetostr_destruye),
+ *   or null when the text does not decode.
+ * Reports:
+ * - those of zetostrhex_nousar_cadena_hex_a_buffer.
+ * - "buffer_correcto == CIERTO", with the text as message, for a text that
+ *   does not decode (a null argument included).
+ * See: zetostrhex_nousar_cadena_hex_a_buffer. */
 ZT_EXPORT char *zetostrhex_nousar_cadena_hexadecimal_a_buffer(const char *cadena_hexadecimal,
                                                               uint32_t *num_bytes);
 
 /* ---- Base64 ---- */
 
 /* A new string: the Base64 text of buffer[0, num_bytes_buffer), in a block
- * of its length + 1. A null `buffer` is reported; with a count of 0 it
- * still gives the empty string, otherwise null. */
+ * of its length + 1.
+ * buffer: the bytes, not changed; null is reported.
+ * num_bytes_buffer: the number of bytes, below ZETOSTRHEX_MAX_BYTES.
+ * Returns: the text, the caller's (zetostr_destruye releases it); for a null
+ *   `buffer`, the empty string with a count of 0 and null otherwise; null
+ *   for a count of 2^30 or more.
+ * Reports:
+ * - "num_bytes_buffer < ZETOSTRHEX_MAX_BYTES" for a count of 2^30 or more.
+ * - "(buffer) != NULL" for a null `buffer`.
+ * See: zetostrhex_nousar_cadena_Base64_a_buffer. */
 ZT_EXPORT char *zetostrhex_nousar_buffer_a_cadena_Base64(const void *buffer,
                                                          uint32_t num_bytes_buffer);
-/* A new buffer holding the decoded `cadena_base64`, followed by ten zero
- * bytes; its decoded size through `num_bytes`. The decoder is lenient and
- * never fails on content:
+/* Decodes the Base64 text `cadena_base64` into a new buffer, followed by
+ * ten zero bytes. The decoder is lenient and never fails on content:
  * - every byte outside the alphabet ('=', spaces and line breaks included)
  *   takes its place in its group with the value 0; nothing is skipped;
  * - the pad is the number of '=' among the last two characters; the
@@ -96,11 +154,21 @@ ZT_EXPORT char *zetostrhex_nousar_buffer_a_cadena_Base64(const void *buffer,
  *   "TWFuTQ" gives the size 4: "Man" and a zero byte); nothing is written
  *   past the size.
  * Only the text is read: a stray '=' (as in "TWFu=" or "===") is pad, not
- * data. A null `num_bytes` or `cadena_base64` is reported (the latter first
- * as "(cadena) != NULL" under "zetostr (ZETOSTR.DLL)"), as is a text of
- * fewer than two characters ("longitud_cadena_base64 >= 2", with the text
- * as message); they give null and leave the count behind `num_bytes` as it
- * was. */
+ * data.
+ * cadena_base64: the text, not changed; null is reported.
+ * num_bytes: where the decoded size goes; null is reported; unchanged after
+ *   a report.
+ * Returns: the new buffer, the caller's (zetostr_destruye releases it); null
+ *   after a report.
+ * Reports:
+ * - "(num_bytes) != NULL" for a null `num_bytes`.
+ * - "(cadena) != NULL" under "zetostr (ZETOSTR.DLL)", then
+ *   "(cadena_base64) != NULL", for a null text.
+ * - "longitud_cadena_base64 >= 2", with the text as message, for a text of
+ *   fewer than two characters.
+ * - "longitud_cadena_base64 < ZETOSTRHEX_MAX_BYTES" for a text of 2^30
+ *   characters or more.
+ * See: zetostrhex_nousar_buffer_a_cadena_Base64. */
 ZT_EXPORT char *zetostrhex_nousar_cadena_Base64_a_buffer(const char *cadena_base64,
                                                          uint32_t *num_bytes);
 

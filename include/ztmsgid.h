@@ -27,22 +27,48 @@
 
 ZT_EXTERN_C_BEGIN
 
-/* The corrected copy of `texto_msg`, which is not changed. */
+/* The corrected copy of the message text `texto_msg`: without its leading
+ * id when the message-text service says so.
+ * texto_msg: the text, not changed; null is reported.
+ * Returns: the copy, always a new string of the caller's: zetostr_destruye
+ *   releases a byte one, widestr_fun_destruye a wide one; null for null.
+ * Reports:
+ * - "cadena != NULL" under "zetostr (ZETOSTR.DLL)" (byte) or
+ *   L"(cadena) != NULL" on the caller path (wide) for a null `texto_msg`.
+ * See: ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede. */
 ZT_EXPORT char *ztmsgid_corrige_texto_ansi_de_msg_si_procede(const char *texto_msg);
 ZT_EXPORT zt_wchar *ztmsgid_corrige_texto_de_msg_si_procede(const zt_wchar *texto_msg);
 
 /* The corrected copy of the owned string `texto_msg`, which is then
- * released: the caller's variable still holds the released pointer and
- * must not be used again. The wide entry reports a null `texto_msg` a
- * second time, as its destroy does: L"(*cadena) != NULL". */
+ * released.
+ *
+ * The caller's variable still holds the released pointer and must not be
+ * used again.
+ * texto_msg: an owned string, released by the call; null is reported.
+ * Returns: the copy, a new string of the caller's: zetostr_destruye
+ *   releases a byte one, widestr_fun_destruye a wide one; null for null.
+ * Reports:
+ * - "cadena != NULL" (byte) or L"(cadena) != NULL" (wide) for a null
+ *   `texto_msg`; the wide entry then also reports L"(*cadena) != NULL", as
+ *   its destroy does.
+ * See: ztmsgid_corrige_texto_ansi_de_msg_si_procede,
+ *   ztmsgid_corrige_destruyendo_pp_texto_ansi_de_msg_si_procede. */
 ZT_EXPORT char *ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede(char *texto_msg);
 ZT_EXPORT zt_wchar *ztmsgid_corrige_destruyendo_p_texto_de_msg_si_procede(zt_wchar *texto_msg);
 
 /* The corrected copy of the string held in *texto_msg, which is then
- * released and the variable set to null. A null `texto_msg` reports
- * "(texto_msg) != NULL" under "ztmsgid (ZETOSTR.DLL)" and returns null; a
- * variable holding null is reported by the copy (and, wide, by the destroy:
- * L"(*cadena) != NULL"). */
+ * released and the variable set to null.
+ * texto_msg: the caller's variable holding an owned string; a null address
+ *   and a variable holding null are reported.
+ * Returns: the copy, a new string of the caller's: zetostr_destruye
+ *   releases a byte one, widestr_fun_destruye a wide one; null after a
+ *   report.
+ * Reports:
+ * - "(texto_msg) != NULL" under "ztmsgid (ZETOSTR.DLL)" for a null address.
+ * - "cadena != NULL" (byte) or L"(cadena) != NULL" (wide) for a variable
+ *   holding null; the wide entry then also reports L"(*cadena) != NULL", as
+ *   its destroy does.
+ * See: ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede. */
 ZT_EXPORT char *ztmsgid_corrige_destruyendo_pp_texto_ansi_de_msg_si_procede(char **texto_msg);
 ZT_EXPORT zt_wchar *ztmsgid_corrige_destruyendo_pp_texto_de_msg_si_procede(zt_wchar **texto_msg);
 

@@ -1,6 +1,7 @@
 // Runs many command lines of one Windows program in one Wine start, for
-// scripts/differential: each line of CALLS (UTF-8, arguments separated by
-// tabs, with \\ \t \n \r as escapes) runs PROGRAM with those arguments, and
+// scripts/differential: each line of CALLS (UTF-8 fields separated by tabs,
+// with \\ \t \n \r \z (Ctrl-Z) as escapes: the bytes of standard input,
+// then the arguments) runs PROGRAM with those arguments and that input, and
 // OUT receives for each, in order, a line "status<TAB>stdout bytes<TAB>stderr
 // bytes" followed by the two outputs as they were written. The status is the
 // exit code, "timeout" for a call that ran a minute, "!" for one that could
@@ -18,8 +19,8 @@ namespace {
 
 std::wstring wide(const std::string &utf8) {
   if (utf8.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                    nullptr, 0);
+  const int n =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring out(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
   return out;
@@ -33,7 +34,7 @@ std::vector<std::string> split_arguments(const std::string &line) {
       args.emplace_back();
     } else if (c == '\\' && i + 1 < line.size()) {
       const char e = line[++i];
-      args.back() += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+      args.back() += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e == 'z' ? '\x1A' : e;
     } else {
       args.back() += c;
     }
@@ -57,6 +58,16 @@ void append_quoted(std::wstring &line, const std::wstring &arg) {
   }
   line.append(backslashes * 2, L'\\');
   line += L'"';
+}
+
+// Gives `file` the bytes `data` alone, read from its start.
+void put_contents(HANDLE file, const std::string &data) {
+  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+  SetEndOfFile(file);
+  DWORD written = 0;
+  if (!data.empty())
+    WriteFile(file, data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
+  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
 }
 
 HANDLE scratch_file(const wchar_t *name) {
@@ -90,24 +101,25 @@ int main(int argc, char **argv) {
   const std::wstring base = std::wstring(wide(argv[3])) + L".";
   HANDLE out_file = scratch_file((base + L"stdout").c_str());
   HANDLE err_file = scratch_file((base + L"stderr").c_str());
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                               OPEN_EXISTING, 0, nullptr);
-  if (!calls || !out || out_file == INVALID_HANDLE_VALUE || err_file == INVALID_HANDLE_VALUE) {
+  HANDLE in_file = scratch_file((base + L"stdin").c_str());
+  if (!calls || !out || out_file == INVALID_HANDLE_VALUE || err_file == INVALID_HANDLE_VALUE ||
+      in_file == INVALID_HANDLE_VALUE) {
     std::fprintf(stderr, "cannot open the files\n");
     return 1;
   }
   for (std::string line; std::getline(calls, line);) {
     std::wstring command;
     append_quoted(command, program);
-    for (const std::string &arg : split_arguments(line)) {
+    const std::vector<std::string> fields = split_arguments(line);
+    put_contents(in_file, fields[0]);
+    for (size_t i = 1; i < fields.size(); ++i) {
       command += L' ';
-      append_quoted(command, wide(arg));
+      append_quoted(command, wide(fields[i]));
     }
     STARTUPINFOW start{};
     start.cb = sizeof start;
     start.dwFlags = STARTF_USESTDHANDLES;
-    start.hStdInput = nothing;
+    start.hStdInput = in_file;
     start.hStdOutput = out_file;
     start.hStdError = err_file;
     PROCESS_INFORMATION process{};
@@ -116,8 +128,8 @@ int main(int argc, char **argv) {
     bool started = false;
     for (int attempt = 0; attempt < 5 && !started; ++attempt) {
       if (attempt > 0) Sleep(200 * attempt);
-      started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0,
-                               nullptr, nullptr, &start, &process);
+      started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               nullptr, &start, &process);
     }
     std::string status = "!";
     if (started) {

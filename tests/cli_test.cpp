@@ -1,6 +1,7 @@
 // The front end: arguments parsed by signature, results and caller-held
 // values printed, usage errors caught before any call.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,7 +9,9 @@
 #include "cli/call.h"
 #include "cli/declarations.h"
 #include "fixture.h"
+#include "language.h"
 #include "process.h"
+#include "zetostr.hpp"
 
 namespace zt::test {
 namespace {
@@ -119,20 +122,35 @@ TEST_F(FrontEnd, UsageErrorsNameTheParameter) {
       {{"widestr_nousar_copia", {"abc", "mod"}},
        "missing argument 3, linea_modulo_origen (caller location: module tag, then line)"},
       {{"cad_copia_cadena", {"a", "b"}}, "too many arguments: it takes 1, not 2"},
-      {{"creacadena", {"-1"}}, "argument 1, n (size_t): '-1' does not fit"},
-      {{"creacadena", {" 1"}}, "argument 1, n (size_t): ' 1' does not fit"},
+      // A number that does not fit names the range of its parameter's type.
+      {{"creacadena", {"-1"}},
+       "argument 1, n (size_t): '-1' does not fit: an integer from 0 to 18446744073709551615"},
+      {{"creacadena", {" 1"}},
+       "argument 1, n (size_t): ' 1' does not fit: an integer from 0 to 18446744073709551615"},
+      {{"cad_subcadena", {"a;b", ";", "4294967296"}},
+       "argument 3, num (32-bit unsigned): '4294967296' does not fit: an integer from 0 to "
+       "4294967295"},
+      {{"zetostr_es_digito", {"2147483648"}},
+       "argument 1, caracter (32-bit signed): '2147483648' does not fit: an integer from "
+       "-2147483648 to "
+       "2147483647"},
+      {{"cad_subcadena_inicial", {"abc", "65536"}},
+       "argument 2, num_caracteres (16-bit unsigned): '65536' does not fit: an integer from -32768 "
+       "to "
+       "65535"},
       {{"creacadena_con_caracter", {"1", "ab"}},
        "argument 2, caracter (byte character): 'ab' does not fit"},
       {{"widestr_nousar_copia", {"abc", "mod", "x"}},
        "argument 3, linea_modulo_origen (caller location: module tag, then line): 'x' does not "
-       "fit"},
+       "fit: an integer from -2147483648 to 2147483647"},
       {{"zetostrhex_nousar_buffer_a_cadena_Base64", {"abc"}},
        "argument 1, buffer (byte buffer in hexadecimal): 'abc' does not fit"},
       // An output variable takes no argument.
       {{"zetostrhex_nousar_cadena_Base64_a_buffer", {"TQ==", "1"}},
        "too many arguments: it takes 1, not 2"},
       {{"cad_reemplaza_texto", {"ab", "a", "b", "-1"}},
-       "argument 4, inicio (start: an index into the first byte text): '-1' does not fit"},
+       "argument 4, inicio (start: an index into the first byte text): '-1' does not fit: an "
+       "integer from 0 to 4294967295"},
   };
   for (const auto &[call, error] : cases)
     EXPECT_EQ(front_end(call.first, call.second), std::string("error: ") + error) << call.first;
@@ -195,6 +213,72 @@ TEST_F(FrontEnd, BytesThatAreNoUtf8AreNamedByTheirValues) {
   expect_no_reports();
 }
 
+// Malformed UTF-8 in a wide argument of any kind (a text, a caller-held
+// text, a list, a character, a format and its text arguments) is noted once
+// per argument, and the entry gets U+FFFD for each byte.
+TEST_F(FrontEnd, MalformedUtf8InAWideArgumentIsNoted) {
+  struct Case {
+    const char *entry;
+    std::vector<std::string> args;
+    std::vector<std::string> notes;
+    const char *printed;
+  };
+  const std::string gets = "malformed UTF-8 (bytes ff); the entry gets U+FFFD";
+  const Case cases[] = {
+      {"widestr_fun_copia",
+       {"a\xFF\xFF"
+        "b"},
+       {"argument 1, cadena (wide text): " + gets},
+       "a\xEF\xBF\xBD\xEF\xBF\xBD"
+       "b\n"},
+      {"widestr_fun_concatena_caracter",
+       {"\xC3\xB1\xFF", "\xFE"},
+       {"argument 1, cadena1 (caller-held wide text): " + gets,
+        "argument 2, caracter (wide character): malformed UTF-8 (bytes fe); the entry gets U+FFFD"},
+       "\xC3\xB1\xEF\xBF\xBD\xEF\xBF\xBD\n"},
+      {"widestr_fun_destruyeListaCadenas",
+       {"a|\xFF"},
+       {"argument 1, lista (wide text list, entries separated by |): " + gets},
+       ""},
+      {"copiaforu_nousar_formatea",
+       {"%s|%s", "\xFF", "\xF0\x9F\x98\x80"},
+       {"argument 2, formato (wide format and its arguments): " + gets},
+       "\xEF\xBF\xBD|\xF0\x9F\x98\x80\n"},
+      // Well-formed text beyond the BMP is no loss to a wide entry.
+      {"widestr_fun_copia", {"\xF0\x9F\x98\x80"}, {}, "\xF0\x9F\x98\x80\n"},
+  };
+  for (const Case &k : cases) {
+    std::ostringstream out;
+    cli::Call call(*cli::find_entry(k.entry), k.args, out);
+    ASSERT_TRUE(call.ok()) << call.error();
+    EXPECT_EQ(call.notes(), k.notes) << k.entry;
+    call.run();
+    EXPECT_EQ(out.str(), k.printed) << k.entry;
+  }
+  expect_no_reports();
+}
+
+// A text reaches a byte entry through the front end as it reaches one
+// through the C++ layer's from_utf8: one character the page lacks, beyond
+// the BMP or not, is one '?', a malformed byte is one '?'. The front end's
+// byte texts of a format are read alike.
+TEST_F(FrontEnd, ByteTextsAreReadAsTheCppLayerReadsThem) {
+  const char *const texts[] = {"\xF0\x9F\x98\x80",
+                               "a\xF0\x90\x90\xA8"
+                               "b\xE4\xB8\xAD",
+                               "\xC3\xB1\xE2\x82\xAC\xFF!", "x\xF0\x9F\x8E\x89\xF0\xA0\x80\x80y"};
+  for (const char *t : texts) {
+    SCOPED_TRACE(t);
+    const std::string cpp = zetostr::to_utf8(zetostr::from_utf8(t).view());
+    EXPECT_EQ(front_end("cad_copia_cadena", {t}), cpp + "\n");
+    EXPECT_EQ(front_end("nousar_formatea", {"%s", t}), cpp + "\n");
+  }
+  EXPECT_EQ(front_end("cad_copia_cadena", {"a\xF0\x9F\x98\x80"
+                                           "b"}),
+            "a?b\n");
+  expect_no_reports();
+}
+
 // Every letter of every signature stands for a parameter of the entry's
 // declaration of its kind's type; what no letter takes is the count of a
 // list or buffer, or a format's arguments.
@@ -237,21 +321,40 @@ TEST_F(FrontEnd, FormatArgumentsAreTypedByTheFormat) {
        {"%s|%S|%c|%hs", "\xE2\x82\xAC", "a\xC3\xB1o", "\xCE\xA9", "b"},
        "\xE2\x82\xAC|a\xC3\xB1o|\xCE\xA9|b\n"},
       {"nousar_formatea", {"only text"}, "only text\n"},
-      // The arguments end at a refused conversion; the entry reports it.
+      // A format the runtime refuses reaches the entry, which reports it:
+      // the arguments up to the refused conversion are its, any after it
+      // are not passed.
       {"nousar_formatea", {"%d%n", "1"}, "(null)\n"},
       {"nousar_formatea", {"%s%2147483648d", "a"}, "(null)\n"},
+      {"nousar_formatea", {"%5000000000d", "1"}, "(null)\n"},
+      {"nousar_formatea", {"%d %s %5000000000d", "1", "x"}, "(null)\n"},
+      {"copiaforu_nousar_formatea", {"%d%n", "1", "y", "2"}, "(null)\n"},
   };
   for (const Case &k : cases) EXPECT_EQ(front_end(k.entry, k.args), k.printed) << k.args[0];
   expect_reports({byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
-                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h")});
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("longitud >= 0", "copiafor (ZETOSTR.DLL)", "comun/format.h"),
+                  byte_report("longitud >= 0", "copiaforu (ZETOSTR.DLL)", "comun/format.h")});
   EXPECT_EQ(front_end("nousar_formatea", {"%d|%s", "1"}),
             "error: too few arguments for the format");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "1", "2"}),
             "error: too many arguments for the format");
+  EXPECT_EQ(front_end("nousar_formatea", {"%d %s %5000000000d", "1"}),
+            "error: too few arguments for the format");
+  EXPECT_EQ(front_end("nousar_formatea", {"%d%n", "x", "2"}),
+            "error: format argument 1: 'x' does not fit: an integer from -2147483648 to "
+            "4294967295");
   EXPECT_EQ(front_end("nousar_formatea", {"%d", "x"}),
-            "error: format argument 1 does not fit its conversion");
+            "error: format argument 1: 'x' does not fit: an integer from -2147483648 to "
+            "4294967295");
+  EXPECT_EQ(front_end("nousar_formatea", {"%lld", "18446744073709551616"}),
+            "error: format argument 1: '18446744073709551616' does not fit: an integer from "
+            "-9223372036854775808 to 18446744073709551615");
+  EXPECT_EQ(front_end("nousar_formatea", {"%f", "x"}),
+            "error: format argument 1: 'x' is no number");
   EXPECT_EQ(front_end("copiaforu_nousar_formatea", {"%c", "ab"}),
-            "error: format argument 1 does not fit its conversion");
+            "error: format argument 1: 'ab' is more than one character");
   expect_no_reports();
 }
 
@@ -332,12 +435,20 @@ TEST(FrontEndOptions, HelpOfAnEntryGivesItsDeclarationAndArguments) {
             "#include <zetostr.h>\n"
             "char *cad_subcadena(const char *texto, char separador, uint32_t num);\n"
             "\n"
-            "Field number `num` (from 0) of `texto`, fields separated by `separador`,\n"
-            "without its separator: two separators in a row, or one at the start or\n"
-            "the end, give an empty field. Past the last field, \"num == 0\" is\n"
-            "reported and the result is a copy of the last field. A zero `separador`\n"
-            "separates nothing: the whole text is field 0. A null `texto` is reported\n"
-            "(\"(texto) != NULL\") and gives null.\n"
+            "Field number `num` (from 0) of `texto`, fields separated by `separador`.\n"
+            "\n"
+            "The field comes without its separator: two separators in a row, or one at\n"
+            "the start or the end, give an empty field. A zero `separador` separates\n"
+            "nothing: the whole text is field 0.\n"
+            "texto: the text, not changed; null is reported.\n"
+            "separador: the separator character.\n"
+            "num: the field's number, from 0.\n"
+            "Returns: the field, the caller's (zetostr_destruye releases it); past the\n"
+            "  last field, a copy of the last field; null for a null `texto`.\n"
+            "Reports:\n"
+            "- \"(texto) != NULL\" for a null `texto`.\n"
+            "- \"num == 0\" for a field past the last.\n"
+            "See: widestr_nousar_subcadena.\n"
             "\n"
             "zetostr cad_subcadena texto separador num\n"
             "  texto (s)      byte text; --null for null\n"
@@ -435,7 +546,7 @@ TEST(FrontEndOptions, EachRunsTheEntryOncePerLine) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "xx\n\n\n");
   EXPECT_NE(r.err.find("zetostr: line 2: creacadena_con_caracter: argument 1, n (size_t): 'zz' "
-                       "does not fit\n"),
+                       "does not fit: an integer from 0 to 18446744073709551615\n"),
             std::string::npos)
       << r.err;
   EXPECT_EQ(r.err.find("line 3"), std::string::npos) << r.err;
@@ -461,6 +572,194 @@ TEST(FrontEndOptions, EachRunsTheEntryOncePerLine) {
   EXPECT_EQ(r.status, 0);
   std::error_code ignored;
   fs::remove(input, ignored);
+}
+
+// Arguments too few or too many for the entry fit no line: one usage
+// error, before any line is read. A format given by the line says for
+// itself how many arguments follow it.
+TEST(FrontEndOptions, EachSaysAWrongArgumentCountOnce) {
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_each_count_input.txt";
+  std::ofstream(input, std::ios::binary) << "uno\ndos\ntres\n";
+  struct Case {
+    std::vector<std::string> args;
+    const char *entry;
+    const char *error;
+  };
+  const Case cases[] = {
+      {{"cad_copia_cadena", "-", "-"}, "cad_copia_cadena", "too many arguments: it takes 1, not 2"},
+      {{"cad_concatena", "-"}, "cad_concatena", "missing argument 2, str (byte text)"},
+      {{"cad_subcadena", "-", ";"}, "cad_subcadena", "missing argument 3, num (32-bit unsigned)"},
+      {{"nousar_formatea", "%s %s", "-"}, "nousar_formatea", "too few arguments for the format"},
+      {{"nousar_formatea", "%s", "-", "-"}, "nousar_formatea", "too many arguments for the format"},
+  };
+  for (const Case &k : cases) {
+    std::vector<std::string> args = k.args;
+    args.insert(args.begin(), "--each");
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args, "", input.string());
+    EXPECT_EQ(r.status, 2) << k.error;
+    EXPECT_EQ(r.out, "") << k.error;
+    EXPECT_EQ(r.err, std::string("zetostr: ") + k.entry + ": " + k.error +
+                         "\nTry 'zetostr --help " + k.entry + "' for more information.\n");
+  }
+  std::ofstream(input, std::ios::binary) << "%s\n%s %s\n";
+  const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--each", "nousar_formatea", "-", "x"}, "",
+                                      input.string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "x\n\n");
+  EXPECT_EQ(r.err, "zetostr: line 2: nousar_formatea: too few arguments for the format\n");
+  std::error_code ignored;
+  fs::remove(input, ignored);
+}
+
+// Standard input is read as its bytes on every system: a CR before a line
+// feed belongs to the line, and a Ctrl-Z is a character like any other.
+TEST(FrontEndOptions, EachReadsTheInputAsItsBytes) {
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_each_bytes_input.txt";
+  std::ofstream(input, std::ios::binary) << "a\r\nb\x1A"
+                                            "c\n\x1A\nd";
+  const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--each", "widestr_fun_longitud", "-"}, "",
+                                      input.string());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "2\n3\n1\n1\n");
+  EXPECT_EQ(r.err, "");
+  std::error_code ignored;
+  fs::remove(input, ignored);
+}
+
+// --strict makes a character lost on its way to the entry fail the command
+// (status 1), the call still made and its result printed; without it the
+// loss is only said.
+TEST(FrontEndOptions, StrictFailsALossyConversion) {
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_strict_input.txt";
+  std::ofstream(input, std::ios::binary) << "a\nb\xE4\xB8\xAD\nc\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char *out;
+    const char *err;  // "" for none
+    // A text that none of the ANSI code page's characters gives: a command
+    // line on Windows passes through that page, so it arrives only here.
+    bool beyond_the_page = false;
+  };
+  const std::string lacks =
+      "\xE4\xB8\xAD is not in the ANSI code page (Windows-1252); the entry gets ?\n";
+  const std::string each_note =
+      "zetostr: line 2: cad_copia_cadena: argument 1, cadena (byte text): " + lacks;
+  const std::string byte_note =
+      "zetostr: cad_copia_cadena: argument 1, cadena (byte text): " + lacks;
+  const std::string wide_note =
+      "zetostr: widestr_fun_copia: argument 1, cadena (wide text): malformed UTF-8 (bytes ff); "
+      "the entry gets U+FFFD\n";
+  const Case cases[] = {
+      {{"--strict", "cad_copia_cadena", "x"}, 0, "x\n", ""},
+      {{"cad_copia_cadena", "x\xE4\xB8\xAD"}, 0, "x?\n", byte_note.c_str(), true},
+      {{"--strict", "cad_copia_cadena", "x\xE4\xB8\xAD"}, 1, "x?\n", byte_note.c_str(), true},
+      {{"--strict", "widestr_fun_copia", "x\xFF"}, 1, "x\xEF\xBF\xBD\n", wide_note.c_str(), true},
+      {{"--strict", "widestr_fun_copia", "x\xE4\xB8\xAD"}, 0, "x\xE4\xB8\xAD\n", "", true},
+      {{"--each", "cad_copia_cadena", "-"}, 0, "a\nb?\nc\n", each_note.c_str()},
+      {{"--strict", "--each", "cad_copia_cadena", "-"}, 1, "a\nb?\nc\n", each_note.c_str()},
+  };
+  for (const Case &k : cases) {
+    if (kWindows && k.beyond_the_page) continue;
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, k.args, "", input.string());
+    EXPECT_EQ(r.status, k.status) << k.args[1] << " " << k.args.back();
+    EXPECT_EQ(r.out, k.out) << k.args[1];
+    EXPECT_EQ(r.err, k.err) << k.args[1];
+  }
+  std::error_code ignored;
+  fs::remove(input, ignored);
+}
+
+// --idioma sets the language service's answer for the command, which the
+// wide case conversion asks on each call: under 33 it tries the user
+// locale's linguistic casing, which the environment gives.
+TEST(FrontEndOptions, IdiomaSetsTheLanguageTheTurkishLocaleMeets) {
+  LocaleDeUsuario turco("tr_TR.UTF-8");
+  if (!turco.vigente()) GTEST_SKIP() << "the user's locale is not Turkish";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char *out;
+  };
+  // The texts come on standard input: a command line on Windows passes
+  // through the ANSI code page, which has no İ.
+  namespace fs = std::filesystem;
+  const fs::path input = fs::temp_directory_path() / "zt_idioma_input.txt";
+  std::ofstream(input, std::ios::binary) << "istanbul\nI\xC4\xB0\n\xC4\xB0zmir\n";
+  const Case cases[] = {
+      {{"widestr_fun_convertir_a_mayusculas", "-"}, 0, "ISTANBUL\nI\xC4\xB0\n\xC4\xB0ZMIR\n"},
+      {{"--idioma", "33", "widestr_fun_convertir_a_mayusculas", "-"},
+       0,
+       "\xC4\xB0STANBUL\nI\xC4\xB0\n\xC4\xB0ZM\xC4\xB0R\n"},
+      {{"--idioma", "32", "widestr_fun_convertir_a_mayusculas", "-"},
+       0,
+       "ISTANBUL\nI\xC4\xB0\n\xC4\xB0ZMIR\n"},
+      {{"--idioma", "33", "widestr_fun_convertir_a_minusculas", "-"},
+       0,
+       "istanbul\n\xC4\xB1i\nizmir\n"},
+      // The case-ignoring tests convert copies: under 33, «iz» is found in
+      // «İzmir», and «i» in every line but the first's «ı».
+      {{"--idioma", "33", "widestr_fun_es_subcadena_may_o_min", "-", "iz"}, 0, "0\n0\n1\n"},
+      {{"widestr_fun_es_subcadena_may_o_min", "-", "iz"}, 0, "0\n0\n0\n"},
+      // An unknown code is the entry's to report, on every line.
+      {{"--idioma", "42", "widestr_fun_convertir_a_mayusculas", "-"},
+       1,
+       "istanbul\nI\xC4\xB0\n\xC4\xB0zmir\n"},
+  };
+  for (const Case &k : cases) {
+    std::vector<std::string> args = k.args;
+    args.insert(std::find(args.begin(), args.end(), "--idioma") == args.end() ? args.begin()
+                                                                              : args.begin() + 2,
+                "--each");
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args, "", input.string());
+    EXPECT_EQ(r.status, k.status) << args[0] << " " << args[1];
+    EXPECT_EQ(r.out, k.out) << args[0] << " " << args[1];
+  }
+  std::error_code ignored;
+  fs::remove(input, ignored);
+}
+
+// --locale takes the C runtime's character classes and case from the
+// environment, so the wide case-ignoring comparisons fold beyond ASCII.
+TEST(FrontEndOptions, LocaleTakesTheCaseOfTheEnvironment) {
+  LocaleDeUsuario utf8("C.UTF-8");
+  // A command line on Windows passes through the ANSI code page.
+  const auto given = [](const std::string &t) { return kWindows ? ansi(t) : t; };
+  const std::vector<std::string> igual = {"widestr_fun_cadenas_iguales_may_o_min",
+                                          given("\xC3\xB1"), given("\xC3\x91")};
+  EXPECT_EQ(run_program_apart(ZT_ZETOSTR_CMD, igual).out, "0\n");
+  std::vector<std::string> with_locale = igual;
+  with_locale.insert(with_locale.begin(), "--locale");
+  EXPECT_EQ(run_program_apart(ZT_ZETOSTR_CMD, with_locale).out, "1\n");
+}
+
+// The options that set up the run come before the command; each says what
+// is wrong with it.
+TEST(FrontEndOptions, SetUpOptionsAreChecked) {
+  const std::pair<std::vector<std::string>, const char *> cases[] = {
+      {{"--idioma"}, "zetostr: --idioma is followed by a language code\n"},
+      {{"--idioma", "x", "cad_copia_cadena", "a"},
+       "zetostr: --idioma: 'x' does not fit: an integer from -2147483648 to 2147483647\n"},
+      {{"--idioma", "2147483648", "cad_copia_cadena", "a"},
+       "zetostr: --idioma: '2147483648' does not fit: an integer from -2147483648 to "
+       "2147483647\n"},
+  };
+  for (const auto &[args, error] : cases) {
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args);
+    EXPECT_EQ(r.status, 2) << error;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(error) + "Try 'zetostr --help' for more information.\n");
+  }
+  const Streams bare = run_program_apart(ZT_ZETOSTR_CMD, {"--strict", "--idioma", "1"});
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.err.rfind("usage: zetostr", 0), 0u);
+  const Streams set = run_program_apart(
+      ZT_ZETOSTR_CMD, {"--idioma", "7", "--strict", "--", "cad_copia_cadena", "--strict"});
+  EXPECT_EQ(set.status, 0);
+  EXPECT_EQ(set.out, "--strict\n");
 }
 
 // --each writes a value's backslash, line feed and tab as \\, \n and \t,
@@ -579,6 +878,199 @@ TEST(FrontEndOptions, UsageErrorsGoToStderrWithStatusTwo) {
                 .err.find("unknown entry 'no_such_entry'"),
             std::string::npos);
 }
+
+// The first word of each line of `out`.
+std::vector<std::string> first_words(const std::string &out) {
+  std::vector<std::string> names;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    names.push_back(line.substr(0, line.find(' ')));
+  return names;
+}
+
+bool holds(const std::vector<std::string> &names, const std::string &name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// --search WORD...: the entries whose descriptions say every word, as a user
+// would type it, each with its comment's first sentence; the byte entry a
+// word names most closely comes first.
+TEST(FrontEndOptions, SearchFindsEntriesByTheirDescriptions) {
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<const char *> found;    // among the results
+    std::vector<const char *> missing;  // not among them
+  };
+  const Case cases[] = {
+      {{"split"},
+       {"zetostr_lista_de_subcadenas", "cad_lista_de_subcadenas",
+        "widestr_fun_lista_de_subcadenas_un_separador"},
+       {"cad_copia_cadena", "cad_subcadena_inicial"}},
+      {{"Uppercase"},
+       {"cad_convertir_a_mayusculas", "widestr_fun_convertir_a_mayusculas"},
+       {"cad_atoi"}},
+      {{"replace", "every"},
+       {"cad_reemplaza_todas_cadenas", "widestr_nousar_reemplaza_todas_cadenas"},
+       {"cad_reemplaza_texto"}},
+      {{"length"}, {"cad_longitud_cadena", "widestr_fun_longitud"}, {"cad_atof"}},
+      {{"decode", "base64"},
+       {"zetostrhex_nousar_cadena_Base64_a_buffer"},
+       {"zetostrhex_nousar_buffer_a_cadena_Base64", "zetostrhex_nousar_cadena_hex_a_buffer"}},
+      {{"trim"}, {"RTrim", "cad_LTrim", "widestr_fun_RTrim_cadena"}, {"cad_concatena"}},
+      {{"hex"}, {"zetostrhex_nousar_buffer_a_cadena_hexadecimal"}, {"cad_atoi"}},
+  };
+  for (const Case &k : cases) {
+    std::vector<std::string> args{"--search"};
+    args.insert(args.end(), k.words.begin(), k.words.end());
+    const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args);
+    EXPECT_EQ(r.status, 0) << k.words[0];
+    EXPECT_EQ(r.err, "") << k.words[0];
+    const std::vector<std::string> names = first_words(r.out);
+    for (const char *name : k.found) EXPECT_TRUE(holds(names, name)) << k.words[0] << ": " << name;
+    for (const char *name : k.missing)
+      EXPECT_FALSE(holds(names, name)) << k.words[0] << ": " << name;
+  }
+
+  // Each line is an entry and its brief, the byte splitters first.
+  const Streams split = run_program_apart(ZT_ZETOSTR_CMD, {"--search", "split"});
+  EXPECT_EQ(
+      split.out.rfind("zetostr_lista_de_subcadenas  Splits `texto` at the separator string", 0), 0u)
+      << split.out;
+  EXPECT_NE(split.out.find("\ncad_lista_de_subcadenas  Splits `texto` at the one-character"),
+            std::string::npos);
+
+  const Streams none = run_program_apart(ZT_ZETOSTR_CMD, {"--search", "split", "zebra"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "zetostr: no entry's description says 'split zebra'\n");
+  const Streams bare = run_program_apart(ZT_ZETOSTR_CMD, {"--search"});
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.err.rfind("zetostr: --search takes at least one WORD\n", 0), 0u) << bare.err;
+}
+
+// A name that is no entry's: the error names the nearest entries, when a
+// name is near enough to be what was meant, in running an entry and in
+// asking for its help alike.
+TEST(FrontEndOptions, AMisspeltEntryGetsTheNearestNames) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"cad_copia_cadna", "(did you mean cad_copia_cadena?)"},
+      {"RTRIM", "(did you mean RTrim?)"},
+      {"cad_atoi6", "(did you mean cad_atoi, cad_atoi64 or cad_atof?)"},
+      {"widestr_fun_longitd", "(did you mean widestr_fun_longitud?)"},
+      {"qqqqqqqq", "(see zetostr --list)"},
+  };
+  for (const auto &[name, hint] : cases) {
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{name, "a"}, std::vector<std::string>{"--help", name}}) {
+      const Streams r = run_program_apart(ZT_ZETOSTR_CMD, args);
+      EXPECT_EQ(r.status, 2) << name;
+      EXPECT_EQ(r.out, "") << name;
+      EXPECT_EQ(r.err, std::string("zetostr: unknown entry '") + name + "' " + hint +
+                           "\nTry 'zetostr --help' for more information.\n")
+          << name;
+    }
+  }
+}
+
+#if defined(ZT_MAN_PAGE)
+// `text` with the escapes of the manual page's literal blocks read back.
+std::string unroff(std::string text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      const char next = text[++i];
+      if (next == 'e') out += '\\';
+      if (next == '-') out += '-';
+      continue;  // "\&" stands for nothing
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// The literal block of the manual page right after the line `title`.
+std::string block_after(const std::string &page, const std::string &title) {
+  const size_t at = page.find("\n" + title + "\n.nf\n");
+  if (at == std::string::npos) return "(no " + title + ")";
+  const size_t start = at + ("\n" + title + "\n.nf\n").size();
+  return unroff(page.substr(start, page.find("\n.fi\n", start) + 1 - start));
+}
+
+// The manual page says what --help says: the usage and the tables of the
+// help, and each entry's help in a section of its own, in the order of
+// --list, its backslashes and minus signs escaped.
+TEST(FrontEndOptions, TheManualPageIsTheHelpInRoff) {
+  std::ifstream file(ZT_MAN_PAGE);
+  std::stringstream read;
+  read << file.rdbuf();
+  const std::string page = read.str();
+  EXPECT_EQ(page.rfind("'\\\" -*- coding: utf-8 -*-\n.TH ZETOSTR 1 \"\" \"zetostr " +
+                           std::string(ZT_VERSION) + "\"",
+                       0),
+            0u)
+      << page.substr(0, 200);
+
+  const std::string help = run_program_apart(ZT_ZETOSTR_CMD, {"--help"}).out;
+  const size_t exit_status = help.find("Exit status:\n");
+  ASSERT_NE(exit_status, std::string::npos);
+  const size_t table = exit_status + std::strlen("Exit status:\n");
+  EXPECT_EQ(block_after(page, ".SH \"EXIT STATUS\""),
+            help.substr(table, help.find("\n\n", table) + 1 - table));
+  EXPECT_NE(page.find("\n.SH SYNOPSIS\n.nf\nzetostr ENTRY ARG...  "), std::string::npos);
+  EXPECT_NE(page.find("\nzetostr \\-\\-search WORD...  "), std::string::npos);
+
+  // Every entry once, in order, with its help as it stands.
+  size_t from = 0;
+  for (const std::string &name : first_words(run_program_apart(ZT_ZETOSTR_CMD, {"--list"}).out)) {
+    const size_t at = page.find("\n.SS " + name + "\n", from);
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at != std::string::npos) from = at + 1;
+  }
+  for (const char *entry : {"cad_concatena_caracter", "widestr_fun_subcadena", "nousar_formatea"})
+    EXPECT_EQ(block_after(page, std::string(".SS ") + entry),
+              run_program_apart(ZT_ZETOSTR_CMD, {"--help", entry}).out)
+        << entry;
+}
+#endif
+
+#if defined(ZT_COMPLETION)
+// The bash completion offers the options and the entry names where an
+// entry may stand, and nothing for an entry's own arguments.
+TEST(FrontEndOptions, BashCompletesTheEntryNames) {
+  struct Case {
+    std::vector<std::string> words;  // after the command, the last being completed
+    const char *offered;
+  };
+  const Case cases[] = {
+      {{"--he"}, "--help\n"},
+      {{"cad_copia_ca"}, "cad_copia_cadena\ncad_copia_cadena_opcional\n"},
+      {{"--help", "widestr_fun_lon"}, "widestr_fun_longitud\n"},
+      {{"--each", "cad_atoi6"}, "cad_atoi64\n"},
+      {{"--", "RTr"}, "RTrim\n"},
+      {{"cad_copia_cadena", "cad_"}, ""},
+      {{"--list", "cad_"}, ""},
+      {{"--help", "RTrim", "cad_"}, ""},
+      // The options that set up the run come before the command.
+      {{"--st"}, "--strict\n"},
+      {{"--strict", "--l"}, "--locale\n--list\n"},
+      {{"--idioma", "3"}, ""},
+      {{"--idioma", "33", "--locale", "--each", "cad_atoi6"}, "cad_atoi64\n"},
+      {{"--strict", "RTr"}, "RTrim\n"},
+      {{"--strict", "RTrim", "cad_"}, ""},
+  };
+  const std::string script =
+      "source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _zetostr;"
+      " [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\\n' \"${COMPREPLY[@]}\"";
+  for (const Case &k : cases) {
+    std::vector<std::string> args{"-c", script, "bash", ZT_COMPLETION, ZT_ZETOSTR_CMD};
+    args.insert(args.end(), k.words.begin(), k.words.end());
+    const Streams r = run_program_apart("bash", args);
+    EXPECT_EQ(r.status, 0) << k.words.back() << ": " << r.err;
+    EXPECT_EQ(r.out, k.offered) << k.words.back();
+    EXPECT_EQ(r.err, "") << k.words.back();
+  }
+}
+#endif
 
 TEST(FrontEndOptions, OutputThatCannotBeWrittenFails) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";

@@ -530,6 +530,13 @@ std::vector<FormatArgument> arguments_of(const Ch *fmt) {
 }
 
 template <typename Ch>
+bool refused(const Ch *fmt) {
+  std::vector<FormatArgument> listed;
+  BoundedSink<Ch> counter(nullptr, 0);
+  return !Engine<Ch, BoundedSink<Ch>>(counter, listed).run(fmt);
+}
+
+template <typename Ch>
 int bounded(Ch *buf, size_t count, const Ch *fmt, va_list args, const CodePage &cp) {
   if (!fmt || (!buf && count != 0)) return -1;
   BoundedSink<Ch> sink(buf, count);
@@ -555,5 +562,9 @@ int vsnwprintf(zt_wchar *buf, size_t count, const zt_wchar *fmt, va_list args, c
 std::vector<FormatArgument> format_arguments(const char *fmt) { return arguments_of(fmt); }
 
 std::vector<FormatArgument> format_arguments(const zt_wchar *fmt) { return arguments_of(fmt); }
+
+bool format_refused(const char *fmt) { return refused(fmt); }
+
+bool format_refused(const zt_wchar *fmt) { return refused(fmt); }
 
 }  // namespace zt::crt

@@ -94,6 +94,10 @@ enum class FormatArgument {
  * refused as a bad format (the length of the output is not weighed). */
 std::vector<FormatArgument> format_arguments(const char *fmt);
 std::vector<FormatArgument> format_arguments(const zt_wchar *fmt);
+/* Whether fmt (not null) holds a conversion refused as a bad format: a
+ * formatting call then fails before it reads any argument. */
+bool format_refused(const char *fmt);
+bool format_refused(const zt_wchar *fmt);
 
 /* Number readers with the Windows results: long is 32-bit, an overflow
  * clamps to the limit of the result type and sets errno to ERANGE; a null s

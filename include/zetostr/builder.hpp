@@ -31,13 +31,17 @@ namespace zetostr {
 template <class Ch>
 class BasicBuilder {
  public:
+  // The view of the builder's width.
   using view_type = std::basic_string_view<Ch>;
 
   BasicBuilder() noexcept = default;
+  // Takes the text and the buffer of `other`, which is left empty.
   BasicBuilder(BasicBuilder &&other) noexcept
       : p_(std::exchange(other.p_, nullptr)),
         n_(std::exchange(other.n_, 0)),
         cap_(std::exchange(other.cap_, 0)) {}
+  // Frees its buffer and takes the text and the buffer of `other`, which
+  // is left empty.
   BasicBuilder &operator=(BasicBuilder &&other) noexcept {
     if (this != &other) {
       std::free(p_);
@@ -51,21 +55,29 @@ class BasicBuilder {
   BasicBuilder &operator=(const BasicBuilder &) = delete;
   ~BasicBuilder() { std::free(p_); }
 
+  // Appends `texto`, which may be a piece of the text built; the empty view
+  // appends nothing. Throws std::length_error for a text past what a size
+  // can count, std::bad_alloc when the C heap has no room.
   BasicBuilder &append(view_type texto) {
     if (texto.size() > cap_ - n_) grow(texto);
     if (!texto.empty()) std::memcpy(p_ + n_, texto.data(), texto.size() * sizeof(Ch));
     n_ += texto.size();
     return *this;
   }
+  // Appends one character (zero included), as append(view_type) does.
   BasicBuilder &append(Ch caracter) { return append(view_type(&caracter, 1)); }
   // Room for `n` characters in all, so that appends up to it do not grow.
   void reserve(size_t n) {
     if (n > cap_) resize_buffer(n);
   }
 
+  // The length of the text built, in characters.
   size_t size() const noexcept { return n_; }
+  // Whether nothing is built.
   bool empty() const noexcept { return n_ == 0; }
+  // The text built, valid up to the next append.
   view_type view() const noexcept { return view_type(p_, n_); }
+  // Empties the text; the buffer is kept.
   void clear() noexcept { n_ = 0; }
 
   // The text in a new string of the library (a zero character in it ends
@@ -102,7 +114,9 @@ class BasicBuilder {
   size_t cap_ = 0;
 };
 
+// A builder of byte text.
 using Builder = BasicBuilder<char>;
+// A builder of wide text.
 using WideBuilder = BasicBuilder<zt_wchar>;
 
 // The fields of a text, separated by one character, as cad_subcadena and
@@ -113,6 +127,7 @@ using WideBuilder = BasicBuilder<zt_wchar>;
 template <class Ch>
 class BasicFields {
  public:
+  // The view of the text's width, which each field is.
   using view_type = std::basic_string_view<Ch>;
 
   class iterator {
@@ -168,8 +183,11 @@ class BasicFields {
     bool abierto_ = false;
   };
 
+  // The fields of `texto` at `separador`.
   BasicFields(view_type texto, Ch separador) noexcept : texto_(texto), sep_(separador) {}
+  // The first field (an empty text has one, empty).
   iterator begin() const noexcept { return iterator(texto_, sep_); }
+  // The end of the fields.
   iterator end() const noexcept { return iterator(); }
 
  private:
@@ -177,6 +195,7 @@ class BasicFields {
   Ch sep_;
 };
 
+// The fields of `texto` at `separador`, a range of views into it.
 inline BasicFields<char> fields(std::string_view texto, char separador) noexcept {
   return BasicFields<char>(texto, separador);
 }

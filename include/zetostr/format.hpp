@@ -230,8 +230,10 @@ auto pass(const T &v) noexcept {
 // checked against its arguments at each call.
 template <class Ch>
 struct RuntimeFormat {
-  const Ch *formato;
+  const Ch *formato;  // the format's text, or null
 };
+// A format held in a variable or an owner, for format(): checked against
+// its arguments when it is called.
 inline RuntimeFormat<char> runtime_format(Arg formato) { return {formato.get()}; }
 inline RuntimeFormat<zt_wchar> runtime_format(WideArg formato) { return {formato.get()}; }
 
@@ -242,6 +244,9 @@ inline RuntimeFormat<zt_wchar> runtime_format(WideArg formato) { return {formato
 template <class Ch, class... A>
 class BasicFormat {
  public:
+  // A literal format: under C++20 checked as the program is compiled, a
+  // format that does not fit its arguments being a compile error; under
+  // C++17 checked at the call.
 #if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
   consteval BasicFormat(const Ch *formato) : p_(formato), checked_(true) {
     if (!detail::format_fits<Ch, A...>(formato)) detail::format_does_not_fit_its_arguments();
@@ -249,7 +254,9 @@ class BasicFormat {
 #else
   constexpr BasicFormat(const Ch *formato) noexcept : p_(formato) {}
 #endif
+  // A format known at run time, checked at the call.
   constexpr BasicFormat(RuntimeFormat<Ch> formato) noexcept : p_(formato.formato) {}
+  // The format's text.
   constexpr const Ch *get() const noexcept { return p_; }
   // Whether the format is known to fit, or still to be checked.
   constexpr bool fits() const noexcept { return checked_ || detail::format_fits<Ch, A...>(p_); }

@@ -22,6 +22,7 @@
 
 namespace zetostr {
 
+// A view of wide text: std::u16string_view (std::wstring_view on Windows).
 using wide_view = std::basic_string_view<zt_wchar>;
 
 namespace detail {
@@ -55,14 +56,20 @@ struct Width<zt_wchar> {
 template <class Ch>
 class BasicString {
  public:
+  // The view of the owner's width.
   using view_type = std::basic_string_view<Ch>;
+  // A character of the owner's width.
   using value_type = Ch;
+  // An iterator over the text's characters.
   using const_iterator = const Ch *;
 
   BasicString() noexcept = default;
   // Takes ownership of a string that an entry returned (null is nothing).
   explicit BasicString(Ch *owned) noexcept : p_(owned) {}
+  // Takes the string of `other`, which is left empty.
   BasicString(BasicString &&other) noexcept : p_(other.release()) {}
+  // Releases the string held and takes that of `other`, which is left
+  // empty.
   BasicString &operator=(BasicString &&other) noexcept {
     if (this != &other) reset(other.release());
     return *this;
@@ -81,8 +88,11 @@ class BasicString {
   // Hands the block on: the caller now releases it; the owner is empty.
   [[nodiscard]] Ch *release() noexcept { return std::exchange(p_, nullptr); }
 
+  // The string held, or null: still the owner's.
   Ch *get() const noexcept { return p_; }
+  // The string held, or null, for a call that reads it.
   const Ch *c_str() const noexcept { return p_; }
+  // The string held, or null, for a call that reads it.
   const Ch *data() const noexcept { return p_; }
   // The caller-held variable, for the entries that take its address and
   // may release, resize or replace the block (cad_concatena(s.addr(), x)).
@@ -94,14 +104,21 @@ class BasicString {
 
   // The text held (measured on each call), or an empty view.
   view_type view() const noexcept { return p_ ? view_type(p_) : view_type(); }
+  // The text held, or an empty view, as view() gives it.
   operator view_type() const noexcept { return view(); }
+  // The text's length in characters (measured on each call); 0 for none.
   size_t size() const noexcept { return view().size(); }
+  // Whether the text is empty: the empty string or none.
   bool empty() const noexcept { return !p_ || *p_ == Ch(); }
+  // The text's first character.
   const Ch *begin() const noexcept { return p_; }
+  // The end of the text's characters.
   const Ch *end() const noexcept { return p_ + size(); }
   // A copy of the text in the standard library's string.
   std::basic_string<Ch> str() const { return std::basic_string<Ch>(view()); }
 
+  // Comparisons of the texts, with owners and views, as the views compare:
+  // exact, by code value (the empty owner equals "").
   friend bool operator==(const BasicString &a, const BasicString &b) noexcept {
     return a.view() == b.view();
   }
@@ -122,7 +139,9 @@ class BasicString {
   Ch *p_ = nullptr;
 };
 
+// The owner of a byte string, released with zetostr_destruye.
 using String = BasicString<char>;
+// The owner of a wide string, released with widestr_fun_destruye.
 using WideString = BasicString<zt_wchar>;
 
 // The owner of one string list of the library: the array of owned strings
@@ -131,6 +150,7 @@ using WideString = BasicString<zt_wchar>;
 template <class Ch>
 class BasicList {
  public:
+  // The view of the list's width, which each entry reads as.
   using view_type = std::basic_string_view<Ch>;
 
   class iterator {
@@ -159,7 +179,9 @@ class BasicList {
   BasicList() noexcept = default;
   // Takes ownership of a list that an entry made (array and count).
   BasicList(Ch **lista, uint32_t nlineas) noexcept : lista_(lista), n_(nlineas) {}
+  // Takes the list of `other`, which is left empty.
   BasicList(BasicList &&other) noexcept { lista_ = other.release(n_); }
+  // Releases the list held and takes that of `other`, which is left empty.
   BasicList &operator=(BasicList &&other) noexcept {
     if (this != &other) {
       uint32_t n = 0;
@@ -184,10 +206,15 @@ class BasicList {
     return std::exchange(lista_, nullptr);
   }
 
+  // The list's count.
   uint32_t size() const noexcept { return n_; }
+  // Whether the list has no entry.
   bool empty() const noexcept { return n_ == 0; }
+  // Entry `i` (below size()) as a view; a null entry is an empty view.
   view_type operator[](uint32_t i) const noexcept { return *iterator(lista_ + i); }
+  // The first entry, read as a view.
   iterator begin() const noexcept { return iterator(lista_); }
+  // The end of the entries.
   iterator end() const noexcept { return iterator(lista_ + n_); }
   // The array as the entries hold it (null entries included).
   Ch *const *data() const noexcept { return lista_; }
@@ -196,6 +223,7 @@ class BasicList {
   // grow a list through their addresses (cad_anade_linea(l.array(), s,
   // l.count())). The owner holds whatever the entry leaves there.
   Ch ***array() noexcept { return &lista_; }
+  // The caller's count variable, with array().
   uint32_t *count() noexcept { return &n_; }
 
  private:
@@ -203,7 +231,11 @@ class BasicList {
   uint32_t n_ = 0;
 };
 
+// The owner of a byte string list, released with
+// zetostr_destruyeListaCadenas.
 using List = BasicList<char>;
+// The owner of a wide string list, released with
+// widestr_fun_destruyeListaCadenas.
 using WideList = BasicList<zt_wchar>;
 
 // A decoded buffer: the block the entry gave (its bytes, then the zeros
@@ -211,16 +243,20 @@ using WideList = BasicList<zt_wchar>;
 class Bytes {
  public:
   Bytes() noexcept = default;
+  // Takes the block an entry gave and the size it stored.
   Bytes(String bloque, uint32_t tamanyo) noexcept : bloque_(std::move(bloque)), size_(tamanyo) {}
 
   // The bytes, or an empty view when the entry gave no block.
   std::string_view view() const noexcept {
     return bloque_ ? std::string_view(bloque_.get(), size_) : std::string_view();
   }
+  // The bytes, or null when the entry gave no block.
   const char *data() const noexcept { return bloque_.get(); }
   // The size the entry stored (it may store one without giving a block).
   uint32_t size() const noexcept { return size_; }
+  // Whether the entry gave a block.
   explicit operator bool() const noexcept { return static_cast<bool>(bloque_); }
+  // The block itself, still the owner's.
   const String &block() const noexcept { return bloque_; }
 
  private:
@@ -234,12 +270,18 @@ class Bytes {
 template <class Ch>
 class BasicArg {
  public:
+  // A zero-terminated string, or null, passed on as it is.
   BasicArg(const Ch *s) noexcept : p_(s) {}
+  // The owner's string, or null for the empty owner.
   BasicArg(const BasicString<Ch> &s) noexcept : p_(s.c_str()) {}
+  // The string's text.
   BasicArg(const std::basic_string<Ch> &s) noexcept : p_(s.c_str()) {}
+  // A copy of the view's text with a terminator, which lives as long as the
+  // argument.
   BasicArg(std::basic_string_view<Ch> s) : copia_(s), p_(copia_.c_str()) {}
   BasicArg(const BasicArg &) = delete;
   BasicArg &operator=(const BasicArg &) = delete;
+  // The pointer the entry is given.
   const Ch *get() const noexcept { return p_; }
 
  private:
@@ -247,7 +289,9 @@ class BasicArg {
   const Ch *p_;
 };
 
+// A byte text argument.
 using Arg = BasicArg<char>;
+// A wide text argument.
 using WideArg = BasicArg<zt_wchar>;
 
 namespace detail {

@@ -12,87 +12,12 @@
 
 #include "formatea.h"
 #include "widestr.h"
+#include "zetostr_utf8.hpp"
 
 #include "zetostr/format.hpp"
 #include "zetostr/owners.hpp"
 
 namespace zetostr {
-
-namespace detail {
-
-using WideText = std::basic_string<zt_wchar>;
-
-// UTF-8 to UTF-16: each byte that does not start a well-formed sequence
-// (a stray continuation, a lead without its continuations, an overlong
-// form, a surrogate, a value past U+10FFFF) is one U+FFFD.
-inline WideText utf16_of_utf8(std::string_view utf8) {
-  WideText out;
-  out.reserve(utf8.size());
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[i]); };
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned lead = byte(i);
-    const size_t len = lead < 0x80   ? 1
-                       : lead < 0xC2 ? 0
-                       : lead < 0xE0 ? 2
-                       : lead < 0xF0 ? 3
-                       : lead < 0xF5 ? 4
-                                     : 0;
-    uint32_t c = len == 1 ? lead : lead & (0x7Fu >> len);
-    bool ok = len != 0 && i + len <= utf8.size();
-    for (size_t k = 1; ok && k < len; ++k) {
-      ok = (byte(i + k) & 0xC0) == 0x80;
-      c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    ok = ok && !(len == 3 && c < 0x800) && !(len == 4 && (c < 0x10000 || c > 0x10FFFF)) &&
-         !(c >= 0xD800 && c <= 0xDFFF);
-    if (!ok) {
-      out.push_back(static_cast<zt_wchar>(0xFFFD));
-      ++i;
-      continue;
-    }
-    if (c >= 0x10000) {
-      out.push_back(static_cast<zt_wchar>(0xD800 + ((c - 0x10000) >> 10)));
-      out.push_back(static_cast<zt_wchar>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    } else {
-      out.push_back(static_cast<zt_wchar>(c));
-    }
-    i += len;
-  }
-  return out;
-}
-
-// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
-inline std::string utf8_of_utf16(wide_view w) {
-  std::string out;
-  out.reserve(w.size());
-  for (size_t i = 0; i < w.size(); ++i) {
-    uint32_t c = static_cast<uint16_t>(w[i]);
-    const uint32_t next = i + 1 < w.size() ? static_cast<uint16_t>(w[i + 1]) : 0;
-    if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-}  // namespace detail
 
 // The formatting entries are given a wide %S, which the compiler's check
 // cannot read, from here on.
@@ -123,16 +48,19 @@ inline String narrow(wide_view wide) {
 #endif
 
 // UTF-8 text as an ANSI byte string.
-inline String from_utf8(std::string_view utf8) { return narrow(detail::utf16_of_utf8(utf8)); }
+// A character beyond the BMP is one character the page lacks (one '?'),
+// as the front end gives it: the reading of zetostr_utf8.hpp they share.
+inline String from_utf8(std::string_view utf8) { return narrow(utf8::read(utf8, true)); }
 // UTF-8 text as a wide string, copied by widestr_fun_copia.
 inline WideString wide_from_utf8(std::string_view utf8) {
-  return WideString(widestr_fun_copia(detail::utf16_of_utf8(utf8).c_str()));
+  return WideString(widestr_fun_copia(utf8::read(utf8).c_str()));
 }
 // An ANSI text, or a wide one, as UTF-8.
 inline std::string to_utf8(std::string_view ansi) {
-  return detail::utf8_of_utf16(widen(ansi).view());
+  const WideString wide = widen(ansi);
+  return utf8::write(wide.data(), wide.size());
 }
-inline std::string to_utf8(wide_view wide) { return detail::utf8_of_utf16(wide); }
+inline std::string to_utf8(wide_view wide) { return utf8::write(wide.data(), wide.size()); }
 
 // Owners write themselves as UTF-8.
 inline std::ostream &operator<<(std::ostream &os, const String &s) {

@@ -22,19 +22,32 @@
 ZT_EXTERN_C_BEGIN
 
 /* A zero-filled block of n * tam bytes. A product that overflows, or one
- * above PTRDIFF_MAX bytes, is treated as exhaustion. n = 0 still gives a
- * distinct, releasable block. */
+ * above PTRDIFF_MAX bytes, is treated as exhaustion.
+ * n: the number of elements; 0 still gives a distinct, releasable block.
+ * tam: the element size in bytes.
+ * Returns: the block, never null; the caller releases it with
+ *   zetospy_nousar_free_pp.
+ * See: zetospy_nousar_realloc, zetospy_nousar_free_pp. */
 ZT_EXPORT void *zetospy_nousar_calloc(size_t n, size_t tam);
 
 /* The block (or a new one when `bloque` is null) resized to `tam` bytes,
  * its contents kept up to the smaller size. Bytes beyond the old size are
- * zero. The block may move; the old pointer is then no longer valid. */
+ * zero.
+ * bloque: a live block of the service, or null; after the call the old
+ *   pointer is no longer valid when the block moved.
+ * tam: the new size in bytes.
+ * Returns: the block, never null; the caller releases it with
+ *   zetospy_nousar_free_pp.
+ * See: zetospy_nousar_calloc, zetospy_nousar_free_pp. */
 ZT_EXPORT void *zetospy_nousar_realloc(void *bloque, size_t tam);
 
-/* Releases the block held by the variable at `pp` (a `T **` for any T) and
- * sets the variable to null. A variable holding null releases nothing.
- * `tam` is the element size of the contents (1, 2 or 8). Releasing a block
- * the service did not hand out is a fault of the caller: it aborts. */
+/* Releases the block held by the variable at `pp` and sets the variable to
+ * null. A variable holding null releases nothing. Releasing a block the
+ * service did not hand out is a fault of the caller: it aborts.
+ * pp: the address of the caller's variable, a `T **` for any T; a null
+ *   address releases nothing.
+ * tam: the element size of the contents (1, 2 or 8).
+ * See: zetospy_nousar_calloc. */
 ZT_EXPORT void zetospy_nousar_free_pp(void *pp, size_t tam);
 
 /* Live blocks and their bytes at this moment. */
@@ -43,7 +56,8 @@ typedef struct {
   size_t bytes;   /* the bytes asked for them, in all */
 } zetomem_cuenta;
 /* The account of live blocks of the whole process at this moment: compare
- * two readings to see that everything handed out between them came back. */
+ * two readings to see that everything handed out between them came back.
+ * Returns: the count of blocks and of their bytes. */
 ZT_EXPORT zetomem_cuenta zetomem_dame_cuenta(void);
 
 /* The operation an observer is told of. */
@@ -59,7 +73,9 @@ typedef enum {
 typedef void (*zetomem_observador)(zetomem_operacion operacion, const void *bloque, size_t tam,
                                    void *contexto);
 /* Installs the observer of every later operation, with the context it is
- * called with; null stops the observation. */
+ * called with.
+ * observador: the observer; null stops the observation.
+ * contexto: passed to the observer as it is; any value, null included. */
 ZT_EXPORT void zetomem_pon_observador(zetomem_observador observador, void *contexto);
 
 /* Called when the service refuses a request (one it cannot satisfy, or of
@@ -71,6 +87,10 @@ ZT_EXPORT void zetomem_pon_observador(zetomem_observador observador, void *conte
  * aborts as it does with no handler. It must not call the service. None is
  * installed at first; null removes it. */
 typedef void (*zetomem_rechazo)(const char *peticion, void *contexto);
+/* Installs the handler of refused requests.
+ * rechazo: the handler; null removes it.
+ * contexto: passed to the handler as it is; any value, null included.
+ * See: zetomem_rechazo. */
 ZT_EXPORT void zetomem_pon_rechazo(zetomem_rechazo rechazo, void *contexto);
 
 ZT_EXTERN_C_END

@@ -12,12 +12,15 @@
 
 ZT_EXTERN_C_BEGIN
 
-/* The current language code, as the host last set it; 0 until it does.
- * The library asks anew on every conversion that depends on it, so a
- * change takes effect at the next call. Safe to call from any thread. */
+/* The current language code, as the host last set it; 0 until it does. The
+ * library asks anew on every conversion that depends on it, so a change
+ * takes effect at the next call. Safe to call from any thread.
+ * Returns: the code.
+ * See: msidioma_pon_idioma. */
 ZT_EXPORT int32_t msidioma_dame_idioma(void);
-/* Sets the code msidioma_dame_idioma answers from now on, for every
- * thread. Any value is kept as given, known to the library or not. */
+/* Sets the code msidioma_dame_idioma answers from now on, for every thread.
+ * idioma: the code, kept as given, known to the library or not.
+ * See: msidioma_dame_idioma. */
 ZT_EXPORT void msidioma_pon_idioma(int32_t idioma);
 
 ZT_EXTERN_C_END

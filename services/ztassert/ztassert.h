@@ -15,24 +15,43 @@
 
 ZT_EXTERN_C_BEGIN
 
-/* A failed check: its text `expresion` (as "cadena != NULL"), the module
- * tag `modulo` of the family that made it (as "zetostr (ZETOSTR.DLL)") and
- * the check's line `linea`. `cero` is always 0. Any text may be null. */
+/* Receives a failed check. Any text may be null.
+ * expresion: the check's text, as "cadena != NULL"; null allowed.
+ * modulo: the module tag of the family that made it, as
+ *   "zetostr (ZETOSTR.DLL)"; null allowed.
+ * linea: the check's line.
+ * cero: always 0.
+ * See: error_interno_msg, error_interno_msg_u. */
 ZT_EXPORT void error_interno(const char *expresion, const char *modulo, int32_t linea, int cero);
-/* A failed check with a byte message beside it (the other argument of a
- * two-argument check, or a text the entry was given); `mensaje` may be
- * null. `cero` is always 0. */
+/* Receives a failed check with a byte message beside it (the other argument
+ * of a two-argument check, or a text the entry was given).
+ * expresion: the check's text; null allowed.
+ * modulo: the module tag; null allowed.
+ * linea: the check's line.
+ * mensaje: the message; null allowed.
+ * cero: always 0.
+ * See: error_interno, error_interno_msg_u. */
 ZT_EXPORT void error_interno_msg(const char *expresion, const char *modulo, int32_t linea,
                                  const char *mensaje, int16_t cero);
-/* A failed check on the wide caller path: the wide text of the check, the
- * module tag, the check's line, and as `mensaje` the caller's location
- * "(modulo_origen, linea_modulo_origen)", followed by a line break and the
- * entry's text where the entry adds it. `cero` is always 0. */
+/* Receives a failed check on the wide caller path.
+ * expresion: the wide text of the check; null allowed.
+ * modulo: the module tag; null allowed.
+ * linea: the check's line.
+ * mensaje: the caller's location "(modulo_origen, linea_modulo_origen)",
+ *   followed by a line break and the entry's text where the entry adds it;
+ *   null allowed.
+ * cero: always 0.
+ * See: error_interno_msg. */
 ZT_EXPORT void error_interno_msg_u(const zt_wchar *expresion, const char *modulo, int32_t linea,
                                    const zt_wchar *mensaje, int16_t cero);
-/* A value with no check text of its own: a language code the conversions
- * do not know, a mode outside its range. `nulo1` and `nulo2` are always
- * null and `cero` always 0; the module tag and the line say where. */
+/* Receives a value with no check text of its own: a language code the
+ * conversions do not know, a mode outside its range.
+ * nulo1: always null.
+ * nulo2: always null.
+ * modulo: the module tag, which says where; null allowed.
+ * linea: the line, which says where.
+ * cero: always 0.
+ * See: error_interno. */
 ZT_EXPORT void error_interno_default_error(const void *nulo1, const void *nulo2, const char *modulo,
                                            int32_t linea, int16_t cero);
 
@@ -61,8 +80,10 @@ typedef struct {
  * ztassert_pon_receptor. */
 typedef void (*ztassert_receptor)(const ztassert_informe *informe, void *contexto);
 
-/* Installs the receiver of every later report; null restores the default
- * line on stderr. */
+/* Installs the receiver of every later report.
+ * receptor: the host's receiver, called once for each report on the thread
+ *   that made it; null restores the default line on stderr.
+ * contexto: passed to the receiver as it is; any value, null included. */
 ZT_EXPORT void ztassert_pon_receptor(ztassert_receptor receptor, void *contexto);
 
 ZT_EXTERN_C_END

@@ -77,16 +77,43 @@ TEST_F(PropietariosTexto, MalformedUtf8IsReadAsTheFrontEndReadsIt) {
 }
 
 // As the byte formatting entry's %S gives them: the system's conversion,
-// one unit at a time (a pair beyond the BMP is two units).
+// one unit at a time. UTF-8 read by from_utf8 is one character a
+// character: one beyond the BMP is one '?', as the front end gives it,
+// where narrow, given its pair of units, gives what %S makes of two.
 TEST_F(PropietariosTexto, CharactersTheCodePageLacksBecomeWhatTheFormattingEntryGives) {
   char *(*const formatea)(const char *, ...) = nousar_formatea;  // the bare entry, unchecked
   for (const char *utf8 : {"\xCE\xA9", "\xC4\x80 x", "\xF0\x90\x90\xA8", "\xE2\x82\xAC"}) {
     SCOPED_TRACE(utf8);
     const zetostr::String esperado(formatea("%S", wide(utf8).c_str()));
-    EXPECT_EQ(zetostr::from_utf8(utf8), esperado);
     EXPECT_EQ(zetostr::narrow(wide(utf8)), esperado);
   }
+  for (const char *utf8 : {"\xCE\xA9", "\xC4\x80 x", "\xE2\x82\xAC"}) {
+    SCOPED_TRACE(utf8);
+    EXPECT_EQ(zetostr::from_utf8(utf8), zetostr::String(formatea("%S", wide(utf8).c_str())));
+  }
   EXPECT_EQ(zetostr::from_utf8("\xCE\xA9"), ansi("\xCE\xA9"));
+  // 𐐨, 😀 and a malformed byte: one '?' each, the text around them kept.
+  EXPECT_EQ(zetostr::from_utf8("a\xF0\x90\x90\xA8\xF0\x9F\x98\x80\xC3\xB1\xFF"), "a??\xF1?");
+  EXPECT_EQ(zetostr::narrow(wide("\xF0\x90\x90\xA8")), "??");
+  expect_no_reports();
+}
+
+// The reading the C++ layer and the front end share: a character beyond
+// the BMP is its pair of units, or one U+FFFD when the text is bound for a
+// code page; malformed bytes are U+FFFD either way, and writing gives the
+// text back where it was well formed.
+TEST_F(PropietariosTexto, TheSharedReadingGivesACodePageOneUnitACharacter) {
+  const std::string text =
+      "a\xF0\x9F\x98\x80\xC3\xB1\xF0\x90\x90\xA8\xFF"
+      "b";
+  const zetostr::utf8::Units units = zetostr::utf8::read(text);
+  EXPECT_TRUE(units ==
+              zetostr::utf8::Units({'a', 0xD83D, 0xDE00, 0xF1, 0xD801, 0xDC28, 0xFFFD, 'b'}));
+  EXPECT_TRUE(zetostr::utf8::read(text, true) ==
+              zetostr::utf8::Units({'a', 0xFFFD, 0xF1, 0xFFFD, 0xFFFD, 'b'}));
+  EXPECT_EQ(zetostr::utf8::write(units.data(), units.size()),
+            "a\xF0\x9F\x98\x80\xC3\xB1\xF0\x90\x90\xA8\xEF\xBF\xBD"
+            "b");
   expect_no_reports();
 }
 
