@@ -162,6 +162,23 @@ TEST_F(Busqueda, WordSearchFindsTheFirstWholeWordScanningForwardOnly) {
   expect_no_reports();
 }
 
+// A text that is a piece of a longer buffer starts where it is given: a
+// word at its start stands whole, whatever word character lies before it.
+TEST_F(Busqueda, WordSearchLooksNoFurtherBackThanTheTextGiven) {
+  for (const WordCase &k : kWordCases) {
+    SCOPED_TRACE(std::string(k.text) + " / " + k.word);
+    const std::string buffer = "x" + ansi(k.text);
+    const std::string word = ansi(k.word);
+    const WideString wbuffer = wide("x" + std::string(k.text));
+    const WideString ww = wide(k.word);
+    const char *p = cad_busca_palabra(buffer.c_str() + 1, word.c_str());
+    const zt_wchar *wp = widestr_fun_busca_palabra(wbuffer.c_str() + 1, ww.c_str());
+    EXPECT_EQ(p ? p - buffer.c_str() - 1 : -1, k.at);
+    EXPECT_EQ(wp ? wp - wbuffer.c_str() - 1 : -1, k.at);
+  }
+  expect_no_reports();
+}
+
 // Long texts where the word stands inside longer words many times over
 // before it stands whole, or never does.
 TEST_F(Busqueda, WordSearchPassesOverManyPartialOccurrences) {

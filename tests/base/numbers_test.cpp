@@ -40,10 +40,13 @@ TEST(NumberReaders, WcstolAndWcstoul) {
       {ZT_W("-2147483649"), 10, kMin32, 11, ERANGE},
       {ZT_W("99999999999999999999999"), 10, kMax32, 23, ERANGE},  // beyond 64 bits too
       {ZT_W("18446744073709551615"), 10, kMax32, 20, ERANGE},     // the 64-bit top
-      {ZT_W("1fffffffffffffffffz"), 16, kMax32, 18, ERANGE},      // the digits past it are read
+      {ZT_W("18446744073709551616"), 10, kMax32, 20, ERANGE},     // one past it
+      {ZT_W("-99999999999999999999999"), 10, kMin32, 24, ERANGE},
+      {ZT_W("1fffffffffffffffffz"), 16, kMax32, 18, ERANGE},  // the digits past it are read
       {ZT_W("0x1A"), 0, 26, 4, 0},
       {ZT_W("0X1a"), 16, 26, 4, 0},
       {ZT_W("1a"), 16, 26, 2, 0},
+      {ZT_W("12"), 0, 12, 2, 0},
       {ZT_W("012"), 0, 10, 3, 0},
       {ZT_W("089"), 0, 0, 1, 0},  // octal stops at 8
       {ZT_W("0xz"), 0, 0, 1, 0},  // no hex digit: the 0 is the number
@@ -69,21 +72,32 @@ TEST(NumberReaders, WcstolAndWcstoul) {
 
   struct UCase {
     WideString text;
+    int base;
     uint32_t value;
+    size_t end;  // units read
     int error;
   };
   const UCase ucases[] = {
-      {ZT_W("4294967295"), 4294967295u, 0}, {ZT_W("4294967296"), 4294967295u, ERANGE},
-      {ZT_W("-1"), 4294967295u, 0},  // a negative value wraps
-      {ZT_W("-4294967295"), 1u, 0},         {ZT_W("-4294967296"), 4294967295u, ERANGE},
-      {ZT_W("0xFFFFFFFF"), 0u, 0},  // base 10: only the 0 is read
+      {ZT_W("4294967295"), 10, 4294967295u, 10, 0},
+      {ZT_W("4294967296"), 10, 4294967295u, 10, ERANGE},
+      {ZT_W("-1"), 10, 4294967295u, 2, 0},  // a negative value wraps
+      {ZT_W("-4294967295"), 10, 1u, 11, 0},
+      {ZT_W("-4294967296"), 10, 4294967295u, 11, ERANGE},
+      {ZT_W("0xFFFFFFFF"), 10, 0u, 1, 0},  // base 10: only the 0 is read
+      // Past 64 bits the digits are read on to the first unit that is not
+      // one, here the unit whose value is the base itself.
+      {ZT_W("99999999999999999999A"), 10, 4294967295u, 20, ERANGE},
+      {ZT_W("1fffffffffffffffffg"), 16, 4294967295u, 18, ERANGE},
+      {ZT_W("11111111111111111111111111111111111111111111111111111111111111111112"), 2, 4294967295u,
+       67, ERANGE},
   };
   for (const UCase &c : ucases) {
-    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " base " + std::to_string(c.base));
     errno = 0;
     zt_wchar *end = nullptr;
-    EXPECT_EQ(ztstdc_wcstoul(c.text.c_str(), &end, 10), c.value);
+    EXPECT_EQ(ztstdc_wcstoul(c.text.c_str(), &end, c.base), c.value);
     EXPECT_EQ(errno, c.error);
+    EXPECT_EQ(end, c.text.c_str() + c.end);
   }
   errno = 0;
   EXPECT_EQ(ztstdc_wcstoul(ZT_W("0xFFFFFFFF"), nullptr, 0), 4294967295u);
@@ -282,6 +296,13 @@ TEST(NumberReaders, NullTextIsRefused) {
   errno = 0;
   EXPECT_EQ(zt::crt::wcstod(nullptr, nullptr), 0.0);
   EXPECT_EQ(errno, EINVAL);
+  // The end pointer is set to null too.
+  zt_wchar before[] = ZT_W("x");
+  zt_wchar *end = before;
+  errno = 0;
+  EXPECT_EQ(zt::crt::wcstod(nullptr, &end), 0.0);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(end, nullptr);
   errno = 0;
   EXPECT_EQ(ztstdc_atof(nullptr), 0.0);
   EXPECT_EQ(errno, EINVAL);

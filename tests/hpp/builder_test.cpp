@@ -2,6 +2,8 @@
 // block of exactly its size from the memory service, and the fields of a
 // text, walked once, are those cad_subcadena numbers.
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +61,36 @@ TEST_F(PropietariosConstruccion, ABuilderAppendsAPieceOfItself) {
   b.clear();
   b.reserve(100);
   b.append("x");
+  b.reserve(1);  // less than it holds: nothing changes
+  EXPECT_EQ(b.view(), "x");
   zetostr::Builder movido = std::move(b);
   EXPECT_EQ(movido.take(), "x");
+  expect_no_reports();
+}
+
+// A reservation past the longest text is refused as an append past it is,
+// in both widths, before any byte count can wrap: the builder keeps its
+// text and goes on.
+template <class Ch>
+void check_reserve_past_the_longest(const std::vector<size_t> &demasiados) {
+  zetostr::BasicBuilder<Ch> b;
+  const Ch ocho[] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+  const std::basic_string_view<Ch> texto(ocho, 8);
+  b.append(texto);
+  for (size_t n : demasiados) {
+    SCOPED_TRACE(n);
+    EXPECT_THROW(b.reserve(n), std::length_error);
+    b.append(texto);
+  }
+  std::basic_string<Ch> esperado;
+  for (size_t i = 0; i <= demasiados.size(); ++i) esperado += texto;
+  EXPECT_EQ(b.take().view(), esperado);
+}
+
+TEST_F(PropietariosConstruccion, AReservationPastTheLongestTextIsRefused) {
+  check_reserve_past_the_longest<zt_wchar>(
+      {SIZE_MAX / 2 + 2, SIZE_MAX / 2, SIZE_MAX / 2 + 1, SIZE_MAX});
+  check_reserve_past_the_longest<char>({SIZE_MAX});
   expect_no_reports();
 }
 
@@ -91,6 +121,15 @@ TEST_F(PropietariosConstruccion, FieldsAreTheFieldsTheEntryNumbers) {
   std::vector<WideString> anchos;
   for (zetostr::wide_view campo : zetostr::fields(w, ZT_W(','))) anchos.emplace_back(campo);
   EXPECT_EQ(anchos, (std::vector<WideString>{ZT_W("a"), ZT_W(""), ZT_W("b")}));
+  // Iterators over one text are equal at the same field only.
+  const auto campos = zetostr::fields("a;b", ';');
+  auto primero = campos.begin();
+  auto segundo = std::next(primero);
+  EXPECT_NE(primero, segundo);
+  EXPECT_EQ(std::next(primero), segundo);
+  EXPECT_EQ(*segundo, "b");
+  EXPECT_NE(segundo, campos.end());
+  EXPECT_EQ(std::next(segundo), campos.end());
   expect_no_reports();
 }
 

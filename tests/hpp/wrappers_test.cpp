@@ -129,6 +129,14 @@ TEST_F(PropietariosEnvolturas, Layout) {
        [] { return taken(cad_abrevia_cadena_con_puntos("abcdefghij", 8, CIERTO)); }},
       {"abbreviate, narrow", [] { return of(zetostr::abbreviate(ZT_W("abcdefghij"), 3)); },
        [] { return taken(widestr_fun_abrevia_cadena_con_puntos(ZT_W("abcdefghij"), 3, 0)); }, true},
+      {"center, byte, no fill", [] { return of(zetostr::center("ab", 7, false)); },
+       [] { return taken(cad_pad_cadena_centrada("ab", 7, 0)); }},
+      {"center, wide", [] { return of(zetostr::center(ZT_W("ab"), 7)); },
+       [] { return taken(widestr_fun_pad_cadena_centrada(ZT_W("ab"), 7, CIERTO)); }},
+      {"abbreviate, byte, unpadded", [] { return of(zetostr::abbreviate("abc", 8)); },
+       [] { return taken(cad_abrevia_cadena_con_puntos("abc", 8, 0)); }},
+      {"abbreviate, wide, padded", [] { return of(zetostr::abbreviate(ZT_W("abc"), 8, true)); },
+       [] { return taken(widestr_fun_abrevia_cadena_con_puntos(ZT_W("abc"), 8, CIERTO)); }},
       {"underline", [] { return of(zetostr::underline(" ab c ")); },
        [] { return taken(cad_genera_subrayado(" ab c ")); }},
       {"underline, wide", [] { return of(zetostr::underline(ZT_W(" ab"))); },
@@ -261,6 +269,34 @@ TEST_F(PropietariosEnvolturas, Replacement) {
        },
        true},
   });
+}
+
+// A start past the text calls no entry: npos, the text and its block as
+// they were, no report. The terminator is still a start: an empty search
+// inserts there.
+template <class Ch>
+void check_replace_first_past_the_text(const zetostr::BasicString<Ch> &vacia,
+                                       const zetostr::BasicString<Ch> &mas) {
+  zetostr::BasicString<Ch> s = zetostr::copy(mas);
+  zetostr::append(s, mas);  // "++"
+  const Ch *bloque = s.get();
+  for (size_t desde : {size_t{3}, size_t{1000}, size_t{100000000}, size_t{1} << 63, SIZE_MAX}) {
+    SCOPED_TRACE(desde);
+    MemoryLog log;
+    EXPECT_EQ(zetostr::replace_first(s, vacia, mas, desde), std::string_view::npos);
+    EXPECT_EQ(log.ops, std::vector<MemoryLog::Op>{});
+    EXPECT_EQ(s.get(), bloque);
+    EXPECT_EQ(text_of(s.get()), "++");
+  }
+  EXPECT_EQ(zetostr::replace_first(s, vacia, mas, 2), 2u);
+  EXPECT_EQ(text_of(s.get()), "+++");
+}
+
+TEST_F(PropietariosEnvolturas, ReplaceFirstFromPastTheText) {
+  check_replace_first_past_the_text<char>(zetostr::copy(""), zetostr::copy("+"));
+  check_replace_first_past_the_text<zt_wchar>(zetostr::copy(ZT_W("")), zetostr::copy(ZT_W("+")));
+  expect_no_reports();
+  EXPECT_EQ(live_blocks(), 0);
 }
 
 TEST_F(PropietariosEnvolturas, Removal) {
@@ -751,6 +787,12 @@ TEST_F(PropietariosEnvolturas, CopiesJoiningAndSearch) {
        [] {
          return of(widestr_fun_busca_palabra(ZT_W("holas"), ZT_W("hola")) ? size_t{0}
                                                                           : std::string_view::npos);
+       }},
+      {"find_word, wide, present",
+       [] { return of(zetostr::find_word(ZT_W("holas hola"), ZT_W("hola"))); },
+       [] {
+         const zt_wchar *t = ZT_W("holas hola");
+         return of(static_cast<size_t>(widestr_fun_busca_palabra(t, ZT_W("hola")) - t));
        }},
       {"find_word in null", [] { return of(zetostr::find_word(zetostr::String(), "a")); },
        [] { return of(cad_busca_palabra(nullptr, "a") ? size_t{0} : std::string_view::npos); },
