@@ -80,6 +80,8 @@ Batch occurrences_scalar(const zt_wchar *s, size_t n, const zt_wchar *x, size_t 
                          size_t *found, size_t room);
 size_t span_without_scalar(const char *s, size_t n, const char *stops, char *copy);
 size_t span_without_scalar(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy);
+size_t count_unit_scalar(const char *s, size_t n, char c);
+size_t count_unit_scalar(const zt_wchar *s, size_t n, zt_wchar c);
 void expand_unit_scalar(char *s, size_t n, char c, const char *with, size_t r, size_t grown);
 void expand_unit_scalar(zt_wchar *s, size_t n, zt_wchar c, const zt_wchar *with, size_t r,
                         size_t grown);
@@ -96,6 +98,8 @@ Batch occurrences_sse2(const zt_wchar *s, size_t n, const zt_wchar *x, size_t m,
                        size_t *found, size_t room);
 size_t span_without_sse2(const char *s, size_t n, const char *stops, char *copy);
 size_t span_without_sse2(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy);
+size_t count_unit_sse2(const char *s, size_t n, char c);
+size_t count_unit_sse2(const zt_wchar *s, size_t n, zt_wchar c);
 void expand_unit_sse2(char *s, size_t n, char c, const char *with, size_t r, size_t grown);
 void expand_unit_sse2(zt_wchar *s, size_t n, zt_wchar c, const zt_wchar *with, size_t r,
                       size_t grown);

@@ -19,6 +19,8 @@ constexpr Kernels kScalar{
     .wide_occurrences = occurrences_scalar,
     .span_without = span_without_scalar,
     .wide_span_without = span_without_scalar,
+    .count_unit = count_unit_scalar,
+    .wide_count_unit = count_unit_scalar,
     .expand_unit = expand_unit_scalar,
     .wide_expand_unit = expand_unit_scalar,
 };
@@ -41,6 +43,8 @@ constexpr Kernels kSse2{
     .wide_occurrences = occurrences_sse2,
     .span_without = span_without_sse2,
     .wide_span_without = span_without_sse2,
+    .count_unit = count_unit_sse2,
+    .wide_count_unit = count_unit_sse2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };
@@ -59,6 +63,8 @@ constexpr Kernels kAvx2{
     .wide_occurrences = occurrences_sse2,
     .span_without = span_without_sse2,
     .wide_span_without = span_without_sse2,
+    .count_unit = count_unit_sse2,
+    .wide_count_unit = count_unit_sse2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };
@@ -79,6 +85,8 @@ constexpr Kernels kAvx512{
     .wide_occurrences = occurrences_sse2,
     .span_without = span_without_sse2,
     .wide_span_without = span_without_sse2,
+    .count_unit = count_unit_sse2,
+    .wide_count_unit = count_unit_sse2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };

@@ -35,6 +35,13 @@ size_t span_without_units(const Ch *s, size_t n, const Ch *stops, Ch *copy) {
   return i;
 }
 
+template <class Ch>
+size_t count_unit_units(const Ch *s, size_t n, Ch c) {
+  size_t count = 0;
+  for (size_t i = 0; i < n; ++i) count += s[i] == c;
+  return count;
+}
+
 // The result is built from the back: what is still to be read lies before
 // what is written, the gap between them losing r - 1 at each c, so the
 // text needs no move first.
@@ -99,6 +106,11 @@ size_t span_without_scalar(const char *s, size_t n, const char *stops, char *cop
 }
 size_t span_without_scalar(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy) {
   return span_without_units(s, n, stops, copy);
+}
+
+size_t count_unit_scalar(const char *s, size_t n, char c) { return count_unit_units(s, n, c); }
+size_t count_unit_scalar(const zt_wchar *s, size_t n, zt_wchar c) {
+  return count_unit_units(s, n, c);
 }
 
 void expand_unit_scalar(char *s, size_t n, char c, const char *with, size_t r, size_t grown) {

@@ -78,6 +78,9 @@ struct Kernels {
   // anything of copy[0 .. n) past them may be written as well.
   size_t (*span_without)(const char *s, size_t n, const char *stops, char *copy);
   size_t (*wide_span_without)(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy);
+  // How many of the n units at s are c.
+  size_t (*count_unit)(const char *s, size_t n, char c);
+  size_t (*wide_count_unit)(const zt_wchar *s, size_t n, zt_wchar c);
   // Rewrites the n units at s, in a block with room for `grown` units and a
   // terminator, with every c replaced by the r units (r > 1) at `with`,
   // which lie outside the block. `grown` is that result's length.
@@ -123,6 +126,10 @@ inline size_t span_without(const char *s, size_t n, const char *stops, char *cop
 }
 inline size_t span_without(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy) {
   return kernels().wide_span_without(s, n, stops, copy);
+}
+inline size_t count_unit(const char *s, size_t n, char c) { return kernels().count_unit(s, n, c); }
+inline size_t count_unit(const zt_wchar *s, size_t n, zt_wchar c) {
+  return kernels().wide_count_unit(s, n, c);
 }
 inline void expand_unit(char *s, size_t n, char c, const char *with, size_t r, size_t grown) {
   kernels().expand_unit(s, n, c, with, r, grown);

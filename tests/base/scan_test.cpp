@@ -550,6 +550,30 @@ TEST_P(Counted, SpanWithoutStopsEndsAtTheFirstStop) {
   check_span_without<zt_wchar>();
 }
 
+// Runs of every density of the counted unit, from none to all, ending at a
+// guard: each lane's count carried over many vectors, and the units past
+// the last whole vector.
+template <class Ch>
+void check_count_unit() {
+  GuardedPage guard(6);  // room for 10,000 wide units
+  std::mt19937 r(31);
+  for (int round = 0; round < 600; ++round) {
+    const char *alphabet = round % 3 == 0 ? "," : round % 3 == 1 ? ",,,,a" : "ab,";
+    const size_t n = round < 300 ? r() % 200 : 1000 + r() % 9000;
+    const std::string plain = letters(r, n, alphabet);
+    const auto text = text_of<Ch>(plain);
+    const auto expected = static_cast<size_t>(std::count(plain.begin(), plain.end(), ','));
+    const Ch *run = guard.run_at_end(text);
+    ASSERT_EQ(zt::scan::count_unit(run, text.size(), Ch(',')), expected) << round;
+    ASSERT_EQ(zt::scan::count_unit(run, text.size(), Ch('z')), 0u) << round;
+  }
+}
+
+TEST_P(Counted, CountUnitCountsEveryOccurrence) {
+  check_count_unit<char>();
+  check_count_unit<zt_wchar>();
+}
+
 template <class Ch>
 void check_expand_unit() {
   std::mt19937 r(29);
@@ -596,6 +620,8 @@ TEST(ScanKernels, TheChoiceFollowsTheActiveLevel) {
   const scan::Kernels &scalar = scan::kernels(Level::kScalar), &sse2 = scan::kernels(Level::kSsse3),
                       &avx2 = scan::kernels(Level::kAvx2), &avx512 = scan::kernels(Level::kAvx512);
   EXPECT_NE(sse2.occurrences, scalar.occurrences);
+  EXPECT_NE(sse2.count_unit, scalar.count_unit);
+  EXPECT_NE(sse2.wide_count_unit, scalar.wide_count_unit);
   EXPECT_NE(sse2.wide_length_up_to, scalar.wide_length_up_to);
   EXPECT_EQ(sse2.search, scalar.search);
   EXPECT_NE(avx2.search, sse2.search);
