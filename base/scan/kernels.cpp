@@ -21,6 +21,7 @@ constexpr Kernels kScalar{
     .wide_span_without = span_without_scalar,
     .count_unit = count_unit_scalar,
     .wide_count_unit = count_unit_scalar,
+    .copy = copy_scalar,
     .expand_unit = expand_unit_scalar,
     .wide_expand_unit = expand_unit_scalar,
 };
@@ -45,6 +46,7 @@ constexpr Kernels kSse2{
     .wide_span_without = span_without_sse2,
     .count_unit = count_unit_sse2,
     .wide_count_unit = count_unit_sse2,
+    .copy = copy_scalar,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };
@@ -65,6 +67,7 @@ constexpr Kernels kAvx2{
     .wide_span_without = span_without_sse2,
     .count_unit = count_unit_sse2,
     .wide_count_unit = count_unit_sse2,
+    .copy = copy_avx2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };
@@ -87,6 +90,7 @@ constexpr Kernels kAvx512{
     .wide_span_without = span_without_sse2,
     .count_unit = count_unit_sse2,
     .wide_count_unit = count_unit_sse2,
+    .copy = copy_avx2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };

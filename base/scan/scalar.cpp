@@ -1,5 +1,7 @@
 // The unit-by-unit kernels: the reference every vector kernel is held to,
 // and the kernels of a processor without vectors.
+#include <cstring>
+
 #include "scan/internal.h"
 #include "scan/search.h"
 
@@ -112,6 +114,8 @@ size_t count_unit_scalar(const char *s, size_t n, char c) { return count_unit_un
 size_t count_unit_scalar(const zt_wchar *s, size_t n, zt_wchar c) {
   return count_unit_units(s, n, c);
 }
+
+void copy_scalar(void *to, const void *from, size_t bytes) { std::memcpy(to, from, bytes); }
 
 void expand_unit_scalar(char *s, size_t n, char c, const char *with, size_t r, size_t grown) {
   expand_unit_units(s, n, c, with, r, grown);
