@@ -2,15 +2,23 @@
 // checks that every block the library took from the memory service came
 // back. `--zt_smallest` runs each case once at its smallest size, which is
 // how the test suite checks that the programs run.
+//
+// A case may time a call that the library reports by design (a text past
+// the 16-bit length an entry walks): such a call reports once per
+// iteration, thousands of lines over a run. The reports are counted
+// instead, each case at each size apart, and after the run one line per
+// such case gives the count and its first report.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench.h"
 #include "zetomem.h"
+#include "ztassert.h"
 
 // The C library's headers above say whether it is glibc.
 #if defined(__GLIBC__)
@@ -60,6 +68,43 @@ std::string text_from(size_t n, uint32_t seed, const std::vector<std::string> &l
   }
   texto.resize(n, 'x');
   return texto;
+}
+
+struct Reports {
+  size_t count = 0;
+  std::string first;  // as the service's default line gives it
+};
+
+// Every case at each size that made a report, by its run's name. The cases
+// run one at a time, on this thread.
+std::map<std::string, Reports> &reports() {
+  static std::map<std::string, Reports> por_caso;
+  return por_caso;
+}
+const std::string *running = nullptr;
+
+// The report's check text; the wide ones are ASCII.
+std::string check_text(const ztassert_informe &informe) {
+  if (informe.entrada == ZTASSERT_ERROR_INTERNO_DEFAULT_ERROR) return "unexpected value";
+  if (informe.expresion) return informe.expresion;
+  std::string texto;
+  for (const zt_wchar *u = informe.expresion_u; u && *u; ++u)
+    texto += *u < 0x80 ? static_cast<char>(*u) : '?';
+  return texto;
+}
+
+void count_report(const ztassert_informe *informe, void *) {
+  Reports &r = reports()[running ? *running : std::string("(outside a case)")];
+  if (r.count++ == 0)
+    r.first = std::string(informe->modulo ? informe->modulo : "") + ":" +
+              std::to_string(informe->linea) + ": failed check " + check_text(*informe);
+}
+
+void print_reports() {
+  if (reports().empty()) return;
+  std::fprintf(stderr, "reports made by the timed calls, counted:\n");
+  for (const auto &[caso, r] : reports())
+    std::fprintf(stderr, "  %s: %zu, as %s\n", caso.c_str(), r.count, r.first.c_str());
 }
 
 std::vector<std::string> ascii_letters() {
@@ -129,7 +174,13 @@ int main(int argc, char **argv) {
     if (smallest) sizes = {*std::min_element(sizes.begin(), sizes.end())};
     for (int64_t size : sizes) {
       for (const auto &[lado, body] : {std::pair{"ours", &c.ours}, std::pair{"peer", &c.peer}}) {
-        auto *b = benchmark::RegisterBenchmark((c.name + "/" + lado).c_str(), *body);
+        const std::string name = c.name + "/" + lado;
+        auto *b = benchmark::RegisterBenchmark(
+            name.c_str(), [body, run = name + "/" + std::to_string(size)](benchmark::State &s) {
+              zt::bench::running = &run;
+              (*body)(s);
+              zt::bench::running = nullptr;
+            });
         b->Arg(size)->Unit(benchmark::kMicrosecond);
         // A case that times itself makes each iteration's input anew, which
         // may cost far more than the call: its count of calls is fixed, the
@@ -155,8 +206,11 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&n, args.data());
   if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
   const zetomem_cuenta antes = zetomem_dame_cuenta();
+  ztassert_pon_receptor(zt::bench::count_report, nullptr);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  ztassert_pon_receptor(nullptr, nullptr);
+  zt::bench::print_reports();
   const zetomem_cuenta despues = zetomem_dame_cuenta();
   if (despues.bloques != antes.bloques || despues.bytes != antes.bytes) {
     std::fprintf(stderr, "benchmark: %zu blocks (%zu bytes) were not given back\n",

@@ -4,7 +4,7 @@
 # and the blanks after it, through
 #   zetostr --each cad_RTrim_cadena -
 #   sed 's/ *$//'
-# in a release build. Each time is the best of ZT_BENCH_REPETITIONS runs (3
+# in a release build (ZT_JOBS build jobs, default: the cores). Each time is the best of ZT_BENCH_REPETITIONS runs (3
 # unless set); both outputs must be the same, and the goal is 3 times sed's
 # time.
 #   bench/each.sh [LINES]
@@ -14,7 +14,7 @@ lines="${1:-1048576}"
 repetitions="${ZT_BENCH_REPETITIONS:-3}"
 dir=build/bench
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZT_BUILD_TESTS=OFF -DZT_BUILD_BENCH=ON >/dev/null
-cmake --build "$dir" --parallel 4 --target zetostr_cmd >/dev/null
+cmake --build "$dir" --parallel "${ZT_JOBS:-$(nproc)}" --target zetostr_cmd >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 awk -v n="$lines" 'BEGIN {

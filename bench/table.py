@@ -10,7 +10,8 @@ shows both times, their ratio, the case's goal from GOALS and the verdict,
 and for a 16 MiB row the linearity time(16 MiB) / time(1 MiB) of ours
 (with the peer's own figure beside it). Where a case ran more than once,
 each time is the median of its runs.
-Exits 1 when a judged row misses its goal."""
+Exits 1 when a judged row misses its goal, or a case has no goal (the
+memory hierarchy's own figures, memoria_referencia*, are not cases)."""
 import json
 import statistics
 import sys
@@ -155,6 +156,7 @@ def main():
     times, order, _ = read_times(sys.argv[2:])
     rows = [('case', 'size', 'ours', 'peer', 'ratio', 'goal', 'verdict', 'linearity')]
     missed = 0
+    ungoaled = []  # the cases with no line in GOALS: unjudged, so failing
     sizes_of = {}
     for case, size in order:
         sizes_of.setdefault(case, []).append(size)
@@ -182,9 +184,11 @@ def main():
         # At 16 B the fixed cost of a call is shown, not judged, unless it is
         # the case's only size.
         judged = goal is not None and (size != 16 or len(sizes_of[case]) == 1)
-        verdict = '-' if goal is None else ('info' if not judged else
-                                            ('ok' if ratio <= goal[1] else 'MISS'))
+        verdict = 'NO GOAL' if goal is None else ('info' if not judged else
+                                                  ('ok' if ratio <= goal[1] else 'MISS'))
         missed += verdict == 'MISS'
+        if goal is None and case not in ungoaled:
+            ungoaled.append(case)
         linearity = ''
         base = times.get((case, 'ours', MIB))
         peer_base = times.get((case, 'peer', MIB))
@@ -206,8 +210,10 @@ def main():
     if memory_lin:
         print(f'\nmemory read/copy growth on this machine, 1 -> 16, 2 -> 32 and 4 -> 64 MiB: '
               f'up to {memory_lin:.1f}')
+    if ungoaled:
+        print(f'\nno line in {sys.argv[1]} for: ' + ' '.join(ungoaled))
     print(f'\n{missed} judged figure(s) off goal' if missed else '\nevery judged figure at goal')
-    return 1 if missed else 0
+    return 1 if missed or ungoaled else 0
 
 
 if __name__ == '__main__':

@@ -1,8 +1,9 @@
 // The signature alphabet: one letter per parameter of an entry, naming the
 // kind of argument it takes. The table below is the one place that says
 // what each kind takes; the front end, the fuzzers' decoder and the tests
-// switch over `Kind` with no default, so a kind one of them leaves out is a
-// compiler warning (-Wswitch).
+// switch over `Kind` with no default, and build with -Werror=switch, so a
+// kind one of them leaves out fails the build; a kind without its row in
+// the table fails it too (the static_assert at the end).
 #ifndef ZT_CLI_SIGNATURE_H
 #define ZT_CLI_SIGNATURE_H
 
@@ -117,8 +118,52 @@ constexpr bool letters_unique() {
       if (kKinds[i].kind == kKinds[j].kind) return false;
   return true;
 }
+constexpr bool has_row(char c) {
+  for (const KindInfo &k : kKinds)
+    if (letter(k.kind) == c) return true;
+  return false;
+}
+// Every kind has its row: the switch names every kind (-Werror=switch, on
+// every target that switches over kinds, fails the build where one is
+// missing from it), and each letter it names must be found in kKinds.
+constexpr bool every_kind_has_a_row() {
+  for (int c = 1; c < 128; ++c) {
+    switch (static_cast<Kind>(c)) {
+      case Kind::ByteText:
+      case Kind::WideText:
+      case Kind::ByteVar:
+      case Kind::WideVar:
+      case Kind::ByteList:
+      case Kind::WideList:
+      case Kind::Location:
+      case Kind::Size:
+      case Kind::U32:
+      case Kind::I32:
+      case Kind::I16:
+      case Kind::Bool:
+      case Kind::ByteChar:
+      case Kind::WideChar:
+      case Kind::BoolVar:
+      case Kind::U32Var:
+      case Kind::WideCharVar:
+      case Kind::ByteFormat:
+      case Kind::WideFormat:
+      case Kind::Bytes:
+      case Kind::OutBuffer:
+      case Kind::BufferVar:
+      case Kind::MadeList:
+      case Kind::MadeWideList:
+      case Kind::BytePosition:
+      case Kind::WidePosition:
+        if (!has_row(static_cast<char>(c))) return false;
+        break;
+    }
+  }
+  return true;
+}
 }  // namespace detail
 static_assert(detail::letters_unique(), "a kind has one row");
+static_assert(detail::every_kind_has_a_row(), "every kind has a row in kKinds");
 
 }  // namespace zt::cli
 

@@ -18,20 +18,25 @@ namespace zt::cli {
 // `params` and the caller location (m), then its widestr_fun_ twin. The
 // body calls the entry as F(...) with the arguments both forms take; the
 // located form adds the module tag and line given on the command line.
-// clang-format off
-#define ZT_CLI_WIDE(name, params, ...)                                                 \
-  Entry{"widestr_nousar_" #name, params "m", [](Call &c) {                             \
-    const auto F = [&c](auto... a) {                                                   \
-      constexpr int kLocation = sizeof(params) - 1;                                    \
-      return widestr_nousar_##name(a..., c.modulo(kLocation), c.linea(kLocation));     \
-    };                                                                                 \
-    __VA_ARGS__;                                                                       \
-  }},                                                                                  \
-  Entry{"widestr_fun_" #name, params, [](Call &c) {                                    \
-    const auto F = widestr_fun_##name;                                                 \
-    __VA_ARGS__;                                                                       \
-  }}
-// clang-format on
+#define ZT_CLI_WIDE(name, params, ...) \
+  ZT_CLI_WIDE_LOCATED(name, params, __VA_ARGS__), ZT_CLI_WIDE_PLAIN(name, params, __VA_ARGS__)
+#define ZT_CLI_WIDE_LOCATED(name, params, ...)                                       \
+  Entry {                                                                            \
+    "widestr_nousar_" #name, params "m", [](Call &c) {                               \
+      const auto F = [&c](auto... a) {                                               \
+        constexpr int kLocation = sizeof(params) - 1;                                \
+        return widestr_nousar_##name(a..., c.modulo(kLocation), c.linea(kLocation)); \
+      };                                                                             \
+      __VA_ARGS__;                                                                   \
+    }                                                                                \
+  }
+#define ZT_CLI_WIDE_PLAIN(name, params, ...)    \
+  Entry {                                       \
+    "widestr_fun_" #name, params, [](Call &c) { \
+      const auto F = widestr_fun_##name;        \
+      __VA_ARGS__;                              \
+    }                                           \
+  }
 
 // The copy into a variable that overwrites its block without releasing it
 // (the caller's to release): the old block is released here, so that a run

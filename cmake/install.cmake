@@ -1,15 +1,21 @@
-# What `cmake --install` puts under the prefix:
+# What `cmake --install` puts under the prefix (LIBDIR: the multiarch
+# folder, as lib/x86_64-linux-gnu, where the compiler has one, as Debian's
+# does; lib elsewhere):
 #
-#   lib/libzetostr.so.1.0.0, .so.1 and .so  the library, versioned
-#   lib/libztassert.so ... libtextomsg.so   the five services, under the
+#   LIBDIR/libzetostr.so.1.1.0, .so.1, .so  the library, versioned
+#   LIBDIR/libztassert.so ... libtextomsg.so
+#                                           the five services, under the
 #                                           names the library opens them by
 #   include/zetostr/                        every public header, the
 #                                           services' included; the C++
 #                                           layer's parts in its zetostr/
 #   bin/zetostr                             the front end
-#   lib/cmake/zetostr/                      find_package(zetostr CONFIG):
+#   LIBDIR/cmake/zetostr/                   find_package(zetostr CONFIG):
 #                                           zetostr::zetostr and the services
-#   lib/pkgconfig/zetostr.pc                pkg-config, one file per service
+#   share/doc/zetostr/copyright             the licence in Debian's
+#                                           machine-readable form (not on
+#                                           Windows)
+#   LIBDIR/pkgconfig/zetostr.pc             pkg-config, one file per service
 #                                           beside it (zetostr-ztassert.pc...)
 #   share/man/man1/zetostr.1                the front end's manual page and
 #   share/bash-completion/completions/      its bash completion (not on
@@ -21,7 +27,27 @@
 #
 # The services sit in the library's own folder: the library opens each by
 # its name on first use and, failing that, beside itself, so an installed
-# library finds the installed services without any search path.
+# library finds the installed services without any search path. A service
+# is one file under that name, its soname the same name: a program linked
+# against it records that name too, and a host replaces it under that name
+# (no versioned file or link, which a program would record instead).
+#
+# The library folder is the multiarch one under any prefix, not only under
+# /usr where GNUInstallDirs would choose it: the .deb installs this tree
+# under /usr, and the loader, pkg-config and find_package search the
+# multiarch folder under /usr/local and any other prefix as well. A folder
+# given on the command line is kept; so is any later change of it, once a
+# build folder has taken the multiarch one (the plain "lib" that an older
+# configure left in its cache is that default, and is replaced once).
+if(NOT WIN32 AND CMAKE_LIBRARY_ARCHITECTURE AND NOT ZT_MULTIARCH_LIBDIR_TAKEN)
+  get_property(zt_libdir_type CACHE CMAKE_INSTALL_LIBDIR PROPERTY TYPE)
+  if(NOT DEFINED CMAKE_INSTALL_LIBDIR OR
+     (zt_libdir_type STREQUAL "PATH" AND CMAKE_INSTALL_LIBDIR STREQUAL "lib"))
+    set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH
+        "Object code libraries (lib/${CMAKE_LIBRARY_ARCHITECTURE}, the multiarch folder)" FORCE)
+  endif()
+  set(ZT_MULTIARCH_LIBDIR_TAKEN ON CACHE INTERNAL "The library folder's default was chosen")
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -54,6 +80,9 @@ foreach(servicio IN LISTS ZT_SERVICES)
   install(FILES ${PROJECT_SOURCE_DIR}/services/${servicio}/${servicio}.h
     DESTINATION ${ZT_INSTALL_INCLUDEDIR})
 endforeach()
+if(NOT WIN32)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 # The front end finds the library in the prefix's own lib folder, wherever
 # the prefix is moved.

@@ -1,9 +1,10 @@
 # The packages, made by `cpack` in the build folder into packages/:
 #
-#   Linux     zetostr_1.0.0_amd64.deb (under /usr) and
-#             zetostr-1.0.0-Linux.tar.gz (the install tree under its top
-#             folder): everything `cmake --install` puts under a prefix
-#   Windows   zetostr-1.0.0-win64.zip: ZETOSTR.DLL, the five service DLLs
+#   Linux     zetostr_1.1.0_amd64.deb (under /usr, the libraries in
+#             /usr/lib/x86_64-linux-gnu) and zetostr-1.1.0-Linux.tar.gz
+#             (the install tree under its top folder): everything `cmake
+#             --install` puts under a prefix
+#   Windows   zetostr-1.1.0-win64.zip: ZETOSTR.DLL, the five service DLLs
 #             and the front end in bin/, the headers, the import libraries
 #             for mingw (lib*.dll.a) and for MSVC (zetostr.lib), the CMake
 #             package, the API reference and the licence (share/doc/zetostr)
@@ -30,6 +31,10 @@ else()
   # The packages of ICU and libffi that the library and the front end were
   # linked against, as dpkg-shlibdeps finds them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The shlibs file (a package built against libzetostr.so.1 depends on
+  # this version or a later one) and the trigger that runs ldconfig.
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 endif()
 include(CPack)
 

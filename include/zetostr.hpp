@@ -58,7 +58,8 @@
 //   utf8.hpp       UTF-8 in and out, widen and narrow
 //   builder.hpp    Builder and fields
 //   format.hpp     format() and the check of its format
-//   functions.hpp  the functions over the other entries
+//   functions.hpp  the functions over the other entries, and the entries
+//                  left to the C interface
 #ifndef ZETOSTR_HPP
 #define ZETOSTR_HPP
 

@@ -338,9 +338,7 @@ TEST_F(Busqueda, ForwardersNameThemselvesAsTheCaller) {
   EXPECT_EQ(widestr_fun_es_cadena_en_blanco(nullptr), 0);
   EXPECT_EQ(widestr_fun_obten_primer_char_cadena(ZT_W("")), 0);
   EXPECT_EQ(widestr_fun_strchr(nullptr, ZT_W('a')), nullptr);
-  auto at = [](const char *forwarder) {
-    return line_of(kWideSrc, std::string(forwarder) + "(const");
-  };
+  auto at = [](const char *forwarder) { return forwarder_line(kWideSrc, forwarder); };
   expect_reports({
       caller_report("(str) != NULL", kWideSrc, kWidestr, at("widestr_fun_es_subcadena")),
       caller_report("(cadena) != NULL", "widestr/creacion.cpp", kWidestr,

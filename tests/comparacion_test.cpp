@@ -225,9 +225,7 @@ TEST_F(Comparacion, ForwardersNameThemselvesAsTheCaller) {
   EXPECT_EQ(widestr_fun_cadenas_compara_lexico_graficamente(ZT_W("a"), nullptr), 0);
   EXPECT_EQ(widestr_fun_cadenas_iguales(nullptr, ZT_W("b")), 0);
   EXPECT_EQ(widestr_fun_cadenas_iguales_may_o_min(ZT_W("a"), nullptr), 0);
-  auto at = [](const char *forwarder) {
-    return line_of(kWideSrc, std::string(forwarder) + "(const");
-  };
+  auto at = [](const char *forwarder) { return forwarder_line(kWideSrc, forwarder); };
   expect_reports({
       caller_report("(cadena1) != NULL", kWideSrc, kWidestr, at("int32_t widestr_fun_compara")),
       caller_report("(cad2) != NULL", kWideSrc, kWidestr,

@@ -113,7 +113,7 @@ TEST_F(Concatenacion, AppendChecks) {
   expect_reports({caller_report("(cadena1) != NULL", kWideSrc, "T", 1),
                   caller_report("(cadena2) != NULL", kWideSrc, "T", 2),
                   caller_report("(cadena2) != NULL", kWideSrc, kWidestr,
-                                line_of(kWideSrc, "void widestr_fun_cad_concatena("))});
+                                forwarder_line(kWideSrc, "widestr_fun_cad_concatena"))});
   zetostr_destruye(&s);
   widestr_fun_destruye(&w);
 }
@@ -144,7 +144,7 @@ TEST_F(Concatenacion, JoinIntoANewString) {
   EXPECT_EQ(widestr_fun_concatena(nullptr, nullptr), nullptr);
   expect_reports({caller_report("(cadena2) != NULL", kWideSrc, "T", 3),
                   caller_report("(cadena2) != NULL", kWideSrc, kWidestr,
-                                line_of(kWideSrc, "zt_wchar *widestr_fun_concatena("))});
+                                forwarder_line(kWideSrc, "widestr_fun_concatena"))});
 }
 
 TEST_F(Concatenacion, AppendOneCharacter) {
@@ -260,7 +260,7 @@ TEST_F(Concatenacion, InsertInFrontChecks) {
   expect_reports({byte_report("cadena != NULL", kZetostr, kByteCopy),
                   caller_report("(cadena) != NULL", kWideCopy, "T", 8),
                   caller_report("(cadena) != NULL", kWideCopy, kWidestr,
-                                line_of(kWideSrc, "void widestr_fun_inserta_al_principio("))});
+                                forwarder_line(kWideSrc, "widestr_fun_inserta_al_principio"))});
   zetostr_destruye(&s);
   widestr_fun_destruye(&w);
 }
@@ -365,7 +365,7 @@ TEST_F(Concatenacion, LineListChecks) {
                   byte_report("texto && str && numlineas", kZetostr, kShared),
                   caller_report("texto && str && numlineas", kShared, "T", 9),
                   caller_report("texto && str && numlineas", kShared, kWidestr,
-                                line_of(kWideSrc, "void widestr_fun_anade_linea(")),
+                                forwarder_line(kWideSrc, "widestr_fun_anade_linea")),
                   byte_report("texto && numlineas", kZetostr, kByteSrc),
                   byte_report("texto && numlineas", kZetostr, kByteSrc)});
 

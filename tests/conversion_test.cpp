@@ -155,9 +155,10 @@ TEST_F(Conversion, EmptyStringsStayEmptyAndNullsAreReported) {
   expect_reports({null_str, null_str, null_str});
   widestr_nousar_convertir_cadena_sin_acentos(nullptr, "ejemplo", 120);
   widestr_fun_convertir_cadena_sin_acentos(nullptr);
-  expect_reports({caller_report("(cad_sin_sp) != NULL", kWideSource, "ejemplo", 120),
-                  caller_report("(cad_sin_sp) != NULL", kWideSource, kWidestr,
-                                line_of(kWideSource, "void widestr_fun_convertir_cadena_sin"))});
+  expect_reports(
+      {caller_report("(cad_sin_sp) != NULL", kWideSource, "ejemplo", 120),
+       caller_report("(cad_sin_sp) != NULL", kWideSource, kWidestr,
+                     forwarder_line(kWideSource, "widestr_fun_convertir_cadena_sin_acentos"))});
 }
 
 // The system's answers for every byte: CharToOemA and OemToCharA.

@@ -103,7 +103,7 @@ TEST_F(Creacion, CopyOfNullIsReportedOnTheFamilysPath) {
       caller_report("(cadena) != NULL", kWideSrc, "ejemplo", 120),
       // A forwarder names itself, not the check, as the caller.
       caller_report("(cadena) != NULL", kWideSrc, kWidestr,
-                    line_of(kWideSrc, "zt_wchar *widestr_fun_copia(const")),
+                    forwarder_line(kWideSrc, "widestr_fun_copia")),
   });
   EXPECT_EQ(cad_copia_cadena_opcional(nullptr), nullptr);
   EXPECT_EQ(widestr_fun_copia_opcional(nullptr), nullptr);

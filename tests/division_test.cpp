@@ -176,7 +176,7 @@ TEST_F(Division, NullArgumentsOfTheSplitAtASeparatorString) {
             0u);
   EXPECT_EQ(widestr_fun_lista_de_subcadenas_un_separador(nullptr, ZT_W(','), &wlista), 0u);
   EXPECT_EQ(wlista, nullptr);
-  const int32_t fun = line_of(kWideSrc, "widestr_fun_lista_de_subcadenas_un_separador(");
+  const int32_t fun = forwarder_line(kWideSrc, "widestr_fun_lista_de_subcadenas_un_separador");
   expect_reports({caller_report("(lista) != NULL", kShared, "ejemplo", 120),
                   caller_report("(texto) != NULL", kShared, "ejemplo", 121),
                   caller_report("(cad_separador) != NULL", kShared, "ejemplo", 122),
@@ -225,7 +225,8 @@ TEST_F(Division, ArgumentListsEndWithACountedNullEntry) {
       EXPECT_EQ(log.ops, list_ops(k.pieces, 2));
       EXPECT_EQ(taken(wlista, n), k.pieces);
     }
-    const int32_t destroy = line_of("widestr/creacion.cpp", "widestr_fun_destruyeListaCadenas(");
+    const int32_t destroy =
+        forwarder_line("widestr/creacion.cpp", "widestr_fun_destruyeListaCadenas");
     expect_reports({caller_report("(*cadena) != NULL", "widestr/creacion.cpp", kWidestr, destroy)});
     const uint32_t n =
         widestr_fun_lista_de_subcadenas_para_parametros(wtexto.c_str(), ZT_W(','), &wlista);
@@ -321,7 +322,7 @@ TEST_F(Division, NullArgumentsOfTheArgumentListAndTheCount) {
                   caller_report("(cadena) != NULL", "widestr/creacion.cpp", "e", 2),
                   caller_report("(txt) != NULL", kWideSrc, "e", 3),
                   caller_report("(txt) != NULL", kWideSrc, kWidestr,
-                                line_of(kWideSrc, "uint32_t widestr_fun_numero_de_subcadenas("))});
+                                forwarder_line(kWideSrc, "widestr_fun_numero_de_subcadenas"))});
 }
 
 struct WordsCase {
@@ -390,7 +391,7 @@ TEST_F(Division, WordsOfALongTextAreReportedAndStillSplitInFull) {
   EXPECT_EQ(n, 334u);
   widestr_fun_destruyeListaCadenas(n, &wlista);
   const int32_t fun =
-      line_of(kWideSrc, "uint32_t widestr_fun_lista_de_subcadenas_separadas_por_n_espacios(");
+      forwarder_line(kWideSrc, "widestr_fun_lista_de_subcadenas_separadas_por_n_espacios");
   expect_reports({byte_report("len < 1000", kZetostr, kShared),
                   caller_report("len < 1000", kShared, kWidestr, fun)});
 

@@ -437,9 +437,7 @@ TEST_F(Extraccion, ForwardersNameThemselvesAsTheCaller) {
   EXPECT_EQ(widestr_fun_subcadena_posterior(ZT_W("a"), ZT_W("b")), nullptr);
   EXPECT_EQ(widestr_fun_subcadena_posterior_may_o_min(ZT_W("a"), ZT_W("b")), nullptr);
   EXPECT_EQ(taken(widestr_fun_subcadena(ZT_W("a"), ZT_W(';'), 1)), "a");
-  auto at = [](const char *forwarder) {
-    return line_of(kWideSrc, std::string(forwarder) + "(const");
-  };
+  auto at = [](const char *forwarder) { return forwarder_line(kWideSrc, forwarder); };
   expect_reports({
       caller_report("(org) != NULL", kWideSrc, kWidestr, at("widestr_fun_subcadena_inicial")),
       caller_report("(org) != NULL", kWideSrc, kWidestr, at("widestr_fun_subcadena_final")),

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -171,6 +172,48 @@ int32_t line_of(const std::string &fuente, const std::string &texto) {
   }
   EXPECT_NE(found, 0) << "\"" << texto << "\" is on no line of " << fuente;
   return found;
+}
+
+namespace {
+
+bool name_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the name and parameter list at `at` of line `i` open a
+// definition: its body's brace comes before any semicolon.
+bool opens_definition(const std::vector<std::string> &lines, size_t i, size_t at) {
+  for (; i < lines.size(); ++i, at = 0) {
+    const size_t end = lines[i].find_first_of("{;", at);
+    if (end != std::string::npos) return lines[i][end] == '{';
+  }
+  return false;
+}
+
+}  // namespace
+
+int32_t forwarder_line(const std::string &fuente, const std::string &nombre) {
+  const auto &lines = source_lines(fuente);
+  const std::string opening = nombre + "(";
+  size_t definition = lines.size();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t at = lines[i].find(opening); at != std::string::npos;
+         at = lines[i].find(opening, at + 1)) {
+      if (at > 0 && name_character(lines[i][at - 1])) continue;
+      if (!opens_definition(lines, i, at + opening.size())) continue;
+      EXPECT_EQ(definition, lines.size()) << nombre << " is defined twice in " << fuente;
+      definition = i;
+    }
+  }
+  if (definition == lines.size()) {
+    ADD_FAILURE() << "no definition of " << nombre << " in " << fuente;
+    return 0;
+  }
+  // The body ends at the first line that opens with its closing brace.
+  for (size_t i = definition; i < lines.size(); ++i) {
+    if (lines[i].find("__LINE__") != std::string::npos) return static_cast<int32_t>(i + 1);
+    if (i > definition && lines[i].rfind("}", 0) == 0) break;
+  }
+  ADD_FAILURE() << nombre << " in " << fuente << " passes no __LINE__";
+  return 0;
 }
 
 std::string ansi(const std::string &utf8) { return text::ansi_of_utf8(utf8); }

@@ -69,8 +69,13 @@ Expected default_report(const std::string &marca, const std::string &modulo,
                         const std::string &fuente);
 
 // The line of src/`fuente` that holds `texto`, which must occur on exactly
-// one line (a widestr_fun_ forwarder's name, say). Fails the test otherwise.
+// one line. Fails the test otherwise.
 int32_t line_of(const std::string &fuente, const std::string &texto);
+// The caller line that the forwarder `nombre` (widestr_fun_copia, say)
+// defined in src/`fuente` reports: the line of its body that holds its
+// __LINE__, wherever the formatter breaks the definition. Fails the test
+// where the file defines no such function, or more than one.
+int32_t forwarder_line(const std::string &fuente, const std::string &nombre);
 
 // Text conversions for expectations: UTF-8 to the ANSI code page and to
 // UTF-16, and back.

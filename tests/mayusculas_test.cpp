@@ -68,12 +68,13 @@ TEST_F(Mayusculas, NullStringsAreReported) {
   widestr_nousar_convertir_a_minusculas(nullptr, "ejemplo", 121);
   widestr_fun_convertir_a_mayusculas(nullptr);
   widestr_fun_convertir_a_minusculas(nullptr);
-  expect_reports({caller_report("(cadena) != NULL", kWideSource, "ejemplo", 120),
-                  caller_report("(cadena) != NULL", kWideSource, "ejemplo", 121),
-                  caller_report("(cadena) != NULL", kWideSource, kWidestr,
-                                line_of(kWideSource, "void widestr_fun_convertir_a_mayusculas")),
-                  caller_report("(cadena) != NULL", kWideSource, kWidestr,
-                                line_of(kWideSource, "void widestr_fun_convertir_a_minusculas"))});
+  expect_reports(
+      {caller_report("(cadena) != NULL", kWideSource, "ejemplo", 120),
+       caller_report("(cadena) != NULL", kWideSource, "ejemplo", 121),
+       caller_report("(cadena) != NULL", kWideSource, kWidestr,
+                     forwarder_line(kWideSource, "widestr_fun_convertir_a_mayusculas")),
+       caller_report("(cadena) != NULL", kWideSource, kWidestr,
+                     forwarder_line(kWideSource, "widestr_fun_convertir_a_minusculas"))});
 }
 
 TEST_F(Mayusculas, WideTextBySimpleMappingUnderEveryKnownCode) {

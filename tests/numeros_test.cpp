@@ -102,10 +102,10 @@ TEST_F(Numeros, NullTextIsReportedAndReadsAsZero) {
   EXPECT_EQ(widestr_fun_atol(nullptr), 0);
   EXPECT_EQ(widestr_fun_atoul(nullptr), 0u);
   wide_reports.clear();
-  for (const char *forwarder : {"widestr_fun_atof(", "widestr_fun_atoi(", "widestr_fun_atoi64(",
-                                "widestr_fun_atol(", "widestr_fun_atoul("})
+  for (const char *forwarder : {"widestr_fun_atof", "widestr_fun_atoi", "widestr_fun_atoi64",
+                                "widestr_fun_atol", "widestr_fun_atoul"})
     wide_reports.push_back(
-        caller_report("(str) != NULL", kChecks, kWidestr, line_of(kWideSource, forwarder)));
+        caller_report("(str) != NULL", kChecks, kWidestr, forwarder_line(kWideSource, forwarder)));
   expect_reports(wide_reports);
 }
 

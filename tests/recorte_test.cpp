@@ -140,7 +140,7 @@ TEST_F(Recorte, InPlaceChecks) {
                   caller_report("(cad) != NULL", kWideSrc, "T", 2),
                   caller_report("(cadena) != NULL", kWideSrc, "T", 3),
                   caller_report("(linea) != NULL", kWideSrc, kWidestr,
-                                line_of(kWideSrc, "void widestr_fun_RTrim("))});
+                                forwarder_line(kWideSrc, "widestr_fun_RTrim"))});
 }
 
 TEST_F(Recorte, CopyWithoutTrailingSpaces) {
@@ -214,7 +214,7 @@ TEST_F(Recorte, PadOnTheRight) {
   check_pad<zt_wchar>(cases, Width<zt_wchar>::pad);
   expect_reports(
       reports_of(cases, caller_report("size >= len", kShared, kWidestr,
-                                      line_of(kWideSrc, "zt_wchar *widestr_fun_pad_cadena("))));
+                                      forwarder_line(kWideSrc, "widestr_fun_pad_cadena"))));
 
   // The copy's block is resized to the width: a null text is a new block.
   MemoryLog log;
@@ -241,7 +241,7 @@ TEST_F(Recorte, PadOnTheLeft) {
   check_pad<zt_wchar>(cases, Width<zt_wchar>::pad_left);
   expect_reports(
       reports_of(cases, caller_report("size >= len", kShared, kWidestr,
-                                      line_of(kWideSrc, "zt_wchar *widestr_fun_pad_cadena_izq("))));
+                                      forwarder_line(kWideSrc, "widestr_fun_pad_cadena_izq"))));
   MemoryLog log;
   char *r = cad_pad_cadena_izq("ab", 5);
   zt_wchar *w = widestr_fun_pad_cadena_izq(ZT_W("ab"), 5);
@@ -333,7 +333,7 @@ TEST_F(Recorte, Abbreviate) {
     if (k.narrow) {
       reports = {byte_report("tamMaxCad_destino >= 4", kZetostr, kShared),
                  caller_report("tamMaxCad_destino >= 4", kShared, kWidestr,
-                               line_of(kWideSrc, "widestr_fun_abrevia_cadena_con_puntos("))};
+                               forwarder_line(kWideSrc, "widestr_fun_abrevia_cadena_con_puntos"))};
     }
     expect_reports(reports);
     zetostr_destruye(&r);

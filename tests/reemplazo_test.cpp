@@ -156,7 +156,7 @@ TEST_F(Reemplazo, RangeReplacementChecks) {
                   caller_report("(*org) != NULL", kWideSrc, "T", 2),
                   caller_report("(sustituto) != NULL", kWideSrc, "T", 3),
                   caller_report("(sustituto) != NULL", kWideSrc, kWidestr,
-                                line_of(kWideSrc, "void widestr_fun_sustituye_subcadena("))});
+                                forwarder_line(kWideSrc, "widestr_fun_sustituye_subcadena"))});
   zetostr_destruye(&s);
   widestr_fun_destruye(&w);
 }
@@ -426,7 +426,7 @@ TEST_F(Reemplazo, ReplaceEveryOccurrenceChecks) {
                   caller_report("(subcadena_a_reemplazar) != NULL", kWideSrc, "T", 4),
                   caller_report("*subcadena_a_buscar != L'\\0'", kWideSrc, "T", 5),
                   caller_report("*subcadena_a_buscar != L'\\0'", kWideSrc, kWidestr,
-                                line_of(kWideSrc, "void widestr_fun_reemplaza_todas_cadenas("))});
+                                forwarder_line(kWideSrc, "widestr_fun_reemplaza_todas_cadenas"))});
   EXPECT_EQ(text_of(w), "abc");
   zetostr_destruye(&s);
   widestr_fun_destruye(&w);
@@ -527,7 +527,7 @@ TEST_F(Reemplazo, CharacterRewriteChecks) {
                   caller_report("(cadena_existente) != NULL", kWideSrc, "T", 2),
                   caller_report("(cadena_existente) != NULL", kWideSrc, "T", 3),
                   caller_report("(cadena_existente) != NULL", kWideSrc, kWidestr,
-                                line_of(kWideSrc, "void widestr_fun_elimina_caracter("))});
+                                forwarder_line(kWideSrc, "widestr_fun_elimina_caracter"))});
 }
 
 // The start point of the text replacement is an index into the caller-held

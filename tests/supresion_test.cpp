@@ -379,7 +379,7 @@ TEST_F(Supresion, ForwardersNameThemselvesAsTheCaller) {
   widestr_fun_suprime_subcadena_final(nullptr, ZT_W("a"));
   widestr_fun_suprime_subcadena_final_may_o_min(nullptr, ZT_W("a"));
   EXPECT_EQ(widestr_fun_suprime_subcadena(nullptr, ZT_W("a")), nullptr);
-  auto at = [](const char *forwarder) { return line_of(kWideSrc, std::string(forwarder) + "("); };
+  auto at = [](const char *forwarder) { return forwarder_line(kWideSrc, forwarder); };
   expect_reports({
       caller_report("(org) != NULL", kWideSrc, kWidestr,
                     at("widestr_fun_suprime_subcadena_inicial")),

@@ -94,7 +94,7 @@ TEST_F(Tokens, TokenNumberZeroAndNullArguments) {
                   caller_report("(CamposStr) != NULL", kWideSrc, "e", 2),
                   caller_report("(seps) != NULL", kWideSrc, "e", 3),
                   caller_report("numCampo > 0", kWideSrc, kWidestr,
-                                line_of(kWideSrc, "zt_wchar *widestr_fun_extrae_token("))});
+                                forwarder_line(kWideSrc, "widestr_fun_extrae_token"))});
 }
 
 TEST_F(Tokens, TwoThreadsScanDifferentTextsAtOnce) {

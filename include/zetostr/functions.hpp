@@ -1,6 +1,31 @@
 // zetostr/functions.hpp: the functions over the C entries, each calling one
 // entry (the widestr_fun_ twin for wide strings) with the same arguments and
 // returning its result in an owner. Part of zetostr.hpp.
+//
+// The entries that no function calls, each for its reason (a located wide
+// entry goes with its widestr_fun_ twin); call them through the C header:
+//
+//   cad_subcadena_inicial         a 16-bit count: prefix takes a size_t one,
+//                                 through cad_subcadena_inicial_size_t
+//   zetostr_copia_si_no_null      an owner is given a copy by assignment:
+//   widestr_fun_copia_si_no_null  texto = zetostr::copy(otro)
+//   zetostr_destruye_opcional     an owner gives its block back by itself,
+//   widestr_fun_destruye_opcional null or not
+//   ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede
+//   ztmsgid_corrige_destruyendo_p_texto_de_msg_si_procede
+//                                 leave the caller a released pointer;
+//                                 without_msg_id(std::move(owner)) takes the
+//                                 owner through the forms that clear it
+//   zetostrhex_codifica_caracter_u    one character's two digits: to_hex and
+//   zetostrhex_decodifica_caracter_u  from_hex take whole texts
+//   zetostrhex_nousar_buffer_a_buffer_cadena_hexadecimal
+//                                 writes into the caller's buffer: to_hex
+//                                 gives an owner
+//   zetostrhex_nousar_cadena_hex_a_buffer
+//                                 from_hex calls the form that returns the
+//                                 buffer
+//   widestr_set_estamos_en_wine   the platform layer's setting for a host
+//                                 under Wine, not a text operation
 #ifndef ZETOSTR_FUNCTIONS_HPP
 #define ZETOSTR_FUNCTIONS_HPP
 

@@ -83,19 +83,37 @@ zt_wchar *widestr_nousar_strchr(const zt_wchar *cadena, zt_wchar c, const char *
   return svc::ztstdc_wcschr(cadena, c);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-zt_bool widestr_fun_es_subcadena(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_es_subcadena(str, subc, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_es_subcadena_may_o_min(str, subc, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial) { return widestr_nousar_es_subcadena_inicial(org, inicial, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_es_subcadena_inicial_may_o_min(const zt_wchar *org, const zt_wchar *inicial) { return widestr_nousar_es_subcadena_inicial_may_o_min(org, inicial, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_es_subcadena_final(const zt_wchar *org, const zt_wchar *final) { return widestr_nousar_es_subcadena_final(org, final, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_es_subcadena_final_may_o_min(const zt_wchar *org, const zt_wchar *final) { return widestr_nousar_es_subcadena_final_may_o_min(org, final, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra) { return widestr_nousar_busca_palabra(cadena, palabra, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_es_cadena_en_blanco(const zt_wchar *cadena) { return widestr_nousar_es_cadena_en_blanco(cadena, kTagWidestr, __LINE__); }
-zt_wchar widestr_fun_obten_primer_char_cadena(const zt_wchar *cadena) { return widestr_nousar_obten_primer_char_cadena(cadena, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_strchr(const zt_wchar *cadena, zt_wchar c) { return widestr_nousar_strchr(cadena, c, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+zt_bool widestr_fun_es_subcadena(const zt_wchar *str, const zt_wchar *subc) {
+  return widestr_nousar_es_subcadena(str, subc, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_es_subcadena_may_o_min(const zt_wchar *str, const zt_wchar *subc) {
+  return widestr_nousar_es_subcadena_may_o_min(str, subc, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_es_subcadena_inicial(const zt_wchar *org, const zt_wchar *inicial) {
+  return widestr_nousar_es_subcadena_inicial(org, inicial, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_es_subcadena_inicial_may_o_min(const zt_wchar *org, const zt_wchar *inicial) {
+  return widestr_nousar_es_subcadena_inicial_may_o_min(org, inicial, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_es_subcadena_final(const zt_wchar *org, const zt_wchar *final) {
+  return widestr_nousar_es_subcadena_final(org, final, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_es_subcadena_final_may_o_min(const zt_wchar *org, const zt_wchar *final) {
+  return widestr_nousar_es_subcadena_final_may_o_min(org, final, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_busca_palabra(const zt_wchar *cadena, const zt_wchar *palabra) {
+  return widestr_nousar_busca_palabra(cadena, palabra, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_es_cadena_en_blanco(const zt_wchar *cadena) {
+  return widestr_nousar_es_cadena_en_blanco(cadena, kTagWidestr, __LINE__);
+}
+zt_wchar widestr_fun_obten_primer_char_cadena(const zt_wchar *cadena) {
+  return widestr_nousar_obten_primer_char_cadena(cadena, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_strchr(const zt_wchar *cadena, zt_wchar c) {
+  return widestr_nousar_strchr(cadena, c, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

@@ -97,15 +97,28 @@ zt_bool widestr_nousar_cadenas_iguales_may_o_min(const zt_wchar *cad1, const zt_
   return equal_ignoring_case(cad1, cad2);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-int32_t widestr_fun_compara(const zt_wchar *cadena1, const zt_wchar *cadena2) { return widestr_nousar_compara(cadena1, cadena2, kTagWidestr, __LINE__); }
-int32_t widestr_fun_compara_distinguiendo_may_y_min(const zt_wchar *cad1, const zt_wchar *cad2) { return widestr_nousar_compara_distinguiendo_may_y_min(cad1, cad2, kTagWidestr, __LINE__); }
-int32_t widestr_fun_compara_sin_locale_distinguiendo_may_y_min(const zt_wchar *cad1, const zt_wchar *cad2) { return widestr_nousar_compara_sin_locale_distinguiendo_may_y_min(cad1, cad2, kTagWidestr, __LINE__); }
-int32_t widestr_fun_cadenas_compara_lexico_graficamente(const zt_wchar *cad1, const zt_wchar *cad2) { return widestr_nousar_cadenas_compara_lexico_graficamente(cad1, cad2, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_cadenas_iguales(const zt_wchar *cad1, const zt_wchar *cad2) { return widestr_nousar_cadenas_iguales(cad1, cad2, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_cadenas_iguales_may_o_min(const zt_wchar *cad1, const zt_wchar *cad2) { return widestr_nousar_cadenas_iguales_may_o_min(cad1, cad2, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+int32_t widestr_fun_compara(const zt_wchar *cadena1, const zt_wchar *cadena2) {
+  return widestr_nousar_compara(cadena1, cadena2, kTagWidestr, __LINE__);
+}
+int32_t widestr_fun_compara_distinguiendo_may_y_min(const zt_wchar *cad1, const zt_wchar *cad2) {
+  return widestr_nousar_compara_distinguiendo_may_y_min(cad1, cad2, kTagWidestr, __LINE__);
+}
+int32_t widestr_fun_compara_sin_locale_distinguiendo_may_y_min(const zt_wchar *cad1,
+                                                               const zt_wchar *cad2) {
+  return widestr_nousar_compara_sin_locale_distinguiendo_may_y_min(cad1, cad2, kTagWidestr,
+                                                                   __LINE__);
+}
+int32_t widestr_fun_cadenas_compara_lexico_graficamente(const zt_wchar *cad1,
+                                                        const zt_wchar *cad2) {
+  return widestr_nousar_cadenas_compara_lexico_graficamente(cad1, cad2, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_cadenas_iguales(const zt_wchar *cad1, const zt_wchar *cad2) {
+  return widestr_nousar_cadenas_iguales(cad1, cad2, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_cadenas_iguales_may_o_min(const zt_wchar *cad1, const zt_wchar *cad2) {
+  return widestr_nousar_cadenas_iguales_may_o_min(cad1, cad2, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

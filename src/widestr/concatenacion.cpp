@@ -66,14 +66,22 @@ void widestr_nousar_anade_linea(zt_wchar ***texto, const zt_wchar *str, uint32_t
   append_line(WideFamily{modulo_origen, linea_modulo_origen}, texto, str, numlineas);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-void widestr_fun_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2) { widestr_nousar_cad_concatena(cadena1, cadena2, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2) { return widestr_nousar_concatena(cadena1, cadena2, kTagWidestr, __LINE__); }
-void widestr_fun_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter) { widestr_nousar_concatena_caracter(cadena1, caracter, kTagWidestr, __LINE__); }
-void widestr_fun_inserta_al_principio(zt_wchar **org, const zt_wchar *str) { widestr_nousar_inserta_al_principio(org, str, kTagWidestr, __LINE__); }
-void widestr_fun_anade_linea(zt_wchar ***texto, const zt_wchar *str, uint32_t *numlineas) { widestr_nousar_anade_linea(texto, str, numlineas, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+void widestr_fun_cad_concatena(zt_wchar **cadena1, const zt_wchar *cadena2) {
+  widestr_nousar_cad_concatena(cadena1, cadena2, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_concatena(const zt_wchar *cadena1, const zt_wchar *cadena2) {
+  return widestr_nousar_concatena(cadena1, cadena2, kTagWidestr, __LINE__);
+}
+void widestr_fun_concatena_caracter(zt_wchar **cadena1, zt_wchar caracter) {
+  widestr_nousar_concatena_caracter(cadena1, caracter, kTagWidestr, __LINE__);
+}
+void widestr_fun_inserta_al_principio(zt_wchar **org, const zt_wchar *str) {
+  widestr_nousar_inserta_al_principio(org, str, kTagWidestr, __LINE__);
+}
+void widestr_fun_anade_linea(zt_wchar ***texto, const zt_wchar *str, uint32_t *numlineas) {
+  widestr_nousar_anade_linea(texto, str, numlineas, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

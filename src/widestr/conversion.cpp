@@ -24,10 +24,10 @@ void widestr_nousar_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp, const cha
   }
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-void widestr_fun_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp) { widestr_nousar_convertir_cadena_sin_acentos(cad_sin_sp, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+void widestr_fun_convertir_cadena_sin_acentos(zt_wchar *cad_sin_sp) {
+  widestr_nousar_convertir_cadena_sin_acentos(cad_sin_sp, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

@@ -101,19 +101,37 @@ zt_bool widestr_nousar_es_cadena_vacia(const zt_wchar *cadena, const char *modul
   return is_empty(CallerVia{modulo_origen, linea_modulo_origen}, cadena);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-zt_wchar *widestr_fun_copia(const zt_wchar *cadena) { return widestr_nousar_copia(cadena, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_copia_opcional(const zt_wchar *cadena) { return widestr_nousar_copia_opcional(cadena, kTagWidestr, __LINE__); }
-void widestr_fun_copia_si_no_null(zt_wchar **destino, const zt_wchar *cadena) { widestr_nousar_copia_si_no_null(destino, cadena, kTagWidestr, __LINE__); }
-void widestr_fun_destruye(zt_wchar **cadena) { widestr_nousar_destruye(cadena, kTagWidestr, __LINE__); }
-void widestr_fun_destruye_opcional(zt_wchar **cadena) { widestr_nousar_destruye_opcional(cadena, kTagWidestr, __LINE__); }
-void widestr_fun_destruyeListaCadenas(uint32_t nlineas, zt_wchar ***lista) { widestr_nousar_destruyeListaCadenas(nlineas, lista, kTagWidestr, __LINE__); }
-void widestr_fun_sustituye(zt_wchar **org, const zt_wchar *nueva) { widestr_nousar_sustituye(org, nueva, kTagWidestr, __LINE__); }
-void widestr_fun_sustituye_opcional(zt_wchar **org, const zt_wchar *nueva) { widestr_nousar_sustituye_opcional(org, nueva, kTagWidestr, __LINE__); }
-size_t widestr_fun_longitud(const zt_wchar *cadena) { return widestr_nousar_longitud(cadena, kTagWidestr, __LINE__); }
-zt_bool widestr_fun_es_cadena_vacia(const zt_wchar *cadena) { return widestr_nousar_es_cadena_vacia(cadena, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+zt_wchar *widestr_fun_copia(const zt_wchar *cadena) {
+  return widestr_nousar_copia(cadena, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_copia_opcional(const zt_wchar *cadena) {
+  return widestr_nousar_copia_opcional(cadena, kTagWidestr, __LINE__);
+}
+void widestr_fun_copia_si_no_null(zt_wchar **destino, const zt_wchar *cadena) {
+  widestr_nousar_copia_si_no_null(destino, cadena, kTagWidestr, __LINE__);
+}
+void widestr_fun_destruye(zt_wchar **cadena) {
+  widestr_nousar_destruye(cadena, kTagWidestr, __LINE__);
+}
+void widestr_fun_destruye_opcional(zt_wchar **cadena) {
+  widestr_nousar_destruye_opcional(cadena, kTagWidestr, __LINE__);
+}
+void widestr_fun_destruyeListaCadenas(uint32_t nlineas, zt_wchar ***lista) {
+  widestr_nousar_destruyeListaCadenas(nlineas, lista, kTagWidestr, __LINE__);
+}
+void widestr_fun_sustituye(zt_wchar **org, const zt_wchar *nueva) {
+  widestr_nousar_sustituye(org, nueva, kTagWidestr, __LINE__);
+}
+void widestr_fun_sustituye_opcional(zt_wchar **org, const zt_wchar *nueva) {
+  widestr_nousar_sustituye_opcional(org, nueva, kTagWidestr, __LINE__);
+}
+size_t widestr_fun_longitud(const zt_wchar *cadena) {
+  return widestr_nousar_longitud(cadena, kTagWidestr, __LINE__);
+}
+zt_bool widestr_fun_es_cadena_vacia(const zt_wchar *cadena) {
+  return widestr_nousar_es_cadena_vacia(cadena, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

@@ -62,15 +62,35 @@ uint32_t widestr_nousar_numero_de_subcadenas(const zt_wchar *txt, zt_wchar separ
   return count_arguments(familia, txt, separador);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-uint32_t widestr_fun_lista_de_subcadenas(const zt_wchar *texto, const zt_wchar *cad_separador, zt_wchar ***lista) { return widestr_nousar_lista_de_subcadenas(texto, cad_separador, lista, kTagWidestr, __LINE__); }
-uint32_t widestr_fun_lista_de_subcadenas_sin_eliminar_blancos(const zt_wchar *texto, const zt_wchar *cad_separador, zt_wchar ***lista) { return widestr_nousar_lista_de_subcadenas_sin_eliminar_blancos(texto, cad_separador, lista, kTagWidestr, __LINE__); }
-uint32_t widestr_fun_lista_de_subcadenas_un_separador(const zt_wchar *texto, zt_wchar separador, zt_wchar ***lista) { return widestr_nousar_lista_de_subcadenas_un_separador(texto, separador, lista, kTagWidestr, __LINE__); }
-uint32_t widestr_fun_lista_de_subcadenas_para_parametros(const zt_wchar *texto, zt_wchar separador, zt_wchar ***lista) { return widestr_nousar_lista_de_subcadenas_para_parametros(texto, separador, lista, kTagWidestr, __LINE__); }
-uint32_t widestr_fun_lista_de_subcadenas_separadas_por_n_espacios(const zt_wchar *txt, zt_wchar ***lista) { return widestr_nousar_lista_de_subcadenas_separadas_por_n_espacios(txt, lista, kTagWidestr, __LINE__); }
-uint32_t widestr_fun_numero_de_subcadenas(const zt_wchar *txt, zt_wchar separador) { return widestr_nousar_numero_de_subcadenas(txt, separador, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+uint32_t widestr_fun_lista_de_subcadenas(const zt_wchar *texto, const zt_wchar *cad_separador,
+                                         zt_wchar ***lista) {
+  return widestr_nousar_lista_de_subcadenas(texto, cad_separador, lista, kTagWidestr, __LINE__);
+}
+uint32_t widestr_fun_lista_de_subcadenas_sin_eliminar_blancos(const zt_wchar *texto,
+                                                              const zt_wchar *cad_separador,
+                                                              zt_wchar ***lista) {
+  return widestr_nousar_lista_de_subcadenas_sin_eliminar_blancos(texto, cad_separador, lista,
+                                                                 kTagWidestr, __LINE__);
+}
+uint32_t widestr_fun_lista_de_subcadenas_un_separador(const zt_wchar *texto, zt_wchar separador,
+                                                      zt_wchar ***lista) {
+  return widestr_nousar_lista_de_subcadenas_un_separador(texto, separador, lista, kTagWidestr,
+                                                         __LINE__);
+}
+uint32_t widestr_fun_lista_de_subcadenas_para_parametros(const zt_wchar *texto, zt_wchar separador,
+                                                         zt_wchar ***lista) {
+  return widestr_nousar_lista_de_subcadenas_para_parametros(texto, separador, lista, kTagWidestr,
+                                                            __LINE__);
+}
+uint32_t widestr_fun_lista_de_subcadenas_separadas_por_n_espacios(const zt_wchar *txt,
+                                                                  zt_wchar ***lista) {
+  return widestr_nousar_lista_de_subcadenas_separadas_por_n_espacios(txt, lista, kTagWidestr,
+                                                                     __LINE__);
+}
+uint32_t widestr_fun_numero_de_subcadenas(const zt_wchar *txt, zt_wchar separador) {
+  return widestr_nousar_numero_de_subcadenas(txt, separador, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

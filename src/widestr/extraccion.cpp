@@ -79,16 +79,28 @@ zt_wchar *widestr_nousar_subcadena(const zt_wchar *texto, zt_wchar separador, ui
   return field(WideFamily{modulo_origen, linea_modulo_origen}, texto, separador, num);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-zt_wchar *widestr_fun_subcadena_inicial(const zt_wchar *org, uint32_t num_caracteres) { return widestr_nousar_subcadena_inicial(org, num_caracteres, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_subcadena_final(const zt_wchar *org, uint32_t num_caracteres) { return widestr_nousar_subcadena_final(org, num_caracteres, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_subcadena_anterior(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_subcadena_anterior(str, subc, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_subcadena_anterior_may_o_min(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_subcadena_anterior_may_o_min(str, subc, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_subcadena_posterior(str, subc, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_subcadena_posterior_may_o_min(const zt_wchar *str, const zt_wchar *subc) { return widestr_nousar_subcadena_posterior_may_o_min(str, subc, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_subcadena(const zt_wchar *texto, zt_wchar separador, uint32_t num) { return widestr_nousar_subcadena(texto, separador, num, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+zt_wchar *widestr_fun_subcadena_inicial(const zt_wchar *org, uint32_t num_caracteres) {
+  return widestr_nousar_subcadena_inicial(org, num_caracteres, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_subcadena_final(const zt_wchar *org, uint32_t num_caracteres) {
+  return widestr_nousar_subcadena_final(org, num_caracteres, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_subcadena_anterior(const zt_wchar *str, const zt_wchar *subc) {
+  return widestr_nousar_subcadena_anterior(str, subc, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_subcadena_anterior_may_o_min(const zt_wchar *str, const zt_wchar *subc) {
+  return widestr_nousar_subcadena_anterior_may_o_min(str, subc, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_subcadena_posterior(const zt_wchar *str, const zt_wchar *subc) {
+  return widestr_nousar_subcadena_posterior(str, subc, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_subcadena_posterior_may_o_min(const zt_wchar *str, const zt_wchar *subc) {
+  return widestr_nousar_subcadena_posterior_may_o_min(str, subc, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_subcadena(const zt_wchar *texto, zt_wchar separador, uint32_t num) {
+  return widestr_nousar_subcadena(texto, separador, num, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

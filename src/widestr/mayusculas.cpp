@@ -127,11 +127,13 @@ zt_wchar widestr_convertir_caracter_a_minusculas(zt_wchar caracter) {
   return convert_character(caracter, kMinusculas, __LINE__);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-void widestr_fun_convertir_a_mayusculas(zt_wchar *cadena) { widestr_nousar_convertir_a_mayusculas(cadena, kTagWidestr, __LINE__); }
-void widestr_fun_convertir_a_minusculas(zt_wchar *cadena) { widestr_nousar_convertir_a_minusculas(cadena, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+void widestr_fun_convertir_a_mayusculas(zt_wchar *cadena) {
+  widestr_nousar_convertir_a_mayusculas(cadena, kTagWidestr, __LINE__);
+}
+void widestr_fun_convertir_a_minusculas(zt_wchar *cadena) {
+  widestr_nousar_convertir_a_minusculas(cadena, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

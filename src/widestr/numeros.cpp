@@ -55,14 +55,22 @@ zt_bool widestr_es_caracter_alfa_numerico(zt_wchar caracter) {
   return svc::ztstdc_iswalnum(caracter) != 0 ? CIERTO : 0;
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-double widestr_fun_atof(const zt_wchar *str) { return widestr_nousar_atof(str, kTagWidestr, __LINE__); }
-int32_t widestr_fun_atoi(const zt_wchar *str) { return widestr_nousar_atoi(str, kTagWidestr, __LINE__); }
-int64_t widestr_fun_atoi64(const zt_wchar *str) { return widestr_nousar_atoi64(str, kTagWidestr, __LINE__); }
-zt_long widestr_fun_atol(const zt_wchar *str) { return widestr_nousar_atol(str, kTagWidestr, __LINE__); }
-zt_ulong widestr_fun_atoul(const zt_wchar *str) { return widestr_nousar_atoul(str, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+double widestr_fun_atof(const zt_wchar *str) {
+  return widestr_nousar_atof(str, kTagWidestr, __LINE__);
+}
+int32_t widestr_fun_atoi(const zt_wchar *str) {
+  return widestr_nousar_atoi(str, kTagWidestr, __LINE__);
+}
+int64_t widestr_fun_atoi64(const zt_wchar *str) {
+  return widestr_nousar_atoi64(str, kTagWidestr, __LINE__);
+}
+zt_long widestr_fun_atol(const zt_wchar *str) {
+  return widestr_nousar_atol(str, kTagWidestr, __LINE__);
+}
+zt_ulong widestr_fun_atoul(const zt_wchar *str) {
+  return widestr_nousar_atoul(str, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

@@ -16,10 +16,10 @@ zt_bool widestr_nousar_hay_texto(const zt_wchar *cadena, const char *modulo_orig
              : 0;
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-zt_bool widestr_fun_hay_texto(const zt_wchar *cadena) { return widestr_nousar_hay_texto(cadena, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+zt_bool widestr_fun_hay_texto(const zt_wchar *cadena) {
+  return widestr_nousar_hay_texto(cadena, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

@@ -67,15 +67,34 @@ void widestr_nousar_elimina_caracter(zt_wchar *cadena_existente, zt_wchar caract
   delete_char(cadena_existente, caracter);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-void widestr_fun_sustituye_subcadena(zt_wchar **org, uint32_t comienzo, uint32_t num_caracteres, const zt_wchar *sustituto) { widestr_nousar_sustituye_subcadena(org, comienzo, num_caracteres, sustituto, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_reemplaza_texto(zt_wchar **texto_completo, const zt_wchar *subcadena_a_buscar, const zt_wchar *subcadena_a_reemplazar, const zt_wchar *inicio) { return widestr_nousar_reemplaza_texto(texto_completo, subcadena_a_buscar, subcadena_a_reemplazar, inicio, kTagWidestr, __LINE__); }
-void widestr_fun_reemplaza_todas_cadenas(zt_wchar **cadena, const zt_wchar *subcadena_a_buscar, const zt_wchar *subcadena_a_reemplazar) { widestr_nousar_reemplaza_todas_cadenas(cadena, subcadena_a_buscar, subcadena_a_reemplazar, kTagWidestr, __LINE__); }
-void widestr_fun_reemplaza_saltos_linea_por_espacios(zt_wchar *cadena) { widestr_nousar_reemplaza_saltos_linea_por_espacios(cadena, kTagWidestr, __LINE__); }
-void widestr_fun_sustituye_caracter(zt_wchar *cadena_existente, zt_wchar caracter_buscado, zt_wchar caracter_nuevo) { widestr_nousar_sustituye_caracter(cadena_existente, caracter_buscado, caracter_nuevo, kTagWidestr, __LINE__); }
-void widestr_fun_elimina_caracter(zt_wchar *cadena_existente, zt_wchar caracter) { widestr_nousar_elimina_caracter(cadena_existente, caracter, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+void widestr_fun_sustituye_subcadena(zt_wchar **org, uint32_t comienzo, uint32_t num_caracteres,
+                                     const zt_wchar *sustituto) {
+  widestr_nousar_sustituye_subcadena(org, comienzo, num_caracteres, sustituto, kTagWidestr,
+                                     __LINE__);
+}
+zt_wchar *widestr_fun_reemplaza_texto(zt_wchar **texto_completo, const zt_wchar *subcadena_a_buscar,
+                                      const zt_wchar *subcadena_a_reemplazar,
+                                      const zt_wchar *inicio) {
+  return widestr_nousar_reemplaza_texto(texto_completo, subcadena_a_buscar, subcadena_a_reemplazar,
+                                        inicio, kTagWidestr, __LINE__);
+}
+void widestr_fun_reemplaza_todas_cadenas(zt_wchar **cadena, const zt_wchar *subcadena_a_buscar,
+                                         const zt_wchar *subcadena_a_reemplazar) {
+  widestr_nousar_reemplaza_todas_cadenas(cadena, subcadena_a_buscar, subcadena_a_reemplazar,
+                                         kTagWidestr, __LINE__);
+}
+void widestr_fun_reemplaza_saltos_linea_por_espacios(zt_wchar *cadena) {
+  widestr_nousar_reemplaza_saltos_linea_por_espacios(cadena, kTagWidestr, __LINE__);
+}
+void widestr_fun_sustituye_caracter(zt_wchar *cadena_existente, zt_wchar caracter_buscado,
+                                    zt_wchar caracter_nuevo) {
+  widestr_nousar_sustituye_caracter(cadena_existente, caracter_buscado, caracter_nuevo, kTagWidestr,
+                                    __LINE__);
+}
+void widestr_fun_elimina_caracter(zt_wchar *cadena_existente, zt_wchar caracter) {
+  widestr_nousar_elimina_caracter(cadena_existente, caracter, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

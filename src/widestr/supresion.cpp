@@ -98,14 +98,23 @@ zt_wchar *widestr_nousar_suprime_subcadena(const zt_wchar *cad_origen,
   return without_first(familia, cad_origen, cad_a_suprimir);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-void widestr_fun_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *inicial) { widestr_nousar_suprime_subcadena_inicial(org, inicial, kTagWidestr, __LINE__); }
-void widestr_fun_suprime_subcadena_inicial_may_o_min(zt_wchar **org, const zt_wchar *inicial) { widestr_nousar_suprime_subcadena_inicial_may_o_min(org, inicial, kTagWidestr, __LINE__); }
-void widestr_fun_suprime_subcadena_final(zt_wchar **org, const zt_wchar *final) { widestr_nousar_suprime_subcadena_final(org, final, kTagWidestr, __LINE__); }
-void widestr_fun_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_wchar *final) { widestr_nousar_suprime_subcadena_final_may_o_min(org, final, kTagWidestr, __LINE__); }
-zt_wchar *widestr_fun_suprime_subcadena(const zt_wchar *cad_origen, const zt_wchar *cad_a_suprimir) { return widestr_nousar_suprime_subcadena(cad_origen, cad_a_suprimir, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+void widestr_fun_suprime_subcadena_inicial(zt_wchar **org, const zt_wchar *inicial) {
+  widestr_nousar_suprime_subcadena_inicial(org, inicial, kTagWidestr, __LINE__);
+}
+void widestr_fun_suprime_subcadena_inicial_may_o_min(zt_wchar **org, const zt_wchar *inicial) {
+  widestr_nousar_suprime_subcadena_inicial_may_o_min(org, inicial, kTagWidestr, __LINE__);
+}
+void widestr_fun_suprime_subcadena_final(zt_wchar **org, const zt_wchar *final) {
+  widestr_nousar_suprime_subcadena_final(org, final, kTagWidestr, __LINE__);
+}
+void widestr_fun_suprime_subcadena_final_may_o_min(zt_wchar **org, const zt_wchar *final) {
+  widestr_nousar_suprime_subcadena_final_may_o_min(org, final, kTagWidestr, __LINE__);
+}
+zt_wchar *widestr_fun_suprime_subcadena(const zt_wchar *cad_origen,
+                                        const zt_wchar *cad_a_suprimir) {
+  return widestr_nousar_suprime_subcadena(cad_origen, cad_a_suprimir, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

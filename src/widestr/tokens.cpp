@@ -20,10 +20,11 @@ zt_wchar *widestr_nousar_extrae_token(uint16_t numCampo, const zt_wchar *CamposS
   return token(familia, numCampo, CamposStr, seps);
 }
 
-// The library's own location for callers that have none to give. Each
-// forwarder stays on one line: the caller line it reports is its __LINE__.
-// clang-format off
-zt_wchar *widestr_fun_extrae_token(uint16_t numCampo, const zt_wchar *CamposStr, const zt_wchar *seps) { return widestr_nousar_extrae_token(numCampo, CamposStr, seps, kTagWidestr, __LINE__); }
-// clang-format on
+// The library's own location for callers that have none to give: the
+// caller line each forwarder reports is the line of its __LINE__.
+zt_wchar *widestr_fun_extrae_token(uint16_t numCampo, const zt_wchar *CamposStr,
+                                   const zt_wchar *seps) {
+  return widestr_nousar_extrae_token(numCampo, CamposStr, seps, kTagWidestr, __LINE__);
+}
 
 }  // extern "C"

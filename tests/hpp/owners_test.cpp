@@ -216,11 +216,11 @@ TEST_F(Propietarios, ANullIsPassedOnAndReportedByTheEntry) {
   zetostr::append(s, nada);
   EXPECT_EQ(s.view(), "a");
   const std::string src = "widestr/creacion.cpp";
-  expect_reports({byte_report("cadena != NULL", kZetostr, "zetostr/creacion.cpp"),
-                  caller_report("(cadena) != NULL", src, kWidestr,
-                                line_of(src, "zt_wchar *widestr_fun_copia(const")),
-                  message_report("cad2 != NULL", kZetostr, "zetostr/comparacion.cpp", "a"),
-                  byte_report("str != NULL", kZetostr, "zetostr/concatenacion.cpp")});
+  expect_reports(
+      {byte_report("cadena != NULL", kZetostr, "zetostr/creacion.cpp"),
+       caller_report("(cadena) != NULL", src, kWidestr, forwarder_line(src, "widestr_fun_copia")),
+       message_report("cad2 != NULL", kZetostr, "zetostr/comparacion.cpp", "a"),
+       byte_report("str != NULL", kZetostr, "zetostr/concatenacion.cpp")});
 }
 
 }  // namespace
