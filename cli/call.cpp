@@ -686,15 +686,6 @@ void Call::put_list_count(int i, uint32_t n) {
   params_.at(static_cast<size_t>(i)).count = n;
   put_unsigned(n);
 }
-void Call::put_owned_list(char **lista, uint32_t n) {
-  list_value(lista, n);
-  if (lista) zetostr_destruyeListaCadenas(n, &lista);
-}
-void Call::put_owned_list(zt_wchar **lista, uint32_t n) {
-  list_value(lista, n);
-  for (uint32_t i = 0; lista && i < n; ++i) zetospy_nousar_free_pp(&lista[i], sizeof(zt_wchar));
-  zetospy_nousar_free_pp(&lista, sizeof(zt_wchar *));
-}
 
 void Call::run() {
   entry_.invoke(*this);

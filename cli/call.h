@@ -148,9 +148,6 @@ class Call {
   // The count of the list an entry made in parameter i (r or R), printed
   // as the entry's result.
   void put_list_count(int i, uint32_t n);
-  // An owned list that the entry returns through its result.
-  void put_owned_list(char **lista, uint32_t n);
-  void put_owned_list(zt_wchar **lista, uint32_t n);
 
  private:
   struct Param;

@@ -10,6 +10,11 @@
 #include "zetomem.h"
 #include "ztassert.h"
 
+#if defined(ZT_COVERAGE)
+// gcc's runtime: writes the counts of a coverage build, which _Exit skips.
+extern "C" void __gcov_dump(void);
+#endif
+
 namespace zt::cli {
 namespace {
 
@@ -42,7 +47,10 @@ void show(const ztassert_informe *informe, void *) {
   std::fprintf(stderr, "zetostr: the memory service refused %s\n", peticion);
   std::fflush(stderr);
   // Nothing else runs: the blocks in use go with the process.
-  std::_Exit(kRefused);
+#if defined(ZT_COVERAGE)
+  __gcov_dump();
+#endif
+  std::_Exit(kRefused);  // GCOVR_EXCL_LINE: the counts are written just before
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ std::string fill(FormatArgument w, const std::string &a, FormatArg &arg) {
       arg.wide = text::utf16_of_utf8(a);
       return "";
   }
-  return "'" + a + "' does not fit";
+  return "'" + a + "' does not fit";  // GCOVR_EXCL_LINE: every kind returns in the switch
 }
 
 }  // namespace
@@ -133,8 +133,10 @@ std::string type_format_args(const std::string &formato, bool wide_format,
   const std::vector<FormatArgument> wanted = scan(formato, wide_format);
   const std::string count = format_count_error(formato, wide_format, args.size());
   if (!count.empty()) return count;
+  // GCOVR_EXCL_START: the limit of the Windows build; elsewhere there is none
   if (wanted.size() > kMaxArgs)
     return "the front end passes at most " + std::to_string(kMaxArgs) + " format arguments";
+  // GCOVR_EXCL_STOP
   out.assign(wanted.size(), FormatArg{});
   for (size_t i = 0; i < wanted.size(); ++i) {
     const std::string fit = fill(wanted[i], args[i], out[i]);
@@ -227,9 +229,12 @@ void *call_formatted(void (*entrada)(), const void *formato, const std::vector<F
     }
   }
   ffi_cif cif;
+  // GCOVR_EXCL_START: every type above is one libffi passes through variadic
+  // calls, so the preparation cannot fail
   if (ffi_prep_cif_var(&cif, FFI_DEFAULT_ABI, 1, static_cast<unsigned>(n), &ffi_type_pointer,
                        types.data()) != FFI_OK)
-    std::abort();  // every type above is one libffi passes through variadic calls
+    std::abort();
+  // GCOVR_EXCL_STOP
   ffi_arg result = 0;
   ffi_call(&cif, entrada, &result, values.data());
   return reinterpret_cast<void *>(static_cast<uintptr_t>(result));

@@ -55,8 +55,9 @@ ZT_EXPORT char *creacadena_con_caracter(size_t n, char caracter);
  * Returns: the copy, the caller's (zetostr_destruye releases it); null for a
  *   null `cadena`.
  * Reports:
- * - "cadena != NULL" for a null `cadena` ("nueva != NULL" would name a null
- *   block, which the memory service never gives).
+ * - "cadena != NULL" for a null `cadena`.
+ * - "nueva != NULL" when the memory service gives no block (the suite's own
+ *   service never does; a host's may), which then returns null.
  * See: widestr_nousar_copia, cad_copia_cadena_opcional. */
 ZT_EXPORT char *cad_copia_cadena(const char *cadena);
 /* The new copy of `cadena`, as cad_copia_cadena makes it, or null for null.
@@ -188,7 +189,9 @@ ZT_EXPORT void zetostr_inserta_al_principio(char **org, const char *str);
  * cadena2: the second text, not changed; null is reported.
  * Reports: both strings are checked; either report stores nothing.
  * - "(cadena1) != NULL" for a null `cadena1`.
- * - "(cadena2) != NULL" for a null `cadena2`. */
+ * - "(cadena2) != NULL" for a null `cadena2`.
+ * - "nueva != NULL" (the copy's) when the memory service gives no block for
+ *   the copy of `cadena1`, which stores nothing either. */
 ZT_EXPORT void zetostr_union_si_no_null(char **destino, const char *cadena1, const char *cadena2);
 /* Appends a new copy of `str` to the string list (*texto, *numlineas): the
  * array grows by exactly one 8-byte entry and the count by 1.
@@ -202,6 +205,9 @@ ZT_EXPORT void zetostr_union_si_no_null(char **destino, const char *cadena1, con
  *   left alone.
  * - "*numlineas > 0" for an array present with a count of 0, which then
  *   becomes a one-entry array.
+ * - "nueva != NULL" (the copy's) when the memory service gives no block for
+ *   the copy, which adds no entry: the count and the entries stay as they
+ *   were, and an array made for the line is released.
  * See: widestr_nousar_anade_linea, cad_anade_linea_sin_interpretar. */
 ZT_EXPORT void cad_anade_linea(char ***texto, const char *str, uint32_t *numlineas);
 /* Appends a new copy of `str`, or a null entry, to a string list.
@@ -213,6 +219,8 @@ ZT_EXPORT void cad_anade_linea(char ***texto, const char *str, uint32_t *numline
  * numlineas: the caller's count of the list; null is reported.
  * Reports:
  * - "texto && numlineas" when either is null, which then does nothing.
+ * - "nueva != NULL" (the copy's) when the memory service gives no block for
+ *   the copy of a `str`, which adds no entry, as in cad_anade_linea.
  * See: cad_anade_linea. */
 ZT_EXPORT void cad_anade_linea_sin_interpretar(char ***texto, const char *str, uint32_t *numlineas);
 

@@ -528,7 +528,7 @@ TEST(FrontEndOptions, DoubleDashEndsTheOptions) {
 // fit or made a report.
 TEST(FrontEndOptions, EachRunsTheEntryOncePerLine) {
   namespace fs = std::filesystem;
-  const fs::path input = fs::temp_directory_path() / "zt_each_input.txt";
+  const fs::path input = scratch_file("zt_each_input");
   const auto each = [&](const std::string &lines, std::vector<std::string> args) {
     std::ofstream(input, std::ios::binary) << lines;
     args.insert(args.begin(), "--each");
@@ -579,7 +579,7 @@ TEST(FrontEndOptions, EachRunsTheEntryOncePerLine) {
 // itself how many arguments follow it.
 TEST(FrontEndOptions, EachSaysAWrongArgumentCountOnce) {
   namespace fs = std::filesystem;
-  const fs::path input = fs::temp_directory_path() / "zt_each_count_input.txt";
+  const fs::path input = scratch_file("zt_each_count_input");
   std::ofstream(input, std::ios::binary) << "uno\ndos\ntres\n";
   struct Case {
     std::vector<std::string> args;
@@ -616,7 +616,7 @@ TEST(FrontEndOptions, EachSaysAWrongArgumentCountOnce) {
 // feed belongs to the line, and a Ctrl-Z is a character like any other.
 TEST(FrontEndOptions, EachReadsTheInputAsItsBytes) {
   namespace fs = std::filesystem;
-  const fs::path input = fs::temp_directory_path() / "zt_each_bytes_input.txt";
+  const fs::path input = scratch_file("zt_each_bytes_input");
   std::ofstream(input, std::ios::binary) << "a\r\nb\x1A"
                                             "c\n\x1A\nd";
   const Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"--each", "widestr_fun_longitud", "-"}, "",
@@ -633,7 +633,7 @@ TEST(FrontEndOptions, EachReadsTheInputAsItsBytes) {
 // loss is only said.
 TEST(FrontEndOptions, StrictFailsALossyConversion) {
   namespace fs = std::filesystem;
-  const fs::path input = fs::temp_directory_path() / "zt_strict_input.txt";
+  const fs::path input = scratch_file("zt_strict_input");
   std::ofstream(input, std::ios::binary) << "a\nb\xE4\xB8\xAD\nc\n";
   struct Case {
     std::vector<std::string> args;
@@ -687,7 +687,7 @@ TEST(FrontEndOptions, IdiomaSetsTheLanguageTheTurkishLocaleMeets) {
   // The texts come on standard input: a command line on Windows passes
   // through the ANSI code page, which has no İ.
   namespace fs = std::filesystem;
-  const fs::path input = fs::temp_directory_path() / "zt_idioma_input.txt";
+  const fs::path input = scratch_file("zt_idioma_input");
   std::ofstream(input, std::ios::binary) << "istanbul\nI\xC4\xB0\n\xC4\xB0zmir\n";
   const Case cases[] = {
       {{"widestr_fun_convertir_a_mayusculas", "-"}, 0, "ISTANBUL\nI\xC4\xB0\n\xC4\xB0ZMIR\n"},
@@ -767,7 +767,7 @@ TEST(FrontEndOptions, SetUpOptionsAreChecked) {
 // prints the value as it is.
 TEST(FrontEndOptions, EachEscapesWhatWouldSplitALineOrAField) {
   namespace fs = std::filesystem;
-  const fs::path input = fs::temp_directory_path() / "zt_each_escapes.txt";
+  const fs::path input = scratch_file("zt_each_escapes");
   struct Case {
     const char *lines;
     std::vector<std::string> args;

@@ -83,14 +83,16 @@ Outcome run_program(const std::string &program, const std::vector<std::string> &
   return r;
 }
 
+std::string scratch_file(const std::string &name) {
+  return (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(process_id())))
+      .string();
+}
+
 Streams run_program_apart(const std::string &program, const std::vector<std::string> &args,
                           const std::string &stdout_to, const std::string &stdin_from) {
-  namespace fs = std::filesystem;
   static int runs = 0;
-  const fs::path err_file =
-      fs::temp_directory_path() /
-      ("zt_stderr_" + std::to_string(process_id()) + "_" + std::to_string(++runs));
-  std::string command = command_line(program, args) + " 2>" + quoted(err_file.string());
+  const std::string err_file = scratch_file("zt_stderr_" + std::to_string(++runs));
+  std::string command = command_line(program, args) + " 2>" + quoted(err_file);
   if (!stdout_to.empty()) command += " >" + quoted(stdout_to);
   if (!stdin_from.empty()) command += " <" + quoted(stdin_from);
 #if defined(_WIN32)
@@ -106,7 +108,7 @@ Streams run_program_apart(const std::string &program, const std::vector<std::str
   r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   in.close();
   std::error_code ignored;
-  fs::remove(err_file, ignored);
+  std::filesystem::remove(err_file, ignored);
   return r;
 }
 

@@ -40,6 +40,10 @@ Streams run_program_apart(const std::string &program, const std::vector<std::str
 // fixed when the process starts.
 bool user_locale_is(const std::string &nombre);
 
+// A path in the temporary folder that holds this process's id, so that two
+// runs of the suite at once never share a file.
+std::string scratch_file(const std::string &name);
+
 // The names a shared library exports, read from the library's own table.
 std::set<std::string> exported_names(const std::string &library);
 

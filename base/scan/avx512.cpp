@@ -7,6 +7,8 @@
 #include "scan/search.h"
 
 namespace zt::scan {
+// GCOVR_EXCL_START: kernels of a processor level that the coverage machine
+// lacks; where it has the level, the scan tests hold them to the scalar ones.
 
 namespace {
 
@@ -159,6 +161,7 @@ ZT_AVX512 const zt_wchar *search_avx512(const zt_wchar *s, const zt_wchar *x, si
   return filtered_search<zt_wchar, next_window_avx512<zt_wchar>>(s, x, m, choice);
 }
 
+// GCOVR_EXCL_STOP
 }  // namespace zt::scan
 
 #endif

@@ -15,8 +15,13 @@ const std::vector<Entry> &ztmsgid_correccion_entries() {
       // The by-value forms release what they are given: an owned copy.
       {"ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede", "s",
        [](Call &c) {
-         c.put_owned(ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede(
-             cad_copia_cadena_opcional(c.str(0))));
+         // A copy that the memory service gave no block for (the copy
+         // reports it) is not passed on as if the text were null.
+         const char *texto = c.str(0);
+         char *copia = cad_copia_cadena_opcional(texto);
+         c.put_owned(texto && !copia
+                         ? nullptr
+                         : ztmsgid_corrige_destruyendo_p_texto_ansi_de_msg_si_procede(copia));
        }},
       {"ztmsgid_corrige_destruyendo_p_texto_de_msg_si_procede", "w",
        [](Call &c) {

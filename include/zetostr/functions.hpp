@@ -102,7 +102,8 @@ inline void append_and_release(String &org, String &&str) {
 inline WideString concat(WideArg cadena1, WideArg cadena2) {
   return WideString(widestr_fun_concatena(cadena1.get(), cadena2.get()));
 }
-// zetostr_union_si_no_null: the new string "cadena1 - cadena2".
+// zetostr_union_si_no_null: the new string "cadena1 - cadena2" (none when the
+// copy of `cadena1` gets no block from a host's memory service).
 inline String join_with_dash(Arg cadena1, Arg cadena2) {
   String destino;
   zetostr_union_si_no_null(destino.addr(), cadena1.get(), cadena2.get());

@@ -196,10 +196,15 @@ void *refusal_context = nullptr;
   std::abort();
 }
 
-// Each names the request refused. A request of more than PTRDIFF_MAX
-// bytes, the most any object may have, is refused before the system is
-// asked: some allocators (a sanitizer's) stop with a report of their own
-// rather than return null.
+// The most bytes a block may have: with its header, and its body rounded
+// up to whole units, it still fits in PTRDIFF_MAX bytes, the most any
+// object may have.
+constexpr size_t kLargestBlock = (PTRDIFF_MAX - sizeof(Header)) & ~size_t{15};
+static_assert(kLargestBlock % 16 == 0 && sizeof(Header) + kLargestBlock <= PTRDIFF_MAX);
+
+// Each names the request refused. A request of more than kLargestBlock
+// bytes is refused before the system is asked: some allocators (a
+// sanitizer's) stop with a report of their own rather than return null.
 [[noreturn]] void out_of_memory(size_t n, size_t tam) {
   char peticion[80];
   std::snprintf(peticion, sizeof peticion, "zetospy_nousar_calloc(%zu, %zu)", n, tam);
@@ -246,7 +251,7 @@ extern "C" {
 
 void *zetospy_nousar_calloc(size_t n, size_t tam) {
   size_t bytes;
-  if (__builtin_mul_overflow(n, tam, &bytes) || bytes > PTRDIFF_MAX) out_of_memory(n, tam);
+  if (__builtin_mul_overflow(n, tam, &bytes) || bytes > kLargestBlock) out_of_memory(n, tam);
   // A small body is zero-filled by a few fixed stores rather than a call,
   // whether it comes from the reserve or the system. A larger one comes
   // from calloc, which knows when the system's pages are fresh and so zero
@@ -273,7 +278,7 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
 }
 
 void *zetospy_nousar_realloc(void *bloque, size_t tam) {
-  if (tam > PTRDIFF_MAX) out_of_memory_realloc(bloque, tam);
+  if (tam > kLargestBlock) out_of_memory_realloc(bloque, tam);
   Header *h = nullptr;
   size_t antes = 0;
   if (bloque) {

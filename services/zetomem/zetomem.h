@@ -18,7 +18,8 @@
 ZT_EXTERN_C_BEGIN
 
 /* A zero-filled block of n * tam bytes. A product that overflows, or one
- * above PTRDIFF_MAX bytes, is treated as exhaustion.
+ * that with the service's header would pass PTRDIFF_MAX bytes (above
+ * PTRDIFF_MAX - 31), is treated as exhaustion.
  * n: the number of elements; 0 still gives a distinct, releasable block.
  * tam: the element size in bytes.
  * Returns: the block, never null; the caller releases it with
@@ -31,7 +32,8 @@ ZT_EXPORT void *zetospy_nousar_calloc(size_t n, size_t tam);
  * zero.
  * bloque: a live block of the service, or null; after the call the old
  *   pointer is no longer valid when the block moved.
- * tam: the new size in bytes.
+ * tam: the new size in bytes; above PTRDIFF_MAX - 31 is treated as
+ *   exhaustion.
  * Returns: the block, never null; the caller releases it with
  *   zetospy_nousar_free_pp.
  * See: zetospy_nousar_calloc, zetospy_nousar_free_pp. */
@@ -75,7 +77,7 @@ typedef void (*zetomem_observador)(zetomem_operacion operacion, const void *bloq
 ZT_EXPORT void zetomem_pon_observador(zetomem_observador observador, void *contexto);
 
 /* Called when the service refuses a request (one it cannot satisfy, or of
- * more than PTRDIFF_MAX bytes), before it aborts: `peticion` names the
+ * more than PTRDIFF_MAX - 31 bytes), before it aborts: `peticion` names the
  * request as the service's message does, "zetospy_nousar_calloc(1, 20)" or
  * "zetospy_nousar_realloc(0x1234, 20)", and `contexto` is the one given
  * here. The handler may end the process in its own way (exit with a status

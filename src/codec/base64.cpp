@@ -252,6 +252,8 @@ ZT_TARGET_AVX2 void base64_decode_avx2(const char *in, size_t groups, uint8_t *o
 // the multiply-adds join four values into three bytes, and a permute packs
 // the 48 bytes together.
 
+// GCOVR_EXCL_START: a processor level that the coverage machine lacks;
+// where it has the level, the codec tests hold it to the scalar one.
 namespace {
 
 // Output byte j of a step comes from byte `from` of the joined words.
@@ -309,5 +311,6 @@ ZT_TARGET_AVX512_VBMI void base64_decode_avx512_vbmi(const char *in, size_t grou
   }
   base64_decode_avx2(in, groups - g, out);
 }
+// GCOVR_EXCL_STOP
 
 }  // namespace zt::codec

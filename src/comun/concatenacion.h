@@ -46,11 +46,20 @@ void grow_by_one(Ch ***texto, uint32_t numlineas) {
 }
 
 // Grows the list by one entry and stores a copy of `str` (or null, for a
-// null `str`) in it as entry number *numlineas, then counts it.
+// null `str`) in it as entry number *numlineas, then counts it. A copy that
+// the memory service gave no block for (the byte copy reports it and gives
+// null) adds nothing: the list keeps its entries and its count, and an
+// array made for this line alone is released.
 template <class F, class Ch = typename F::Char>
 void push_line(const F &familia, Ch ***texto, uint32_t *numlineas, const Ch *str) {
+  const bool nueva = *texto == nullptr;
   grow_by_one(texto, *numlineas);
-  (*texto)[*numlineas] = Optional<Ch>::copy(familia, str);
+  Ch *copia = Optional<Ch>::copy(familia, str);
+  if (str && !copia) {
+    if (nueva) svc::zetospy_nousar_free_pp(texto, sizeof(Ch *));
+    return;
+  }
+  (*texto)[*numlineas] = copia;
   ++*numlineas;
 }
 

@@ -60,10 +60,15 @@ void zetostr_union_si_no_null(char **destino, const char *cadena1, const char *c
   const bool hay_cadena1 = ZT_GIVEN(kZetostrVia, cadena1);
   const bool hay_cadena2 = ZT_GIVEN(kZetostrVia, cadena2);
   if (!destino || !hay_cadena1 || !hay_cadena2) return;
-  // The destination's old value is the caller's: overwritten, not released.
-  *destino = cad_copia_cadena(cadena1);
-  cad_concatena(destino, " - ");
-  cad_concatena(destino, cadena2);
+  // The join is built apart and stored whole: a copy that the memory
+  // service gave no block for has been reported, and leaves the
+  // destination as it was. The old value is the caller's: overwritten, not
+  // released.
+  char *union_ = cad_copia_cadena(cadena1);
+  if (!union_) return;
+  cad_concatena(&union_, " - ");
+  cad_concatena(&union_, cadena2);
+  *destino = union_;
 }
 
 void cad_anade_linea(char ***texto, const char *str, uint32_t *numlineas) {

@@ -140,6 +140,8 @@ TEST(BoundedFormat, NumericConversions) {
       // integer with a precision, for '-' and for infinities
       {fmt("%#010x|% 06d|%+06d|%08.3d", 255, 42, -42, 7), "0x000000ff| 00042|-00042|     007"},
       {fmt("%-08d|%024a|%08f", 5, 3.0, HUGE_VAL), "5       |0x00001.8000000000000p+1|     inf"},
+      {fmt("% f|%024A|%08.1f|% 08.1f", 1.5, 3.0, 5.0, 2.5),
+       " 1.500000|0X00001.8000000000000P+1|000005.0| 00002.5"},
       {fmt("%d %i %u", -42, 17, 4294967295u), "-42 17 4294967295"},
       {fmt("%o %x %X", 8, 0xbeef, 0xbeef), "10 beef BEEF"},
       // sizes: h, hh, l (32-bit long), ll, I32, I64, I (pointer size)

@@ -40,10 +40,13 @@ TEST(NumberReaders, WcstolAndWcstoul) {
       {ZT_W("-2147483649"), 10, kMin32, 11, ERANGE},
       {ZT_W("99999999999999999999999"), 10, kMax32, 23, ERANGE},  // beyond 64 bits too
       {ZT_W("18446744073709551615"), 10, kMax32, 20, ERANGE},     // the 64-bit top
-      {ZT_W("1fffffffffffffffffz"), 16, kMax32, 18, ERANGE},      // the digits past it are read
+      {ZT_W("18446744073709551616"), 10, kMax32, 20, ERANGE},     // one past it
+      {ZT_W("-99999999999999999999999"), 10, kMin32, 24, ERANGE},
+      {ZT_W("1fffffffffffffffffz"), 16, kMax32, 18, ERANGE},  // the digits past it are read
       {ZT_W("0x1A"), 0, 26, 4, 0},
       {ZT_W("0X1a"), 16, 26, 4, 0},
       {ZT_W("1a"), 16, 26, 2, 0},
+      {ZT_W("12"), 0, 12, 2, 0},
       {ZT_W("012"), 0, 10, 3, 0},
       {ZT_W("089"), 0, 0, 1, 0},  // octal stops at 8
       {ZT_W("0xz"), 0, 0, 1, 0},  // no hex digit: the 0 is the number
@@ -289,6 +292,13 @@ TEST(NumberReaders, NullTextIsRefused) {
   errno = 0;
   EXPECT_EQ(zt::crt::wcstod(nullptr, nullptr), 0.0);
   EXPECT_EQ(errno, EINVAL);
+  // The end pointer is set to null too.
+  zt_wchar before[] = ZT_W("x");
+  zt_wchar *end = before;
+  errno = 0;
+  EXPECT_EQ(zt::crt::wcstod(nullptr, &end), 0.0);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(end, nullptr);
   errno = 0;
   EXPECT_EQ(ztstdc_atof(nullptr), 0.0);
   EXPECT_EQ(errno, EINVAL);

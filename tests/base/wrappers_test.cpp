@@ -83,6 +83,7 @@ TEST(Wrappers, WideStrings) {
   EXPECT_EQ(ztstdc_wcsstr(text, ZT_W("oo")), nullptr);
   EXPECT_EQ(ztstdc_wcsspn(text, ZT_W("\u00F1a")), 2u);
   EXPECT_EQ(ztstdc_wcsspn(text, ZT_W("")), 0u);
+  EXPECT_EQ(ztstdc_wcsspn(ZT_W("abba"), ZT_W("ab")), 4u);  // accepted to the end
 
   zt_wchar buf[10];
   std::fill(std::begin(buf), std::end(buf), ZT_W('X'));
@@ -193,6 +194,7 @@ TEST(Wrappers, CLocaleBytesMatchTheReference) {
   EXPECT_EQ(ztstdc_isspace(EOF), 0);
   EXPECT_EQ(ztstdc_isspace(0), 0);
   EXPECT_EQ(ztstdc_isspace(0x120), 0);
+  EXPECT_EQ(ztstdc_isspace(' ' - 256), 0);  // below a signed byte, its low byte a space
 }
 
 // _stricmp and _wcsicmp fold to lower case by the C locale: their sign for

@@ -67,6 +67,12 @@ TEST(Zetomem, ResizesKeepTheContents) {
     antes = tam;
   }
   zetospy_nousar_free_pp(&b, 1);
+  EXPECT_EQ(b, nullptr);
+  // A null variable, or no variable at all, releases nothing.
+  const zetomem_cuenta before = zetomem_dame_cuenta();
+  zetospy_nousar_free_pp(&b, 1);
+  zetospy_nousar_free_pp(nullptr, 1);
+  EXPECT_EQ(zetomem_dame_cuenta().bloques, before.bloques);
 }
 
 TEST(Zetomem, AccountFollowsEveryOperationInAnyThread) {

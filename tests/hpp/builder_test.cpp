@@ -59,6 +59,8 @@ TEST_F(PropietariosConstruccion, ABuilderAppendsAPieceOfItself) {
   b.clear();
   b.reserve(100);
   b.append("x");
+  b.reserve(1);  // less than it holds: nothing changes
+  EXPECT_EQ(b.view(), "x");
   zetostr::Builder movido = std::move(b);
   EXPECT_EQ(movido.take(), "x");
   expect_no_reports();
@@ -91,6 +93,15 @@ TEST_F(PropietariosConstruccion, FieldsAreTheFieldsTheEntryNumbers) {
   std::vector<WideString> anchos;
   for (zetostr::wide_view campo : zetostr::fields(w, ZT_W(','))) anchos.emplace_back(campo);
   EXPECT_EQ(anchos, (std::vector<WideString>{ZT_W("a"), ZT_W(""), ZT_W("b")}));
+  // Iterators over one text are equal at the same field only.
+  const auto campos = zetostr::fields("a;b", ';');
+  auto primero = campos.begin();
+  auto segundo = std::next(primero);
+  EXPECT_NE(primero, segundo);
+  EXPECT_EQ(std::next(primero), segundo);
+  EXPECT_EQ(*segundo, "b");
+  EXPECT_NE(segundo, campos.end());
+  EXPECT_EQ(std::next(segundo), campos.end());
   expect_no_reports();
 }
 

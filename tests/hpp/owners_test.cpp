@@ -110,6 +110,11 @@ TEST_F(Propietarios, AListGoesBackEntriesFirstWithItsCount) {
     zetostr::List moved = std::move(l);
     EXPECT_TRUE(l.empty());  // NOLINT(bugprone-use-after-move): moved-from is empty
     EXPECT_EQ(moved.size(), 3u);
+    // Moving a list into itself keeps its entries.
+    zetostr::List &same = moved;
+    moved = std::move(same);
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_EQ(moved[2], "def");
     log.ops.clear();
   }
   // The byte list (its last owner was declared last), then the wide one:
