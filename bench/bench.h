@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,6 +57,17 @@ std::u16string widen(const std::string &bytes);
 // ASCII letters upper- or lower-cased, nothing else changed.
 std::string ascii_upper(std::string s);
 std::string ascii_lower(std::string s);
+
+// Where in `room` (a page longer than the copy) to copy from `source`: half
+// a page away from the source's place in its page. The C library's copy of
+// a few KiB slows down many times where the target lies a few bytes past
+// the source's place in a page, as two blocks allocated one after the
+// other do; the machine's own copy figures are taken away from that.
+inline constexpr size_t kPageBytes = 4096;
+inline char *apart(char *room, const char *source) {
+  const auto at = [](const void *p) { return reinterpret_cast<uintptr_t>(p); };
+  return room + ((at(source) + kPageBytes / 2 - at(room)) & (kPageBytes - 1));
+}
 
 // Keeps the compiler from dropping a value it sees unused. Benchmark's
 // DoNotOptimize on a non-const lvalue uses an in-out "+m,r" operand that

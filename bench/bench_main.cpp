@@ -11,12 +11,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "bench.h"
+#include "simd/simd.h"
 #include "zetomem.h"
 #include "ztassert.h"
 
@@ -201,6 +204,12 @@ int main(int argc, char **argv) {
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, -1);
 #endif
+  // Beside the times, what they were taken on: a recorded baseline names
+  // the vector level and core count it was made with.
+  static const char *const kLevelNames[] = {"scalar", "ssse3", "avx2", "avx512", "avx512vbmi"};
+  static_assert(std::size(kLevelNames) == zt::simd::kLevels);
+  benchmark::AddCustomContext("zt_vector_level", kLevelNames[static_cast<int>(zt::simd::best())]);
+  benchmark::AddCustomContext("zt_cores", std::to_string(std::thread::hardware_concurrency()));
   int n = static_cast<int>(args.size());
   args.push_back(nullptr);
   benchmark::Initialize(&n, args.data());

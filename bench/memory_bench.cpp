@@ -1,10 +1,11 @@
-// The machine's own figures for the linearity column: reading (memchr for a
-// byte that is not there) and copying (memcpy) n bytes, at 1 and 16 MiB,
+// The machine's own figures. For the linearity column: reading (memchr for
+// a byte that is not there) and copying (memcpy) n bytes, at 1 and 16 MiB,
 // and at two and four times those: the footprint of one text of two-byte
 // units, or of two wide texts read side by side. A linear entry whose work
 // is one pass over its texts grows as these do when they leave the caches;
 // scripts/bench holds an entry's linearity to the largest of them as well
-// as to the goal.
+// as to the goal. For the recorded baseline: the copy and the strlen of the
+// sizes the cases run at, by which each case's time then and now is scaled.
 #include <cstring>
 #include <string>
 
@@ -29,6 +30,23 @@ ZT_CASE(
         std::memcpy(destino.data(), texto.data(), texto.size());
         benchmark::ClobberMemory();
       }
+    });
+
+// memcpy and strlen of n bytes, at the sizes the cases run at.
+ZT_CASE(
+    "memoria_referencia_copia", (std::vector<int64_t>{16, 4096, 64 * 1024, kMiB, 16 * kMiB}),
+    [](benchmark::State &state) {
+      const std::string texto(static_cast<size_t>(state.range(0)), 'a');
+      std::string destino(texto.size() + zt::bench::kPageBytes, ' ');
+      char *copia = zt::bench::apart(destino.data(), texto.data());
+      for (auto _ : state) {
+        std::memcpy(copia, texto.data(), texto.size());
+        benchmark::ClobberMemory();
+      }
+    },
+    [](benchmark::State &state) {
+      const std::string texto(static_cast<size_t>(state.range(0)), 'a');
+      for (auto _ : state) benchmark::DoNotOptimize(std::strlen(texto.c_str()));
     });
 
 // Two texts read side by side, as a comparison reads them: memcmp of

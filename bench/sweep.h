@@ -189,6 +189,16 @@ inline In<char> dense_words(size_t n) {
   for (size_t i = 0; i < n; ++i) in.t += i % 2 ? ' ' : 'x';
   return in;
 }
+// A comma every 25 characters, to be replaced by a semicolon.
+inline In<char> commas(size_t n) {
+  In<char> in{every(n, 25, ",")};
+  in.c = ',';
+  in.d = ';';
+  return in;
+}
+// A text of one repeated letter, and a pattern of two of it: an occurrence
+// at every position, none of them a word of its own.
+inline In<char> one_letter(size_t n) { return {std::string(n, 'a'), "aa"}; }
 inline In<char> spaced(size_t n) { return {every(n, 25, "   ")}; }
 inline In<char> hits(size_t n, size_t step, const char *by) {
   In<char> in{every(n, step, "abc"), "abc", by};
@@ -239,6 +249,12 @@ inline In<char> half_text(size_t n) {
   in.k = n;
   return in;
 }
+// A text shorter than the width: 60,000 characters of width.
+inline In<char> past_width(size_t n) {
+  In<char> in{words(n)};
+  in.k = 60000;
+  return in;
+}
 inline In<char> half_width(size_t n) {
   In<char> in{words(n)};
   in.k = n / 2;
@@ -251,6 +267,14 @@ inline In<char> differing(size_t n) {
   return {words(n), b};
 }
 inline In<char> accented(size_t n) { return {zt::bench::accented_text(n)}; }
+// Words with an accented letter every 7 characters (code page 1252: á é í
+// ó ú ñ ü in turn): runs of plain letters between them.
+inline In<char> sparse_accents(size_t n) {
+  std::string t = words(n);
+  static const char kAccents[] = "\xE1\xE9\xED\xF3\xFA\xF1\xFC";
+  for (size_t i = 3, k = 0; i < t.size(); i += 7, ++k) t[i] = kAccents[k % 7];
+  return {t};
+}
 inline In<char> formats(size_t n) { return {std::string("%s"), words(n)}; }
 // Placeholders %1 .. %9 every 25 characters, and their nine values.
 inline In<char> placeholders(size_t n) {
@@ -280,8 +304,12 @@ inline In<char> base64(size_t n) {
   }
   return {t, b};
 }
-// A text and room for its copy.
-inline In<char> copy_target(size_t n) { return {words(n), "", std::string(n, ' ')}; }
+// A text and room for its copy, a page more than the text: the copy goes
+// half a page away from the text's own place in a page (see
+// zt::bench::apart).
+inline In<char> copy_target(size_t n) {
+  return {words(n), "", std::string(n + zt::bench::kPageBytes, ' ')};
+}
 // Bytes, and room for their hexadecimal text.
 inline In<char> bytes(size_t n) {
   In<char> in{words(n / 2)};

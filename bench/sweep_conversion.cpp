@@ -49,6 +49,12 @@ int registered = [] {
                   : each_character<char>(translated),
         modo == 1 ? "nothing" : "256-entry table loop", goal);
   }
+  // Mode 2 where the accented letters are sparse: runs of plain letters
+  // between them.
+  row<char>(
+      "cad_convertir_ansi_cadena@modo2_disperso", kSweep, sparse_accents, P::Copy,
+      [](In<char> &in) { return cad_convertir_ansi_cadena(in.t.data(), 2), 0; },
+      each_character<char>(translated), "256-entry table loop");
   row<char>(
       "cad_convertir_cadena_ansi_ascii", kSweep, accented, P::Copy,
       [](In<char> &in) { return cad_convertir_cadena_ansi_ascii(in.t.data()), 0; },

@@ -121,6 +121,11 @@ int registered = [] {
       ZT_OURS { return f(in.t.data(), in.c, in.d), 0; },
       ZT_PEER { return std::replace(in.t.begin(), in.t.end(), in.c, in.d), 0; }, "std::replace");
   twin(
+      "zetostr_sustituye_caracter@comas", zetostr_sustituye_caracter,
+      "widestr_fun_sustituye_caracter@comas", widestr_fun_sustituye_caracter, kSweep, commas,
+      P::Copy, ZT_OURS { return f(in.t.data(), in.c, in.d), 0; },
+      ZT_PEER { return std::replace(in.t.begin(), in.t.end(), in.c, in.d), 0; }, "std::replace");
+  twin(
       "zetostr_elimina_caracter", zetostr_elimina_caracter, "widestr_fun_elimina_caracter",
       widestr_fun_elimina_caracter, kSweep, hits_10pct, P::Copy,
       ZT_OURS { return f(in.t.data(), in.c), 0; },
@@ -181,17 +186,20 @@ int registered = [] {
         return r.resize(in.k, ZT_CH(' ')), r;
       },
       "string(n, ' ') + append + resize");
-  twin(
-      "cad_abrevia_cadena_con_puntos", cad_abrevia_cadena_con_puntos,
-      "widestr_fun_abrevia_cadena_con_puntos", widestr_fun_abrevia_cadena_con_puntos, kCapped,
-      half_width, P::Read, ZT_OURS { return f(in.t.c_str(), static_cast<uint16_t>(in.k), CIERTO); },
-      ZT_PEER {
-        const auto t = view(in.t);
-        Str<ZT_CH> r(t.substr(0, t.size() <= in.k ? t.size() : in.k - 3));
-        if (t.size() > in.k) r.append(3, ZT_CH('.'));
-        return r.resize(in.k, ZT_CH(' ')), r;
-      },
-      "strlen + substr + dots");
+  const auto abbreviated = ZT_PEER {
+    const auto t = view(in.t);
+    Str<ZT_CH> r(t.substr(0, t.size() <= in.k ? t.size() : in.k - 3));
+    if (t.size() > in.k) r.append(3, ZT_CH('.'));
+    return r.resize(in.k, ZT_CH(' ')), r;
+  };
+  const auto abbreviate = ZT_OURS { return f(in.t.c_str(), static_cast<uint16_t>(in.k), CIERTO); };
+  twin("cad_abrevia_cadena_con_puntos", cad_abrevia_cadena_con_puntos,
+       "widestr_fun_abrevia_cadena_con_puntos", widestr_fun_abrevia_cadena_con_puntos, kCapped,
+       half_width, P::Read, abbreviate, abbreviated, "strlen + substr + dots");
+  // A width past the text: all of it kept, and padded far.
+  twin("cad_abrevia_cadena_con_puntos@ancho", cad_abrevia_cadena_con_puntos,
+       "widestr_fun_abrevia_cadena_con_puntos@ancho", widestr_fun_abrevia_cadena_con_puntos, {4096},
+       past_width, P::Read, abbreviate, abbreviated, "strlen + string + resize");
   twin(
       "cad_genera_subrayado", cad_genera_subrayado, "widestr_fun_genera_subrayado",
       widestr_fun_genera_subrayado, kSweep, trailing_blanks, P::Read,

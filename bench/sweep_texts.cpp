@@ -242,19 +242,23 @@ int registered = [] {
       },
       "strlen + folding ends_with");
   // (A found word is a pointer into the text: nothing to release.)
-  twin(
-      "cad_busca_palabra", cad_busca_palabra, "widestr_fun_busca_palabra",
-      widestr_fun_busca_palabra, kSweep, partial, P::Read,
-      ZT_OURS { return static_cast<const void *>(f(in.t.c_str(), in.p.c_str())); },
-      ZT_PEER {
-        const auto t = view(in.t);
-        for (size_t i = t.find(view(in.p)); i != t.npos; i = t.find(view(in.p), i + 1)) {
-          const size_t e = i + in.p.size();
-          if ((i == 0 || t[i - 1] == ' ') && (e == t.size() || t[e] == ' ')) return i;
-        }
-        return t.npos;
-      },
-      "string_view::find + boundary");
+  const auto word_found = ZT_OURS {
+    return static_cast<const void *>(f(in.t.c_str(), in.p.c_str()));
+  };
+  const auto word_peer = ZT_PEER {
+    const auto t = view(in.t);
+    for (size_t i = t.find(view(in.p)); i != t.npos; i = t.find(view(in.p), i + 1)) {
+      const size_t e = i + in.p.size();
+      if ((i == 0 || t[i - 1] == ' ') && (e == t.size() || t[e] == ' ')) return i;
+    }
+    return t.npos;
+  };
+  twin("cad_busca_palabra", cad_busca_palabra, "widestr_fun_busca_palabra",
+       widestr_fun_busca_palabra, kSweep, partial, P::Read, word_found, word_peer,
+       "string_view::find + boundary");
+  twin("cad_busca_palabra@una_letra", cad_busca_palabra, "widestr_fun_busca_palabra@una_letra",
+       widestr_fun_busca_palabra, kSweep, one_letter, P::Read, word_found, word_peer,
+       "string_view::find + boundary");
   row<char>(
       "cad_es_palabra_inicial", kSweep, first_half, P::Read,
       [](In<char> &in) { return cad_es_palabra_inicial(in.t.c_str(), in.p.c_str()); },

@@ -247,12 +247,16 @@ int registered = [] {
       [](In<zt_wchar> &) { return widestr_set_estamos_en_wine(0), 0; }, ZT_PEER { return in.c; },
       "a flag's store");
 
-  // The machine's own copy of the same bytes, for the plot's reference
-  // line (not a row of the table).
+  // The machine's own copy (and read to the terminator) of the same bytes,
+  // for the plot's reference line and the recorded baseline's scale (not a
+  // row of the table), at every size a row runs at.
   row<char>(
-      "memoria_referencia_copia", kSweep, copy_target, P::Read,
-      [](In<char> &in) { return std::memcpy(in.q.data(), in.t.data(), in.t.size()); },
-      ZT_PEER { return in.t.size(); }, "-");
+      "memoria_referencia_copia", {62, 999, 4096, 65535, 65536, 1 << 20, 1 << 24}, copy_target,
+      P::Read,
+      [](In<char> &in) {
+        return std::memcpy(zt::bench::apart(in.q.data(), in.t.data()), in.t.data(), in.t.size());
+      },
+      ZT_PEER { return std::strlen(in.t.c_str()); }, "-");
   return 0;
 }();
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Joins the benchmark programs' JSON results into one table.
 
-Usage: table.py GOALS RESULT.json...
-       table.py --sweep SWEEP.json [ENTRIES]   (the sweep's table; ENTRIES,
-       the front end's names one a line, lists the entries it leaves out)
+Usage: table.py [--record FILE | --compare FILE] GOALS RESULT.json...
+       table.py [--record FILE | --compare FILE] --sweep SWEEP.json [ENTRIES]
+       (the sweep's table; ENTRIES, the front end's names one a line, lists
+       the entries it leaves out)
 
 Each case runs as "<case>/ours/<size>" and "<case>/peer/<size>"; a row
 shows both times, their ratio, the case's goal from GOALS and the verdict,
@@ -11,13 +12,31 @@ and for a 16 MiB row the linearity time(16 MiB) / time(1 MiB) of ours
 (with the peer's own figure beside it). Where a case ran more than once,
 each time is the median of its runs.
 Exits 1 when a judged row misses its goal, or a case has no goal (the
-memory hierarchy's own figures, memoria_referencia*, are not cases)."""
+memory hierarchy's own figures, memoria_referencia*, are not cases).
+
+--record FILE prints the table and writes this run into FILE (the recorded
+baseline, bench/baseline.json), beside what it holds of other rows: each
+row's best time of ours and of the peer, with the memcpy and strlen of the
+row's size in the same run, and the processor's vector level and core
+count. --compare FILE prints, instead of the table, every row slower than
+its recorded time by more than 1.3x once scaled by memcpy at the row's own
+size (now against then), unless by less than the timer can tell (50 ns),
+and exits 1 when it names any; --named OUT after it writes their cases into
+OUT, one a line."""
 import json
 import statistics
 import sys
 
 MIB = 1 << 20
 REFERENCE = 'memoria_referencia'  # prefix of the memory hierarchy's own figures
+# memcpy (ours) and strlen (the peer) at the sizes the rows run at: the scale
+# of a recorded baseline.
+SCALE = 'memoria_referencia_copia'
+# How much slower than its recorded time, scaled, a row may run; and a
+# difference too small to tell from the timer's own (each call of the sweep
+# is timed alone, between two reads of the clock).
+TOLERANCE = 1.3
+UNSEEN_NS = 50
 
 
 def read_goals(path):
@@ -50,10 +69,11 @@ def time_text(ns):
     return f'{ns:.3g} ns'
 
 
-def read_times(paths):
-    """The median time of each (case, side, size) over its repetitions (one
-    run disturbed by the rest of the machine does not decide a verdict),
-    the (case, size) pairs in the order run, and each case's label."""
+def read_times(paths, pick=statistics.median):
+    """The median time (or what `pick` takes) of each (case, side, size)
+    over its repetitions (one run disturbed by the rest of the machine does
+    not decide a verdict), the (case, size) pairs in the order run, and
+    each case's label."""
     runs = {}  # (case, side, size) -> ns per iteration, one figure per repetition
     order = []
     labels = {}
@@ -79,7 +99,7 @@ def read_times(paths):
                 labels[case] = b['label']
             runs.setdefault((case, side, int(size)), []).append(
                 b['real_time'] * scale[b['time_unit']])
-    times = {key: statistics.median(figures) for key, figures in runs.items()}
+    times = {key: pick(figures) for key, figures in runs.items()}
     return times, order, labels
 
 
@@ -149,11 +169,119 @@ def sweep(path, entries_path=None):
     return 1 if missed else 0
 
 
-def main():
-    if sys.argv[1] == '--sweep':
-        return sweep(*sys.argv[2:4])
-    goals = read_goals(sys.argv[1])
-    times, order, _ = read_times(sys.argv[2:])
+def read_machine(paths):
+    """The vector level and core count the benchmark programs name in their
+    results' context."""
+    for path in paths:
+        try:
+            with open(path) as f:
+                context = json.load(f).get('context', {})
+        except (OSError, ValueError):
+            continue
+        if 'zt_vector_level' in context:
+            return {'vector_level': context['zt_vector_level'],
+                    'cores': int(context['zt_cores'])}
+    return {}
+
+
+def nearest(sizes, n):
+    """The size of `sizes` closest to n by ratio."""
+    return min(sizes, key=lambda s: max(s, n) / min(s, n))
+
+
+def best_rows(paths):
+    """This run's rows: (case, size) -> the best time of ours and of the
+    peer over the repetitions, with memcpy and strlen at the nearest size
+    of the same run."""
+    times, order, _ = read_times(paths, pick=min)
+    scale_sizes = [n for case, n in order if case == SCALE]
+    if not scale_sizes:
+        sys.exit(f'table.py: the results hold no {SCALE} figures to scale by')
+    rows = {}
+    for case, size in order:
+        ours = times.get((case, 'ours', size))
+        peer = times.get((case, 'peer', size))
+        if case.startswith(REFERENCE) or ours is None or peer is None:
+            continue
+        at = nearest(scale_sizes, size)
+        rows[(case, size)] = {'ours': ours, 'peer': peer, 'memcpy': times[(SCALE, 'ours', at)],
+                              'strlen': times[(SCALE, 'peer', at)]}
+    return rows
+
+
+def record(path, kind, paths):
+    """Writes this run's rows into the baseline at `path`, under `kind`
+    (the sweep or the cases), keeping the rows of it that this run did not
+    time (each row carries the memcpy of its own run)."""
+    try:
+        with open(path) as f:
+            baseline = json.load(f)
+    except FileNotFoundError:
+        baseline = {}
+    baseline['machine'] = read_machine(paths)
+    section = baseline.setdefault(kind, {})
+    rows = best_rows(paths)
+    for (case, size), figures in rows.items():
+        section.setdefault(case, {})[str(size)] = {k: float(f'{v:.4g}')
+                                                  for k, v in figures.items()}
+    with open(path, 'w') as f:
+        json.dump(baseline, f, indent=1, sort_keys=True)
+        f.write('\n')
+    print(f'\n{len(rows)} row(s) recorded into {path}')
+
+
+def compare(path, kind, paths, named_path=None):
+    """Names every row of this run slower than its recorded time by more
+    than TOLERANCE (and by more than UNSEEN_NS), once the recorded time is
+    scaled by memcpy at the row's size now against then; writes their
+    cases, one a line, into `named_path` if given. Returns 1 when it names
+    any."""
+    with open(path) as f:
+        baseline = json.load(f)
+    recorded = baseline.get(kind, {})
+    then, now = baseline.get('machine', {}), read_machine(paths)
+    print(f'recorded on: {then.get("vector_level", "?")}, {then.get("cores", "?")} cores; '
+          f'this run: {now.get("vector_level", "?")}, {now.get("cores", "?")} cores')
+    if then and now and then != now:
+        print('(another machine: the times compare only through the scale of memcpy)')
+    header = ('row', 'size', 'recorded', 'now', 'memcpy then -> now', 'scaled')
+    slower, unrecorded, compared, named = [], [], 0, []
+    for (case, size), figures in best_rows(paths).items():
+        old = recorded.get(case, {}).get(str(size))
+        if old is None:
+            unrecorded.append(f'{case} {size_text(size)}')
+            continue
+        compared += 1
+        expected = old['ours'] * figures['memcpy'] / old['memcpy']
+        factor = figures['ours'] / expected
+        if factor > TOLERANCE and figures['ours'] - expected > UNSEEN_NS:
+            if case not in named:
+                named.append(case)
+            slower.append((case, size_text(size), time_text(old['ours']),
+                           time_text(figures['ours']),
+                           f'{time_text(old["memcpy"])} -> {time_text(figures["memcpy"])}',
+                           f'{factor:.2f}x'))
+    if named_path:
+        with open(named_path, 'w') as f:
+            f.writelines(case + '\n' for case in named)
+    if slower:
+        print()
+        print_rows([header] + slower)
+    if unrecorded:
+        print(f'\nnot in the record ({len(unrecorded)}): ' + ', '.join(unrecorded))
+    print(f'\n{len(slower)} of {compared} row(s) slower than recorded by more than '
+          f'{TOLERANCE:g}x (scaled by memcpy at each row\'s size)' if slower else
+          f'\nno row of {compared} slower than recorded by more than {TOLERANCE:g}x '
+          f'(scaled by memcpy at each row\'s size; differences under {UNSEEN_NS} ns are '
+          'the timer\'s)')
+    return 1 if slower else 0
+
+
+def table(goals_path, paths):
+    """The case table (see the top of this file); returns 1 when a judged
+    figure misses its goal."""
+    goals = read_goals(goals_path)
+    times, order, _ = read_times(paths)
     rows = [('case', 'size', 'ours', 'peer', 'ratio', 'goal', 'verdict', 'linearity')]
     missed = 0
     ungoaled = []  # the cases with no line in GOALS: unjudged, so failing
@@ -214,6 +342,26 @@ def main():
         print(f'\nno line in {sys.argv[1]} for: ' + ' '.join(ungoaled))
     print(f'\n{missed} judged figure(s) off goal' if missed else '\nevery judged figure at goal')
     return 1 if missed or ungoaled else 0
+
+
+def main():
+    args = sys.argv[1:]
+    baseline = None
+    named_path = None
+    if args[0] in ('--record', '--compare'):
+        baseline = (args[0], args[1])
+        args = args[2:]
+    if args[0] == '--named':
+        named_path = args[1]
+        args = args[2:]
+    kind = 'sweep' if args[0] == '--sweep' else 'cases'
+    results = args[1:2] if kind == 'sweep' else args[1:]
+    if baseline and baseline[0] == '--compare':
+        return compare(baseline[1], kind, results, named_path)
+    status = sweep(*args[1:3]) if kind == 'sweep' else table(args[0], results)
+    if baseline:
+        record(baseline[1], kind, results)
+    return status
 
 
 if __name__ == '__main__':

@@ -8,12 +8,13 @@ execute_process(COMMAND ${CPACK} -G ZIP WORKING_DIRECTORY ${BUILD} RESULT_VARIAB
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cpack failed in ${BUILD}")
 endif()
-file(GLOB zip ${BUILD}/packages/zetostr-*-win64.zip)
+# This version's zip: a build folder may still hold an earlier version's.
+set(zip ${BUILD}/packages/zetostr-${VERSION}-win64.zip)
 set(unpacked ${BUILD}/packages/unpacked)
 file(REMOVE_RECURSE ${unpacked})
 file(MAKE_DIRECTORY ${unpacked})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${unpacked})
-file(GLOB top ${unpacked}/zetostr-*)
+set(top ${unpacked}/zetostr-${VERSION}-win64)
 
 set(needed bin/ZETOSTR.DLL bin/zetostr.exe lib/zetostr.lib lib/libZETOSTR.dll.a
     lib/cmake/zetostr/zetostrConfig.cmake lib/cmake/zetostr/zetostrConfigVersion.cmake

@@ -11,7 +11,8 @@
 #                                           layer's parts in its zetostr/
 #   bin/zetostr                             the front end
 #   LIBDIR/cmake/zetostr/                   find_package(zetostr CONFIG):
-#                                           zetostr::zetostr and the services
+#                                           zetostr::zetostr, the services
+#                                           and zetostr::ansi_literals
 #   share/doc/zetostr/copyright             the licence in Debian's
 #                                           machine-readable form (not on
 #                                           Windows)
@@ -110,12 +111,17 @@ set(ZT_PC_INCLUDEDIR "\${prefix}/${ZT_INSTALL_INCLUDEDIR}")
 set(ZT_PC_NAME zetostr)
 set(ZT_PC_DESCRIPTION "String utilities over Windows-1252 byte strings and UTF-16 wide strings")
 set(ZT_PC_LIB zetostr)
+# ansi_cflags: GCC's option that compiles a program's string literals in
+# the ANSI code page, as the CMake target zetostr::ansi_literals does:
+#   cc $(pkg-config --variable=ansi_cflags zetostr) ...
+set(ZT_PC_VARIABLES "ansi_cflags=-fexec-charset=CP1252\n")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zetostr.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/zetostr.pc
   @ONLY)
 foreach(servicio IN LISTS ZT_SERVICES)
   set(ZT_PC_NAME zetostr-${servicio})
   set(ZT_PC_DESCRIPTION "The ${servicio} service of the suite, as zetostr builds it")
   set(ZT_PC_LIB ${servicio})
+  set(ZT_PC_VARIABLES "")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/zetostr.pc.in
     ${PROJECT_BINARY_DIR}/pkgconfig/zetostr-${servicio}.pc @ONLY)
 endforeach()

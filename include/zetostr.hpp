@@ -15,8 +15,10 @@
 // They are move-only: exactly one owner holds a block, and it goes back when
 // the owner is destroyed or reset; `release()` hands the block on to code
 // that releases it itself. An owner reads as a value: size(), data(),
-// empty(), begin()/end() over its characters, ==, != and < with owners,
-// views and literals (exact, as std::string_view compares), std::hash, and
+// empty(), begin()/end() over its characters, all six comparisons (and <=>
+// under C++20) with owners, views and literals (exact, as std::string_view
+// compares, so std::totally_ordered holds and std::ranges::sort and
+// std::greater<> sort owners), std::hash, and
 // an explicit str() for a std::string (std::u16string, or std::wstring on
 // Windows). A list is a range of views: `for (std::string_view campo :
 // lista)`, with size() and operator[].
@@ -37,7 +39,13 @@
 // %S does; one beyond the BMP that from_utf8 reads is one '?', as through
 // the front end. Malformed UTF-8 gives U+FFFD for each byte that does not
 // start a well-formed sequence. A zero character ends a text given to the
-// library.
+// library. Under C++20 a literal written in a UTF-8 source comes in as
+// "café"_ansi (using namespace zetostr::literals), a constant of the code
+// page's bytes ("caf\xE9"), where a character the page lacks does not
+// compile. A byte format of format() that reads as UTF-8 ("Año %d" in a
+// UTF-8 source) does not compile either: write it "Año %d"_ansi, and pass
+// bytes of the code page that only look like UTF-8 as
+// ansi_format("\xC3\xB1 %d"). The other functions take any bytes.
 //
 // Functions. Each calls one C entry (the widestr_fun_ twin for wide
 // strings) with the same arguments and returns its result in an owner, so
@@ -54,6 +62,7 @@
 //
 // Its parts, under zetostr/, each of which may be included on its own:
 //
+//   ansi.hpp       the "..."_ansi literal of the code page's bytes
 //   owners.hpp     the owners and the text argument
 //   utf8.hpp       UTF-8 in and out, widen and narrow
 //   builder.hpp    Builder and fields
@@ -63,6 +72,7 @@
 #ifndef ZETOSTR_HPP
 #define ZETOSTR_HPP
 
+#include "zetostr/ansi.hpp"
 #include "zetostr/builder.hpp"
 #include "zetostr/format.hpp"
 #include "zetostr/functions.hpp"

@@ -58,6 +58,38 @@ TEST_F(Busqueda, ContainsBeginsAndEndsWith) {
   expect_no_reports();
 }
 
+// Long prefixes and suffixes, each differing from the text at one unit in
+// turn (the first, one within or at the end of a block of units, the
+// last), or not at all; and texts shorter than the prefix or suffix.
+TEST_F(Busqueda, LongPrefixesAndSuffixesDifferingAtAnyUnit) {
+  for (size_t n : {31, 32, 33, 64, 100}) {
+    const std::string text = "0123456" + std::string(n, 'x') + "ABCDE";
+    const std::string prefix = text.substr(0, n), suffix = text.substr(text.size() - n);
+    for (size_t at = 0; at <= n; ++at) {
+      SCOPED_TRACE(std::to_string(n) + " units, differing at " + std::to_string(at));
+      std::string p = prefix, q = suffix;
+      if (at < n) p[at] = q[at] = '#';
+      const zt_bool same = at == n;
+      const WideString w = wide(text.c_str());
+      EXPECT_EQ(cad_es_subcadena_inicial(text.c_str(), p.c_str()), same);
+      EXPECT_EQ(widestr_fun_es_subcadena_inicial(w.c_str(), wide(p.c_str()).c_str()), same);
+      EXPECT_EQ(cad_es_subcadena_final(text.c_str(), q.c_str()), same);
+      EXPECT_EQ(widestr_fun_es_subcadena_final(w.c_str(), wide(q.c_str()).c_str()), same);
+    }
+    // A text that is the prefix or suffix cut short.
+    const std::string cut = prefix.substr(0, n - 1), tail = suffix.substr(1);
+    EXPECT_EQ(cad_es_subcadena_inicial(cut.c_str(), prefix.c_str()), 0);
+    EXPECT_EQ(
+        widestr_fun_es_subcadena_inicial(wide(cut.c_str()).c_str(), wide(prefix.c_str()).c_str()),
+        0);
+    EXPECT_EQ(cad_es_subcadena_final(tail.c_str(), suffix.c_str()), 0);
+    EXPECT_EQ(
+        widestr_fun_es_subcadena_final(wide(tail.c_str()).c_str(), wide(suffix.c_str()).c_str()),
+        0);
+  }
+  expect_no_reports();
+}
+
 TEST_F(Busqueda, IgnoringCaseTheWidthsFoldDifferentlyBeyondAscii) {
   // The contains tests upper-case copies: the byte one by the C library's
   // "C" locale (ASCII only), the wide one by the system's mapping. The
@@ -158,6 +190,23 @@ TEST_F(Busqueda, WordSearchFindsTheFirstWholeWordScanningForwardOnly) {
       EXPECT_EQ(p, text.c_str() + k.at);
       EXPECT_EQ(wp, w.c_str() + k.at);
     }
+  }
+  expect_no_reports();
+}
+
+// A text that is a piece of a longer buffer starts where it is given: a
+// word at its start stands whole, whatever word character lies before it.
+TEST_F(Busqueda, WordSearchLooksNoFurtherBackThanTheTextGiven) {
+  for (const WordCase &k : kWordCases) {
+    SCOPED_TRACE(std::string(k.text) + " / " + k.word);
+    const std::string buffer = "x" + ansi(k.text);
+    const std::string word = ansi(k.word);
+    const WideString wbuffer = wide("x" + std::string(k.text));
+    const WideString ww = wide(k.word);
+    const char *p = cad_busca_palabra(buffer.c_str() + 1, word.c_str());
+    const zt_wchar *wp = widestr_fun_busca_palabra(wbuffer.c_str() + 1, ww.c_str());
+    EXPECT_EQ(p ? p - buffer.c_str() - 1 : -1, k.at);
+    EXPECT_EQ(wp ? wp - wbuffer.c_str() - 1 : -1, k.at);
   }
   expect_no_reports();
 }

@@ -409,15 +409,23 @@ TEST_F(FrontEnd, ASearchInAVariableThatHoldsNullStartsNowhere) {
 
 // What a call loses on the way is said on standard error, once per
 // argument, and the call still runs: alone, and under --each with the line
-// it came from.
+// it came from. Windows' conversion gives a character it lacks its best fit
+// (A for U+0100) where this system gives the default character.
 TEST(FrontEndCommand, WhatAnArgumentLosesIsSaidOnStandardError) {
-  const char *const kLost =
+  const std::string kGets = kWindows ? "A" : "?";
+  const std::string kLost =
       "cad_copia_cadena: argument 1, cadena (byte text): \xC4\x80 is not in the ANSI code page "
-      "(Windows-1252); the entry gets ?\n";
-  Streams r = run_program_apart(ZT_ZETOSTR_CMD, {"cad_copia_cadena", "a\xC4\x80"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "a?\n");
-  EXPECT_EQ(r.err, std::string("zetostr: ") + kLost);
+      "(Windows-1252); the entry gets " +
+      kGets + "\n";
+  Streams r;
+  // The tests hand a command line to Windows in the ANSI code page, so there
+  // only standard input carries these UTF-8 bytes to the program.
+  if (!kWindows) {
+    r = run_program_apart(ZT_ZETOSTR_CMD, {"cad_copia_cadena", "a\xC4\x80"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "a?\n");
+    EXPECT_EQ(r.err, "zetostr: " + kLost);
+  }
 
   namespace fs = std::filesystem;
   const fs::path input = scratch_file("zt_calls_lost_input");
@@ -425,8 +433,8 @@ TEST(FrontEndCommand, WhatAnArgumentLosesIsSaidOnStandardError) {
   r = run_program_apart(ZT_ZETOSTR_CMD, {"--each", "cad_copia_cadena", "-"}, "", input.string());
   fs::remove(input);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "b\n?\n");
-  EXPECT_EQ(r.err, std::string("zetostr: line 2: ") + kLost);
+  EXPECT_EQ(r.out, "b\n" + kGets + "\n");
+  EXPECT_EQ(r.err, "zetostr: line 2: " + kLost);
 }
 
 TEST(FrontEndCommand, UsageAndMatchingErrors) {

@@ -1,6 +1,7 @@
 // Replacement: ranges, the first occurrence from a point, every occurrence,
 // and the character rewrites, both widths.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -231,6 +232,43 @@ TEST_F(Reemplazo, ReplaceTheFirstOccurrenceFromAPoint) {
   expect_no_reports();
 }
 
+// A start that is not into the string, before it or past its terminator,
+// is refused by the range check before anything is read from it: null,
+// the string and its block as they were. `desplazamiento` units from the
+// string, counted on addresses so that no pointer is formed past a block.
+template <class Ch>
+const Ch *shifted(const Ch *s, size_t desplazamiento) {
+  return reinterpret_cast<const Ch *>(reinterpret_cast<uintptr_t>(s) + desplazamiento * sizeof(Ch));
+}
+
+template <class Ch>
+void check_replace_first_outside(const std::function<void()> &expect_refused) {
+  Ch *s = Width<Ch>::copy("uno");
+  const auto uno = Width<Ch>::text("uno");
+  const auto dos = Width<Ch>::text("dos");
+  const Ch *antes = s;
+  for (size_t desplazamiento :
+       {size_t{4}, size_t{1000}, size_t{100000000}, size_t{1} << 62, SIZE_MAX, SIZE_MAX - 3}) {
+    SCOPED_TRACE(desplazamiento);
+    EXPECT_EQ(reemplaza_texto(&s, uno.c_str(), dos.c_str(), shifted<Ch>(s, desplazamiento)),
+              nullptr);
+    expect_refused();
+  }
+  EXPECT_EQ(s, antes);
+  EXPECT_EQ(text_of(s), "uno");
+  Width<Ch>::destroy(&s);
+}
+
+TEST_F(Reemplazo, ReplaceFirstFromOutsideTheStringIsRefused) {
+  check_replace_first_outside<char>([this] {
+    expect_reports({byte_report("comienzo + num_caracteres <= len1", kZetostr, kShared)});
+  });
+  check_replace_first_outside<zt_wchar>([this] {
+    expect_reports({caller_report("comienzo + num_caracteres <= len1", kShared, kWidestr,
+                                  forwarder_line(kWideSrc, "widestr_fun_reemplaza_texto"))});
+  });
+}
+
 TEST_F(Reemplazo, ReplaceFirstChecks) {
   char *s = cad_copia_cadena("abc");
   char *nulo = nullptr;
@@ -385,9 +423,33 @@ void check_replace_all_from_itself() {
   Width<Ch>::destroy(&s);
 }
 
+// Pieces longer than the filtered scan takes go to the runtime's search,
+// which reads the copy of the piece up to its terminator. The pieces are
+// 32, 40, 64 and 80 characters long: in one width or the other, a copy
+// that filled its block to the end without a terminator would be read past
+// its block (and past the memory service's rounding of small blocks).
+template <class Ch>
+void check_replace_all_from_long_pieces_of_itself() {
+  const std::string mitad = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!#";
+  const std::string texto = mitad + "+" + mitad;  // 129 characters
+  const struct {
+    size_t buscada, sustituta;  // where in the string each piece starts
+  } cases[] = {{97, 0}, {89, 65}, {65, 64}, {49, 97}, {65, 128}, {97, 89}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(std::to_string(k.buscada) + " " + std::to_string(k.sustituta));
+    Ch *s = Width<Ch>::copy(texto);
+    reemplaza_todas(&s, s + k.buscada, s + k.sustituta);
+    EXPECT_EQ(text_of(s),
+              reference_replace_all(texto, texto.substr(k.buscada), texto.substr(k.sustituta)));
+    Width<Ch>::destroy(&s);
+  }
+}
+
 TEST_F(Reemplazo, ReplaceEveryOccurrenceOfAPieceOfTheStringItself) {
   check_replace_all_from_itself<char>();
   check_replace_all_from_itself<zt_wchar>();
+  check_replace_all_from_long_pieces_of_itself<char>();
+  check_replace_all_from_long_pieces_of_itself<zt_wchar>();
   expect_no_reports();
 }
 

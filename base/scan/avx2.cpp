@@ -144,7 +144,7 @@ ZT_AVX2 Found next_window_avx2(const Ch *s, size_t i, size_t m, Ch f, Ch l) {
     uint32_t hits = mask_of(_mm256_and_si256(same<Ch>(load(s + i), first), same<Ch>(tail, last)));
     // Windows whose last unit would lie at or past the terminator are none.
     if (ends) hits &= (ends & (0u - ends)) - 1;
-    if (hits) return {i + static_cast<size_t>(__builtin_ctz(hits)) / sizeof(Ch), Stop::kCandidate};
+    if (hits) return {i, ends ? Stop::kCandidatesThenEnd : Stop::kCandidates, hits};
     if (ends) return {i, Stop::kEnded};
   }
 }
@@ -180,11 +180,11 @@ ZT_AVX2 void ascii_case_avx2(char *s, bool upper) { ascii_case_vectors(s, upper)
 
 ZT_AVX2 const char *search_avx2(const char *s, const char *x, size_t m,
                                 const Choice<char> &choice) {
-  return filtered_search<char, next_window_avx2<char>>(s, x, m, choice);
+  return filtered_search<char, 32, 1, next_window_avx2<char>>(s, x, m, choice);
 }
 ZT_AVX2 const zt_wchar *search_avx2(const zt_wchar *s, const zt_wchar *x, size_t m,
                                     const Choice<zt_wchar> &choice) {
-  return filtered_search<zt_wchar, next_window_avx2<zt_wchar>>(s, x, m, choice);
+  return filtered_search<zt_wchar, 16, 2, next_window_avx2<zt_wchar>>(s, x, m, choice);
 }
 
 }  // namespace zt::scan

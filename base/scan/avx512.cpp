@@ -103,8 +103,8 @@ ZT_AVX512 Found next_window_avx512(const Ch *s, size_t i, size_t m, Ch f, Ch l) 
   constexpr size_t kLanes = 64 / sizeof(Ch);
   const __m512i first = broadcast512(f), last = broadcast512(l);
   // One vector first: a short text ends within it. A search resumed after
-  // each of many kept windows close together reads the text by this vector
-  // alone, so it asks for the text ahead as the loop does.
+  // each of many vectors of kept windows close together reads the text by
+  // this vector alone, so it asks for the text ahead as the loop does.
   {
     const Ch *end = s + i + m - 1;
     if (!may_read(end, 64)) return {i, Stop::kPageEnd};
@@ -113,7 +113,7 @@ ZT_AVX512 Found next_window_avx512(const Ch *s, size_t i, size_t m, Ch f, Ch l) 
     const uint64_t ends = zeros512<Ch>(tail);
     uint64_t hits = equal512<Ch>(equal512<Ch>(tail, last), load512(s + i), first);
     if (ends) hits &= (ends & (0 - ends)) - 1;
-    if (hits) return {i + static_cast<size_t>(__builtin_ctzll(hits)), Stop::kCandidate};
+    if (hits) return {i, ends ? Stop::kCandidatesThenEnd : Stop::kCandidates, hits};
     if (ends) return {i, Stop::kEnded};
     i += kLanes;
   }
@@ -141,7 +141,7 @@ ZT_AVX512 Found next_window_avx512(const Ch *s, size_t i, size_t m, Ch f, Ch l) 
       // Windows whose last unit would lie at or past the terminator are none.
       if (ends[v]) hits[v] &= (ends[v] & (0 - ends[v])) - 1;
       if (hits[v])
-        return {i + kLanes * v + static_cast<size_t>(__builtin_ctzll(hits[v])), Stop::kCandidate};
+        return {i + kLanes * v, ends[v] ? Stop::kCandidatesThenEnd : Stop::kCandidates, hits[v]};
       if (ends[v]) return {i, Stop::kEnded};
     }
   }
@@ -154,11 +154,11 @@ ZT_AVX512 int casecmp_avx512(const zt_wchar *a, const zt_wchar *b) { return case
 
 ZT_AVX512 const char *search_avx512(const char *s, const char *x, size_t m,
                                     const Choice<char> &choice) {
-  return filtered_search<char, next_window_avx512<char>>(s, x, m, choice);
+  return filtered_search<char, 64, 1, next_window_avx512<char>>(s, x, m, choice);
 }
 ZT_AVX512 const zt_wchar *search_avx512(const zt_wchar *s, const zt_wchar *x, size_t m,
                                         const Choice<zt_wchar> &choice) {
-  return filtered_search<zt_wchar, next_window_avx512<zt_wchar>>(s, x, m, choice);
+  return filtered_search<zt_wchar, 32, 1, next_window_avx512<zt_wchar>>(s, x, m, choice);
 }
 
 // GCOVR_EXCL_STOP

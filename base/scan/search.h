@@ -186,21 +186,33 @@ const Ch *windows_one_by_one(const Ch *s, const Ch *x, size_t m, size_t i, size_
 //
 // The filter loops call nothing, so that their vectors stay in registers.
 
-enum class Stop { kCandidate, kEnded, kPageEnd };
+// A filter's stop: at windows kept (with the text's end among the next
+// ones, or not), at the text's end, or before a read that could reach into
+// the next page.
+enum class Stop { kCandidates, kCandidatesThenEnd, kEnded, kPageEnd };
 
+// Where the filter stopped. At windows kept: the first window of the
+// vector that kept them, and a mask of them from there, kUnitBits bits a
+// window (a vector compare's mask of bytes gives a wide unit two).
 struct Found {
   size_t at;
   Stop why;
+  uint64_t kept = 0;
 };
 
 // An occurrence turned down is passed over by the filter as well: the
 // windows it keeps before `from` are not compared, and the filter goes on
 // from where it stands, so the text is read once whatever the number of
-// occurrences turned down.
+// occurrences turned down. All the windows one vector keeps are taken in
+// turn before the filter reads on: where most windows are kept (an
+// occurrence at every unit, each turned down), a window costs a few steps,
+// not a new start of the filter.
 //
-// The filter is set up once, in the search's own vector form: the filter
-// is called again after each window kept, which a call would cost more than.
-template <class Ch, Found (*next_window)(const Ch *, size_t, size_t, Ch, Ch)>
+// The filter is set up once, in the search's own vector form (kLanes
+// windows a vector): the filter is called again after each vector of
+// windows kept, which a call would cost more than.
+template <class Ch, size_t kLanes, size_t kUnitBits,
+          Found (*next_window)(const Ch *, size_t, size_t, Ch, Ch)>
 __attribute__((always_inline)) inline const Ch *filtered_search(const Ch *s, const Ch *x, size_t m,
                                                                 const Choice<Ch> &choice) {
   size_t compared = 0, from = 0;
@@ -209,13 +221,21 @@ __attribute__((always_inline)) inline const Ch *filtered_search(const Ch *s, con
     const Found w = next_window(s, i, m, x[0], x[m - 1]);
     if (w.why == Stop::kEnded) return nullptr;
     if (w.why == Stop::kPageEnd) return windows_one_by_one(s, x, m, w.at, from, compared, choice);
-    i = w.at + 1;
-    if (w.at < from) continue;
-    compared += m;
-    if (same_units(s + w.at + 1, x + 1, m - 2)) {
-      if (choice.accepts(s + w.at)) return s + w.at;
-      from = w.at + m;
+    for (uint64_t kept = w.kept; kept;) {
+      const size_t at = w.at + static_cast<size_t>(__builtin_ctzll(kept)) / kUnitBits;
+      for (size_t bit = 0; bit < kUnitBits; ++bit) kept &= kept - 1;
+      if (at < from) continue;
+      if (over_budget(compared, at, m)) return rest_two_way(s, at, from, x, m, choice);
+      compared += m;
+      if (same_units(s + at + 1, x + 1, m - 2)) {
+        if (choice.accepts(s + at)) return s + at;
+        from = at + m;
+      }
     }
+    // Else the vector's windows all have their last unit before the
+    // terminator, and the next ones' last units can be read.
+    if (w.why == Stop::kCandidatesThenEnd) return nullptr;
+    i = w.at + kLanes;
   }
 }
 

@@ -67,6 +67,9 @@ class BasicBuilder {
   // Appends one character (zero included), as append(view_type) does.
   BasicBuilder &append(Ch caracter) { return append(view_type(&caracter, 1)); }
   // Room for `n` characters in all, so that appends up to it do not grow.
+  // Past the longest text a block can hold with its terminator
+  // (SIZE_MAX / sizeof(Ch) - 1 characters), std::length_error, as an
+  // append past it throws; the builder is left as it was.
   void reserve(size_t n) {
     if (n > cap_) resize_buffer(n);
   }
@@ -90,12 +93,15 @@ class BasicBuilder {
   }
 
  private:
+  // The longest text: its characters and the terminator take() adds are
+  // counted in bytes without wrapping.
+  static constexpr size_t kMax = SIZE_MAX / sizeof(Ch) - 1;
+
   // Makes room for `texto`, which may be a piece of this buffer.
   void grow(view_type &texto) {
-    const size_t max = SIZE_MAX / sizeof(Ch) - 1;
-    if (texto.size() > max - n_) throw std::length_error("zetostr::Builder: text too long");
+    if (texto.size() > kMax - n_) throw std::length_error("zetostr::Builder: text too long");
     const size_t needed = n_ + texto.size();
-    const size_t doubled = cap_ > max / 2 ? max : cap_ * 2;
+    const size_t doubled = cap_ > kMax / 2 ? kMax : cap_ * 2;
     const bool inside = std::less_equal<const Ch *>()(p_, texto.data()) &&
                         std::less<const Ch *>()(texto.data(), p_ + n_);
     const size_t offset = inside ? static_cast<size_t>(texto.data() - p_) : 0;
@@ -103,6 +109,7 @@ class BasicBuilder {
     if (inside) texto = view_type(p_ + offset, texto.size());
   }
   void resize_buffer(size_t cap) {
+    if (cap > kMax) throw std::length_error("zetostr::Builder: text too long");
     void *nuevo = std::realloc(p_, cap * sizeof(Ch));
     if (!nuevo) throw std::bad_alloc();
     p_ = static_cast<Ch *>(nuevo);

@@ -13,6 +13,7 @@
 #include "formatea.h"
 #include "zetostr_tipos.h"
 
+#include "zetostr/ansi.hpp"
 #include "zetostr/owners.hpp"
 
 namespace zetostr {
@@ -156,10 +157,9 @@ constexpr unsigned need_of(Ch c, Size size) {
 
 // Whether `formato`, read as the formatting entries read it, makes
 // conversions that the arguments, whose needs met are `meets`, fit one by
-// one and in number. A null format reads none (the entry reports it).
+// one and in number; `f` is not null.
 template <class Ch>
-constexpr bool fits(const Ch *f, const unsigned *meets, size_t n) {
-  if (!f) return true;
+constexpr bool text_fits(const Ch *f, const unsigned *meets, size_t n) {
   size_t used = 0;
   const auto take = [&](unsigned need) {
     return need != 0 && used < n && (meets[used++] & need) != 0;
@@ -191,16 +191,37 @@ constexpr bool fits(const Ch *f, const unsigned *meets, size_t n) {
   return used == n;
 }
 
+// As text_fits; a null format reads none (the entry reports it).
+template <class Ch>
+constexpr bool fits(const Ch *f, const unsigned *meets, size_t n) {
+  return !f || text_fits(f, meets, n);
+}
+
+// Whether `formato` fits arguments of types A...: format_text_fits for a
+// literal array, never null, whose address is not compared with null (under
+// -fno-delete-null-pointer-checks, as the sanitizers build, the compiler
+// cannot make that comparison at compile time for an _ansi literal's
+// constant); format_fits for any format, null included.
+template <class Ch, class... A>
+constexpr bool format_text_fits(const Ch *formato) {
+  const unsigned kinds[sizeof...(A) + 1] = {meets<A>()..., 0u};
+  return text_fits(formato, kinds, sizeof...(A));
+}
 template <class Ch, class... A>
 constexpr bool format_fits(const Ch *formato) {
-  const unsigned kinds[sizeof...(A) + 1] = {meets<A>()..., 0u};
-  return fits(formato, kinds, sizeof...(A));
+  return !formato || format_text_fits<Ch, A...>(formato);
 }
 
 // Reached only when a literal format does not fit its arguments: a call
 // that no constant evaluation can make, so the mismatch is a compile
 // error naming this function.
 inline void format_does_not_fit_its_arguments() {}
+// Reached only when a literal byte format reads as UTF-8 (the mark of a
+// UTF-8 source's "Año"), which the byte entries would print as «AÃ±o»: the
+// compile error names the two fixes, the format written as the code page's
+// bytes ("Año %d"_ansi) or, for bytes that only look like UTF-8, the format
+// passed through ansi_format.
+inline void format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format() {}
 
 // An argument as the entry receives it, held for the call: a view as a
 // terminated copy, anything else as it is.
@@ -237,22 +258,53 @@ struct RuntimeFormat {
 inline RuntimeFormat<char> runtime_format(Arg formato) { return {formato.get()}; }
 inline RuntimeFormat<zt_wchar> runtime_format(WideArg formato) { return {formato.get()}; }
 
+// A literal byte format whose bytes are the code page's even where they
+// read as UTF-8 ("\xC3\xB1" is «Ã±» in Windows-1252): checked against its
+// arguments as any literal is, not for UTF-8.
+struct AnsiFormat {
+  const char *formato;  // the format's text
+};
+// A literal byte format of the code page's bytes that only look like
+// UTF-8, for format(): ansi_format("\xC3\xB1 %d").
+constexpr AnsiFormat ansi_format(const char *formato) noexcept { return {formato}; }
+
 // The format of a call of format() with arguments of types A... A literal
 // is checked when the program is compiled (under C++20: a format that does
-// not fit is a compile error); under C++17, and for a runtime_format, at
-// the call.
+// not fit is a compile error, and so is a byte format whose bytes past
+// ASCII all read as UTF-8, the mark of a UTF-8 source); under C++17, and
+// for a runtime_format, at the call, for its fit only.
 template <class Ch, class... A>
 class BasicFormat {
  public:
   // A literal format: under C++20 checked as the program is compiled, a
-  // format that does not fit its arguments being a compile error; under
-  // C++17 checked at the call.
+  // format that does not fit its arguments, or a byte format that reads as
+  // UTF-8, being a compile error; under C++17 checked at the call, for its
+  // fit only.
 #if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
-  consteval BasicFormat(const Ch *formato) : p_(formato), checked_(true) {
-    if (!detail::format_fits<Ch, A...>(formato)) detail::format_does_not_fit_its_arguments();
+  // A literal array (a string literal, an _ansi literal).
+  template <size_t N>
+  consteval BasicFormat(const Ch (&formato)[N]) : p_(formato), checked_(true) {
+    check_literal(formato);
+  }
+  // A constant pointer (a constexpr variable, nullptr), checked as a
+  // literal is; an array goes to the constructor above. A null format
+  // reads none (the entry reports it).
+  template <class P, std::enable_if_t<std::is_convertible_v<P, const Ch *> &&
+                                          !std::is_array_v<std::remove_reference_t<P>>,
+                                      int> = 0>
+  consteval BasicFormat(P &&formato) : p_(formato), checked_(true) {
+    if (p_) check_literal(p_);
+  }
+  // A byte format given through ansi_format: checked for its fit only.
+  template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
+  consteval BasicFormat(AnsiFormat formato) : p_(formato.formato), checked_(true) {
+    if (!detail::format_fits<Ch, A...>(p_)) detail::format_does_not_fit_its_arguments();
   }
 #else
   constexpr BasicFormat(const Ch *formato) noexcept : p_(formato) {}
+  // A byte format given through ansi_format: checked for its fit only.
+  template <class C = Ch, std::enable_if_t<std::is_same_v<C, char>, int> = 0>
+  constexpr BasicFormat(AnsiFormat formato) noexcept : p_(formato.formato) {}
 #endif
   // A format known at run time, checked at the call.
   constexpr BasicFormat(RuntimeFormat<Ch> formato) noexcept : p_(formato.formato) {}
@@ -262,6 +314,18 @@ class BasicFormat {
   constexpr bool fits() const noexcept { return checked_ || detail::format_fits<Ch, A...>(p_); }
 
  private:
+#if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
+  // The compile-time check of a literal format, not null: a byte format
+  // must not read as UTF-8, and every format must fit its arguments.
+  static consteval void check_literal(const Ch *formato) {
+    if constexpr (std::is_same_v<Ch, char>) {
+      if (detail::reads_as_utf8(formato, detail::length_of(formato)))
+        detail::format_reads_as_utf8_write_it_as_an_ansi_literal_or_pass_it_through_ansi_format();
+    }
+    if (!detail::format_text_fits<Ch, A...>(formato)) detail::format_does_not_fit_its_arguments();
+  }
+#endif
+
   const Ch *p_;
   bool checked_ = false;
 };
@@ -298,6 +362,12 @@ BasicString<Ch> refused_format() {
 // compile; otherwise the entry is given a format it refuses before reading
 // any argument, so the call is reported as such a format is ("longitud >=
 // 0" under the entry's tag) and gives the empty owner.
+//
+// A byte format is Windows-1252, as every byte text is. Under C++20 a
+// literal byte format that reads as UTF-8 does not compile: "Año %d" in a
+// UTF-8 source would print «AÃ±o»; write "Año %d"_ansi, or escape the byte
+// ("A\xF1o %d", which does not read as UTF-8). Bytes of the code page that
+// only look like UTF-8 ("\xC3\xB1", «Ã±») pass as ansi_format("\xC3\xB1").
 template <class... A>
 String format(BasicFormat<char, detail::identity_t<A>...> formato, const A &...args) {
   if (!formato.fits()) return detail::refused_format<char>();

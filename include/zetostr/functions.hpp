@@ -443,16 +443,20 @@ inline void replace_range(WideString &org, uint32_t comienzo, uint32_t num_carac
 }
 // cad_reemplaza_texto, widestr_fun_reemplaza_texto: the first `buscar`
 // from position `desde` replaced by `reemplazar`; where the inserted text
-// begins, or npos when there is none. A `desde` past the text is passed on
-// as a pointer past it, which the entry refuses.
+// begins, or npos when there is none. A `desde` past the text (its
+// terminator is the last start) calls no entry: nothing is replaced or
+// reported, and the answer is npos. An empty owner is passed on as null,
+// whatever `desde`.
 inline size_t replace_first(String &texto, Arg buscar, Arg reemplazar, size_t desde = 0) {
-  const char *inicio = texto.get() ? texto.get() + desde : nullptr;
+  if (texto && desde > texto.size()) return std::string_view::npos;
+  const char *inicio = texto ? texto.get() + desde : nullptr;
   const char *hallado = cad_reemplaza_texto(texto.addr(), buscar.get(), reemplazar.get(), inicio);
   return detail::position<char>(texto.get(), hallado);
 }
 inline size_t replace_first(WideString &texto, WideArg buscar, WideArg reemplazar,
                             size_t desde = 0) {
-  const zt_wchar *inicio = texto.get() ? texto.get() + desde : nullptr;
+  if (texto && desde > texto.size()) return wide_view::npos;
+  const zt_wchar *inicio = texto ? texto.get() + desde : nullptr;
   const zt_wchar *hallado =
       widestr_fun_reemplaza_texto(texto.addr(), buscar.get(), reemplazar.get(), inicio);
   return detail::position<zt_wchar>(texto.get(), hallado);

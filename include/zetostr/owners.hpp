@@ -16,6 +16,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
+#include <compare>
+#endif
 
 #include "widestr.h"
 #include "zetostr.h"
@@ -117,8 +120,9 @@ class BasicString {
   // A copy of the text in the standard library's string.
   std::basic_string<Ch> str() const { return std::basic_string<Ch>(view()); }
 
-  // Comparisons of the texts, with owners and views, as the views compare:
-  // exact, by code value (the empty owner equals "").
+  // Comparisons of the texts, with owners and views (and so literals), as
+  // the views compare: exact, by code value as unsigned units, a prefix
+  // first (the empty owner equals ""); all six ways, and <=> under C++20.
   friend bool operator==(const BasicString &a, const BasicString &b) noexcept {
     return a.view() == b.view();
   }
@@ -134,6 +138,27 @@ class BasicString {
   }
   friend bool operator<(const BasicString &a, view_type b) noexcept { return a.view() < b; }
   friend bool operator<(view_type a, const BasicString &b) noexcept { return a < b.view(); }
+  friend bool operator>(const BasicString &a, const BasicString &b) noexcept {
+    return a.view() > b.view();
+  }
+  friend bool operator>(const BasicString &a, view_type b) noexcept { return a.view() > b; }
+  friend bool operator>(view_type a, const BasicString &b) noexcept { return a > b.view(); }
+  friend bool operator<=(const BasicString &a, const BasicString &b) noexcept {
+    return a.view() <= b.view();
+  }
+  friend bool operator<=(const BasicString &a, view_type b) noexcept { return a.view() <= b; }
+  friend bool operator<=(view_type a, const BasicString &b) noexcept { return a <= b.view(); }
+  friend bool operator>=(const BasicString &a, const BasicString &b) noexcept {
+    return a.view() >= b.view();
+  }
+  friend bool operator>=(const BasicString &a, view_type b) noexcept { return a.view() >= b; }
+  friend bool operator>=(view_type a, const BasicString &b) noexcept { return a >= b.view(); }
+#if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
+  friend auto operator<=>(const BasicString &a, const BasicString &b) noexcept {
+    return a.view() <=> b.view();
+  }
+  friend auto operator<=>(const BasicString &a, view_type b) noexcept { return a.view() <=> b; }
+#endif
 
  private:
   Ch *p_ = nullptr;

@@ -12,6 +12,13 @@
 
 #include "asan.h"
 
+// How many bytes the system's allocator really gave a block, for the
+// reserve of large blocks (which needs it to know what a kept block can
+// hold, and what it keeps in all).
+#if defined(__GLIBC__) || defined(_WIN32)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Each block handed out is preceded by a header of its own: the size asked
@@ -62,6 +69,37 @@ struct Reserve {
   unsigned n = 0;
 };
 
+// Large blocks are kept too, bounded. The system's allocator maps a block
+// past its threshold (128 KiB at first) afresh for each request and unmaps
+// it at release, or grows and trims its heap around it: each call that
+// makes such a block then pays the page faults of the whole block again,
+// several times the cost of writing it. A thread keeps up to four of the
+// large blocks it released, at most 32 MiB in all (a larger block is never
+// kept; the oldest kept block makes way for a newer one), and zero-fills a
+// kept block with a plain store pass when it hands it out again. They go
+// back to the system when the thread ends, and under AddressSanitizer none
+// is kept.
+#if defined(__GLIBC__)
+constexpr bool kKeepLarge = kKeepReserve;
+size_t system_size(void *h) { return malloc_usable_size(h); }
+#elif defined(_WIN32)
+constexpr bool kKeepLarge = kKeepReserve;
+size_t system_size(void *h) { return _msize(h); }
+#else
+constexpr bool kKeepLarge = false;
+size_t system_size(void *) { return 0; }
+#endif
+constexpr size_t kLargeBody = size_t{128} << 10;
+constexpr size_t kLargeHeld = size_t{32} << 20;
+constexpr unsigned kLargeSlots = 4;
+
+struct LargeReserve {
+  Header *blocks[kLargeSlots];  // the oldest first
+  size_t bodies[kLargeSlots];   // the bytes each can hold after its header
+  unsigned n = 0;
+  size_t held = 0;  // the sum of the bodies
+};
+
 // A thread writes its state at every operation: the state fills whole
 // cache lines of its own, so that no block or state of another thread
 // shares a line with it.
@@ -71,6 +109,7 @@ struct alignas(kCacheLine) ThreadState {
   std::atomic<int64_t> blocks{0};
   std::atomic<int64_t> bytes{0};
   Reserve reserves[2];
+  LargeReserve large;
   bool unused = false;  // under states_mutex
   ThreadState *next = nullptr;
 };
@@ -95,6 +134,8 @@ void retire(void *estado) {
   auto *st = static_cast<ThreadState *>(estado);
   for (Reserve &r : st->reserves)
     while (r.n) std::free(r.blocks[--r.n]);
+  while (st->large.n) std::free(st->large.blocks[--st->large.n]);
+  st->large.held = 0;
   std::lock_guard<std::mutex> lock(states_mutex);
   st->unused = true;
 }
@@ -166,6 +207,53 @@ bool put_in_reserve(ThreadState &st, int size, Header *h) {
   if (r.n == kReserveSlots) return false;
   r.blocks[r.n++] = h;
   return true;
+}
+
+// A kept large block that holds a body of `body` bytes without wasting
+// more than as much again, or null. The block is not cleared.
+Header *take_large(ThreadState &st, size_t body) {
+  if (!kKeepLarge || body < kLargeBody) return nullptr;
+  LargeReserve &r = st.large;
+  for (unsigned i = r.n; i-- > 0;) {
+    if (r.bodies[i] < body || r.bodies[i] / 2 > body) continue;
+    Header *h = r.blocks[i];
+    r.held -= r.bodies[i];
+    for (--r.n; i < r.n; ++i) {
+      r.blocks[i] = r.blocks[i + 1];
+      r.bodies[i] = r.bodies[i + 1];
+    }
+    return h;
+  }
+  return nullptr;
+}
+
+// Whether a released large block was kept, the oldest ones given back to
+// make room for it; if not, it is the system's to take back.
+bool put_large(ThreadState &st, Header *h) {
+  if (!kKeepLarge || body_of(h->bytes) < kLargeBody) return false;
+  const size_t body = system_size(h) - sizeof(Header);
+  if (body < kLargeBody || body > kLargeHeld) return false;
+  LargeReserve &r = st.large;
+  unsigned dropped = 0;
+  while (dropped < r.n && (r.n - dropped == kLargeSlots || r.held + body > kLargeHeld)) {
+    r.held -= r.bodies[dropped];
+    std::free(r.blocks[dropped++]);
+  }
+  for (unsigned i = dropped; i < r.n; ++i) {
+    r.blocks[i - dropped] = r.blocks[i];
+    r.bodies[i - dropped] = r.bodies[i];
+  }
+  r.n -= dropped;
+  r.blocks[r.n] = h;
+  r.bodies[r.n++] = body;
+  r.held += body;
+  return true;
+}
+
+// A released block goes to the reserve of its size, or back to the system.
+void give_back(ThreadState &st, Header *h) {
+  const int size = small_size(h->bytes);
+  if (!(size >= 0 ? put_in_reserve(st, size, h) : put_large(st, h))) std::free(h);
 }
 
 // The observer and its context change together under the mutex; an
@@ -255,21 +343,24 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
   // A small body is zero-filled by a few fixed stores rather than a call,
   // whether it comes from the reserve or the system. A larger one comes
   // from calloc, which knows when the system's pages are fresh and so zero
-  // already: a large block is then not written twice. A zero-byte request
-  // still yields a real block, distinct from every other and releasable.
+  // already: a large block is then not written twice; a large block kept
+  // from an earlier release is cleared here, as far as it is asked for. A
+  // zero-byte request still yields a real block, distinct from every other
+  // and releasable.
   ThreadState &st = state();
   const int size = small_size(bytes);
-  Header *h = take_from_reserve(st, size);
-  if (!h) {
-    const size_t total = sizeof(Header) + body_of(bytes);
-    h = static_cast<Header *>(size < 0 ? std::calloc(1, total) : std::malloc(total));
-  }
+  const size_t total = sizeof(Header) + body_of(bytes);
+  Header *h = size >= 0 ? take_from_reserve(st, size) : take_large(st, body_of(bytes));
+  const bool kept = h != nullptr;
+  if (!h) h = static_cast<Header *>(size < 0 ? std::calloc(1, total) : std::malloc(total));
   if (!h) out_of_memory(n, tam);
   void *bloque = block_of(h);
   if (size == 0)
     std::memset(bloque, 0, kSmallBodies[0]);
   else if (size == 1)
     std::memset(bloque, 0, kSmallBodies[1]);
+  else if (kept)
+    std::memset(bloque, 0, bytes);
   h->bytes = bytes;
   h->seal = seal_of(bloque);
   record(st, 1, static_cast<int64_t>(bytes));
@@ -288,13 +379,15 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   ThreadState &st = state();
   // A block whose body keeps its size stays where it is (a text grown by a
   // few bytes at a time mostly does); one that becomes small moves to a
-  // block of the reserve; only the rest asks the system.
+  // block of the reserve, and a new large one may be a kept large block;
+  // only the rest asks the system.
   if (!h || body_of(tam) != body_of(antes)) {
     Header *movido = take_from_reserve(st, small_size(tam));
+    if (!movido && !h) movido = take_large(st, body_of(tam));
     if (movido && h) {
       std::memcpy(block_of(movido), bloque, antes < tam ? antes : tam);
       h->seal = 0;
-      if (!put_in_reserve(st, small_size(antes), h)) std::free(h);
+      give_back(st, h);
     } else if (!movido) {
       // Unsealed while the system may move it: the old address is no
       // block of ours once realloc returns.
@@ -326,7 +419,7 @@ void zetospy_nousar_free_pp(void *pp, size_t tam) {
   // Out of the account already; the observer sees it before the reserve
   // or the system takes it back.
   observe(ZETOMEM_FREE, bloque, tam);
-  if (!put_in_reserve(st, small_size(h->bytes), h)) std::free(h);
+  give_back(st, h);
 }
 
 zetomem_cuenta zetomem_dame_cuenta(void) {

@@ -8,8 +8,12 @@
  * blocks from any other pointer; the accounting takes no lock. Small
  * blocks (up to 64 bytes) that a thread releases are kept, up to 16 KiB of
  * them, for that thread's next requests instead of going back to the
- * system at once (they go back when the thread ends); not so in builds
- * under AddressSanitizer, which sees every release. */
+ * system at once, and so are up to four large blocks (from 128 KiB), at
+ * most 32 MiB in all, which the system would otherwise map and fault in
+ * afresh for each request; every block handed out is zero-filled all the
+ * same. What a thread keeps goes back to the system when the thread ends;
+ * nothing is kept in builds under AddressSanitizer, which sees every
+ * release. */
 #ifndef ZETOMEM_H
 #define ZETOMEM_H
 

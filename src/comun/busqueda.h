@@ -36,21 +36,35 @@ inline size_t blank_run(const zt_wchar *s) {
 }
 
 // Exact comparisons of the prefix and suffix tests. Byte strings compare
-// through strncmp; wide ones compare the prefix unit by unit and the suffix,
-// which runs to the terminator, with wcscmp.
+// through strncmp; wide ones compare n units of known length, a block of
+// units at a time with no exit inside a block (a loop the compiler turns
+// into vector compares), unit by unit past the last whole block. A prefix
+// is compared only as far as it is long: strncmp stops at a shorter text's
+// terminator (which differs from the prefix's unit there); a wide text is
+// first measured up to the prefix's length.
 inline bool same_start(const char *org, const char *inicial, size_t n) {
   return svc::ztstdc_strncmp(org, inicial, n) == 0;
 }
-inline bool same_start(const zt_wchar *org, const zt_wchar *inicial, size_t n) {
-  for (size_t i = 0; i < n; ++i)
-    if (org[i] != inicial[i]) return false;
+inline bool same_wide_units(const zt_wchar *a, const zt_wchar *b, size_t n) {
+  constexpr size_t kBlock = 32;
+  size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    unsigned differ = 0;
+    for (size_t k = 0; k < kBlock; ++k) differ |= static_cast<unsigned>(a[i + k] ^ b[i + k]);
+    if (differ) return false;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return false;
   return true;
+}
+inline bool same_start(const zt_wchar *org, const zt_wchar *inicial, size_t n) {
+  return length_up_to(org, n) == n && same_wide_units(org, inicial, n);
 }
 inline bool same_end(const char *cola, const char *final, size_t n) {
   return svc::ztstdc_strncmp(cola, final, n) == 0;
 }
-inline bool same_end(const zt_wchar *cola, const zt_wchar *final, size_t) {
-  return svc::ztstdc_wcscmp(cola, final) == 0;
+inline bool same_end(const zt_wchar *cola, const zt_wchar *final, size_t n) {
+  return same_wide_units(cola, final, n);
 }
 
 inline zt_bool answer(bool yes) { return yes ? CIERTO : 0; }
@@ -96,10 +110,7 @@ zt_bool contains_ignoring_case(const F &familia, const Ch *str, const Ch *subc) 
 
 template <class Ch>
 zt_bool begins_with(const Ch *org, const Ch *inicial) {
-  const size_t n = Text<Ch>::length(inicial);
-  // Only as much of `org` is read as `inicial` is long.
-  if (length_up_to(org, n) < n) return 0;
-  return answer(same_start(org, inicial, n));
+  return answer(same_start(org, inicial, Text<Ch>::length(inicial)));
 }
 
 // Only an `org` longer than `inicial` is copied, to cut it to the length of

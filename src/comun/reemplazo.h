@@ -72,34 +72,48 @@ void splice(Ch **org, size_t len1, size_t comienzo, size_t num, const Ch *sustit
   if (len2 < num) *org = resize_block(*org, nueva);
 }
 
-// The range replacement with its range check. The sum is taken in full
-// width: a 32-bit sum that wraps would pass the check.
+// The range check: the `num_caracteres` characters from `comienzo` lie
+// within a text of `len1` characters. The sum is taken in full width: a
+// 32-bit sum that wraps would pass the check.
+template <class Via>
+bool range_inside(const Via &via, size_t comienzo, size_t num_caracteres, size_t len1) {
+  return ZT_CHECK_AS(via, "comienzo + num_caracteres <= len1",
+                     num_caracteres <= len1 && comienzo <= len1 - num_caracteres);
+}
+
+// The range replacement with its range check.
 template <class Ch, class Via>
 bool replace_range(const Via &via, Ch **org, size_t comienzo, size_t num_caracteres,
                    const Ch *sustituto) {
   const size_t len1 = Text<Ch>::length(*org);
-  if (!ZT_CHECK_AS(via, "comienzo + num_caracteres <= len1",
-                   num_caracteres <= len1 && comienzo <= len1 - num_caracteres))
-    return false;
+  if (!range_inside(via, comienzo, num_caracteres, len1)) return false;
   splice(org, len1, comienzo, num_caracteres, sustituto, Text<Ch>::length(sustituto));
   return true;
 }
 
 // Replaces the first occurrence of `buscada` found from `inicio` (null:
 // the beginning) and returns where the inserted text begins in the updated
-// string, or null when there is none. The position is taken in full width.
+// string, or null when there is none. The start is the range check's
+// before anything is read from it, as an empty range: counted on
+// addresses, a pointer that is not into the string (before it, past its
+// terminator, into another block) gives a position the check refuses, and
+// the string is left as it was. An occurrence found from a start inside
+// lies inside, so its range needs no second check.
 template <class Ch, class Via>
 Ch *replace_first(const Via &via, Ch **texto_completo, const Ch *buscada, const Ch *sustituta,
                   const Ch *inicio) {
-  const Ch *encontrada = Text<Ch>::find(inicio ? inicio : *texto_completo, buscada);
+  const Ch *texto = *texto_completo;
+  const size_t len1 = Text<Ch>::length(texto);
+  const size_t desde =
+      inicio
+          ? (reinterpret_cast<uintptr_t>(inicio) - reinterpret_cast<uintptr_t>(texto)) / sizeof(Ch)
+          : 0;
+  if (!range_inside(via, desde, 0, len1)) return nullptr;
+  const Ch *encontrada = Text<Ch>::find(texto + desde, buscada);
   if (!encontrada) return nullptr;
-  // Counted on addresses: a start pointer that is not into the string
-  // gives a position the range check refuses.
-  const size_t posicion =
-      (reinterpret_cast<uintptr_t>(encontrada) - reinterpret_cast<uintptr_t>(*texto_completo)) /
-      sizeof(Ch);
-  if (!replace_range(via, texto_completo, posicion, Text<Ch>::length(buscada), sustituta))
-    return nullptr;
+  const size_t posicion = static_cast<size_t>(encontrada - texto);
+  splice(texto_completo, len1, posicion, Text<Ch>::length(buscada), sustituta,
+         Text<Ch>::length(sustituta));
   return *texto_completo + posicion;
 }
 

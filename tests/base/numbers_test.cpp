@@ -72,21 +72,32 @@ TEST(NumberReaders, WcstolAndWcstoul) {
 
   struct UCase {
     WideString text;
+    int base;
     uint32_t value;
+    size_t end;  // units read
     int error;
   };
   const UCase ucases[] = {
-      {ZT_W("4294967295"), 4294967295u, 0}, {ZT_W("4294967296"), 4294967295u, ERANGE},
-      {ZT_W("-1"), 4294967295u, 0},  // a negative value wraps
-      {ZT_W("-4294967295"), 1u, 0},         {ZT_W("-4294967296"), 4294967295u, ERANGE},
-      {ZT_W("0xFFFFFFFF"), 0u, 0},  // base 10: only the 0 is read
+      {ZT_W("4294967295"), 10, 4294967295u, 10, 0},
+      {ZT_W("4294967296"), 10, 4294967295u, 10, ERANGE},
+      {ZT_W("-1"), 10, 4294967295u, 2, 0},  // a negative value wraps
+      {ZT_W("-4294967295"), 10, 1u, 11, 0},
+      {ZT_W("-4294967296"), 10, 4294967295u, 11, ERANGE},
+      {ZT_W("0xFFFFFFFF"), 10, 0u, 1, 0},  // base 10: only the 0 is read
+      // Past 64 bits the digits are read on to the first unit that is not
+      // one, here the unit whose value is the base itself.
+      {ZT_W("99999999999999999999A"), 10, 4294967295u, 20, ERANGE},
+      {ZT_W("1fffffffffffffffffg"), 16, 4294967295u, 18, ERANGE},
+      {ZT_W("11111111111111111111111111111111111111111111111111111111111111111112"), 2, 4294967295u,
+       67, ERANGE},
   };
   for (const UCase &c : ucases) {
-    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " base " + std::to_string(c.base));
     errno = 0;
     zt_wchar *end = nullptr;
-    EXPECT_EQ(ztstdc_wcstoul(c.text.c_str(), &end, 10), c.value);
+    EXPECT_EQ(ztstdc_wcstoul(c.text.c_str(), &end, c.base), c.value);
     EXPECT_EQ(errno, c.error);
+    EXPECT_EQ(end, c.text.c_str() + c.end);
   }
   errno = 0;
   EXPECT_EQ(ztstdc_wcstoul(ZT_W("0xFFFFFFFF"), nullptr, 0), 4294967295u);

@@ -425,6 +425,29 @@ TEST_P(Scan, KeptSearchSkipsOccurrencesOverlappingOneTurnedDown) {
   }
 }
 
+// A text of one letter, so that every window is an occurrence: all but the
+// one kept (or all) are turned down, whole vectors of them, up to the
+// text's end before a guard page.
+TEST_P(Scan, KeptSearchWhereEveryWindowIsAnOccurrence) {
+  GuardedPage guard(4), wide_guard(8);
+  for (size_t n : {31, 64, 1000, 4000}) {
+    const std::string text(n, 'a');
+    for (const std::string &pattern :
+         {std::string("aa"), std::string("aaa"), std::string(33, 'a')}) {
+      for (size_t step : {size_t{1}, size_t{2}, size_t{65}, n - pattern.size() + 1, n, 2 * n}) {
+        SCOPED_TRACE(std::to_string(n) + " / " + std::to_string(pattern.size()) + " step " +
+                     std::to_string(step));
+        const long expected = reference_kept(text, pattern, step);
+        EXPECT_EQ(kept_at(text.c_str(), pattern.c_str(), step), expected);
+        EXPECT_EQ(kept_at(guard.at_end(text), pattern.c_str(), step), expected);
+        const WideString wt = widen(text), wp = widen(pattern);
+        EXPECT_EQ(kept_at(wt.c_str(), wp.c_str(), step), expected);
+        EXPECT_EQ(kept_at(wide_guard.at_end(wt), wp.c_str(), step), expected);
+      }
+    }
+  }
+}
+
 // Windows whose first and last units match everywhere: the comparisons go
 // over budget and the Two-Way search goes on with the occurrences turned
 // down.

@@ -1,6 +1,7 @@
 // The memory service on its own: its account across threads, the zero fill
-// of new and grown blocks, the observer, and the refusal of blocks it never
-// handed out.
+// of new and grown blocks (kept ones too), what a thread keeps going back
+// when it ends, the observer, and the refusal of blocks it never handed
+// out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,10 @@
 
 #include "asan.h"
 #include "zetomem.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -152,6 +157,65 @@ TEST(Zetomem, BlocksGivenAgainAreWholeAndZeroFilled) {
   }
 }
 
+// Large blocks released may be handed out again too, for a request of
+// their size or somewhat smaller: each comes back whole, zero-filled as far
+// as it is asked for and past that when it grows, and counted as asked.
+TEST(Zetomem, LargeBlocksGivenAgainAreZeroFilledAndCounted) {
+  const size_t sizes[] = {131072, 200000, 1 << 20, (3 << 20) + 5};
+  for (int round = 0; round < 3; ++round) {
+    for (size_t n : sizes) {
+      const zetomem_cuenta antes = zetomem_dame_cuenta();
+      // Made new, then smaller than a block just released, then from
+      // nothing by a resize.
+      void *caminos[] = {zetospy_nousar_calloc(n, 1), nullptr, nullptr};
+      std::memset(caminos[0], 0x5A, n);
+      zetospy_nousar_free_pp(&caminos[0], 1);
+      caminos[0] = zetospy_nousar_calloc(n / 4, 4);
+      caminos[1] = zetospy_nousar_calloc(n - n / 3, 1);
+      caminos[2] = zetospy_nousar_realloc(nullptr, n - 1);
+      const size_t pedidos[] = {n / 4 * 4, n - n / 3, n - 1};
+      EXPECT_EQ(zetomem_dame_cuenta().bloques, antes.bloques + 3);
+      EXPECT_EQ(zetomem_dame_cuenta().bytes, antes.bytes + pedidos[0] + pedidos[1] + pedidos[2]);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(all_zero(caminos[k], pedidos[k])) << n << " way " << k;
+        std::memset(caminos[k], 0xA5, pedidos[k]);
+      }
+      // Grown within what the kept block holds, the new bytes are zero.
+      caminos[1] = zetospy_nousar_realloc(caminos[1], n);
+      EXPECT_TRUE(all_zero(static_cast<char *>(caminos[1]) + pedidos[1], n - pedidos[1])) << n;
+      for (void *&b : caminos) zetospy_nousar_free_pp(&b, 1);
+      EXPECT_EQ(zetomem_dame_cuenta().bloques, antes.bloques);
+      EXPECT_EQ(zetomem_dame_cuenta().bytes, antes.bytes);
+    }
+  }
+}
+
+#if defined(__GLIBC__)
+// The bytes the C library has handed out and not had back, kept blocks
+// included.
+size_t held_by_the_system() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// A thread's kept blocks are its own until it ends; then the system has
+// them back. Under AddressSanitizer nothing is kept (the refusal of a
+// released block below sees the sanitizer's own stop).
+TEST(Zetomem, LargeBlocksKeptGoBackWhenTheThreadEnds) {
+  if (kAddressSanitizer) GTEST_SKIP() << "nothing is kept under AddressSanitizer";
+  const size_t grande = size_t{8} << 20;
+  const size_t antes = held_by_the_system();
+  size_t durante = 0;
+  std::thread([&] {
+    void *b = zetospy_nousar_calloc(grande, 1);
+    zetospy_nousar_free_pp(&b, 1);
+    durante = held_by_the_system();
+  }).join();
+  EXPECT_GE(durante, antes + grande);
+  EXPECT_LT(held_by_the_system(), antes + grande / 8);
+}
+#endif
+
 TEST(ZetomemDeathTest, RefusesBlocksItNeverGave) {
   alignas(16) static unsigned char zona[64] = {};
   void *ajeno = zona + 16;
@@ -163,7 +227,7 @@ TEST(ZetomemDeathTest, RefusesBlocksItNeverGave) {
 // the second release; under AddressSanitizer, where released blocks go
 // straight back to it, the sanitizer stops the read of the released header.
 TEST(ZetomemDeathTest, RefusesABlockReleasedAlready) {
-  for (size_t n : {1u, 64u, 1000u}) {
+  for (size_t n : {1u, 64u, 1000u, 300000u}) {
     void *b = zetospy_nousar_calloc(n, 1);
     void *otra_vez = b;
     zetospy_nousar_free_pp(&b, 1);

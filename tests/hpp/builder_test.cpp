@@ -2,6 +2,8 @@
 // block of exactly its size from the memory service, and the fields of a
 // text, walked once, are those cad_subcadena numbers.
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,32 @@ TEST_F(PropietariosConstruccion, ABuilderAppendsAPieceOfItself) {
   EXPECT_EQ(b.view(), "x");
   zetostr::Builder movido = std::move(b);
   EXPECT_EQ(movido.take(), "x");
+  expect_no_reports();
+}
+
+// A reservation past the longest text is refused as an append past it is,
+// in both widths, before any byte count can wrap: the builder keeps its
+// text and goes on.
+template <class Ch>
+void check_reserve_past_the_longest(const std::vector<size_t> &demasiados) {
+  zetostr::BasicBuilder<Ch> b;
+  const Ch ocho[] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+  const std::basic_string_view<Ch> texto(ocho, 8);
+  b.append(texto);
+  for (size_t n : demasiados) {
+    SCOPED_TRACE(n);
+    EXPECT_THROW(b.reserve(n), std::length_error);
+    b.append(texto);
+  }
+  std::basic_string<Ch> esperado;
+  for (size_t i = 0; i <= demasiados.size(); ++i) esperado += texto;
+  EXPECT_EQ(b.take().view(), esperado);
+}
+
+TEST_F(PropietariosConstruccion, AReservationPastTheLongestTextIsRefused) {
+  check_reserve_past_the_longest<zt_wchar>(
+      {SIZE_MAX / 2 + 2, SIZE_MAX / 2, SIZE_MAX / 2 + 1, SIZE_MAX});
+  check_reserve_past_the_longest<char>({SIZE_MAX});
   expect_no_reports();
 }
 

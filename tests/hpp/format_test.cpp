@@ -41,6 +41,10 @@ static_assert(!fits<int>("%d %d") && !fits<int, int>("%d") && !fits<const char *
 static_assert(!fits<const zt_wchar *>("%s") && !fits_wide<const char *>(ZT_W("%s")));
 static_assert(!fits<int *>("%n") && !fits<int>("%1$d") && !fits<>("50%") && !fits<double>("%hf"));
 static_assert(!fits<int>("%2147483648d") && !fits<int>("%k"));
+static_assert(fits<const zt_wchar *, zt_wchar>("%ws%wc") &&
+              fits_wide<const zt_wchar *, zt_wchar>(ZT_W("%ws%wc")));
+static_assert(!fits<const char *>("%ws") && !fits_wide<const char *>(ZT_W("%ws")) &&
+              !fits<const char *>("%wS"));
 
 TEST_F(PropietariosFormato, AFittingFormatGivesTheEntrysText) {
   char *(*const formatea)(const char *, ...) = nousar_formatea;  // the bare entry, unchecked
@@ -51,6 +55,21 @@ TEST_F(PropietariosFormato, AFittingFormatGivesTheEntrysText) {
             zetostr::String(formatea("%s|%s|%.1s|%d|%5.1f|%c|%lld|%S", "ab", "cd", "ef", -3, 2.25,
                                      'x', 7LL, ZT_W("\u00F1"))));
   EXPECT_EQ(zetostr::format(ZT_W("%s-%S-%u"), zetostr::copy(ZT_W("w")), "b", 7u), ZT_W("w-b-7"));
+  // The sizes that name a width: w and l wide, h bytes, whatever the
+  // format's own width.
+  EXPECT_EQ(zetostr::format("%ws|%wc|%hs|%lc|%hc", ZT_W("\u00F1a"), ZT_W('b'), "c", ZT_W('d'), 'e'),
+            zetostr::String(
+                formatea("%ws|%wc|%hs|%lc|%hc", ZT_W("\u00F1a"), ZT_W('b'), "c", ZT_W('d'), 'e')));
+  EXPECT_EQ(zetostr::format("%ws|%wc", ZT_W("\u00F1a"), ZT_W('b')),
+            "\xF1"
+            "a|b");
+  EXPECT_EQ(zetostr::format(ZT_W("%ws|%wc|%hs|%ls"), ZT_W("x"), ZT_W('y'), "z", ZT_W("w")),
+            ZT_W("x|y|z|w"));
+  // A format in a constant pointer is checked as a literal is.
+  static constexpr const char *kFormato = "%s=%d";
+  static constexpr const zt_wchar *kAncho = ZT_W("%s=%d");
+  EXPECT_EQ(zetostr::format(kFormato, "a", 1), "a=1");
+  EXPECT_EQ(zetostr::format(kAncho, ZT_W("b"), 2), ZT_W("b=2"));
   // The entry itself, called with a fitting literal format, passes its
   // compiler check clean (this file is built with -Wformat=2 -Werror).
   EXPECT_EQ(zetostr::String(nousar_formatea("%s-%d-%u", "ab", 7, 4u)), "ab-7-4");

@@ -1,6 +1,8 @@
 // The owners of zetostr.hpp as values: measures, iteration, comparison,
 // hashing and the standard library's strings, the empty owner reading as
 // the empty text, and lists as ranges of views.
+#include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -8,6 +10,11 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+#if __cplusplus >= 202002L
+#include <compare>
+#include <concepts>
+#include <ranges>
+#endif
 
 #include "../fixture.h"
 #include "zetostr.hpp"
@@ -71,6 +78,95 @@ TEST_F(PropietariosValores, OwnersCompareExactlyWithOwnersViewsAndLiterals) {
   EXPECT_TRUE(w == ZT_W("\u00F1") && ZT_W("n") != w && ZT_W("n") < w && w < ZT_W("\uFFFF"));
   expect_no_reports();
 }
+
+// All six comparisons (and <=>) of `a` and `b` as `orden` says they
+// stand (-1, 0, 1), owner with owner, owner with view and view with owner.
+template <class Ch>
+void expect_order(const zetostr::BasicString<Ch> &a, const zetostr::BasicString<Ch> &b, int orden) {
+  const std::basic_string_view<Ch> va = a.view(), vb = b.view();
+  const auto expect_six = [orden](const auto &x, const auto &y, const char *como) {
+    SCOPED_TRACE(como);
+    EXPECT_EQ(x == y, orden == 0);
+    EXPECT_EQ(x != y, orden != 0);
+    EXPECT_EQ(x < y, orden < 0);
+    EXPECT_EQ(x > y, orden > 0);
+    EXPECT_EQ(x <= y, orden <= 0);
+    EXPECT_EQ(x >= y, orden >= 0);
+#if __cplusplus >= 202002L
+    const auto tres = x <=> y;
+    EXPECT_EQ(tres < 0, orden < 0);
+    EXPECT_EQ(tres == 0, orden == 0);
+    EXPECT_EQ(tres > 0, orden > 0);
+#endif
+  };
+  expect_six(a, b, "owners");
+  expect_six(a, vb, "owner and view");
+  expect_six(va, b, "view and owner");
+}
+
+TEST_F(PropietariosValores, OwnersCompareAllSixWaysAsTheirTexts) {
+  const struct {
+    const char *a, *b;
+    int orden;
+  } cases[] = {
+      {"abc", "abd", -1},  {"abd", "abc", 1}, {"ab", "abc", -1},  // a prefix first
+      {"abc", "abc", 0},   {"", "a", -1},     {"b", "", 1},
+      {"z", "\xE9", -1},  // unsigned units: past ASCII is above it
+      {"\xE9", "\x7F", 1},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(std::string(k.a) + " / " + k.b);
+    expect_order(zetostr::copy(k.a), zetostr::copy(k.b), k.orden);
+    // The same units, zero-extended, in the wide width.
+    const std::string a = k.a, b = k.b;
+    expect_order(zetostr::copy(WideString(a.begin(), a.end())),
+                 zetostr::copy(WideString(b.begin(), b.end())), k.orden);
+  }
+  // The empty owner is the empty text, below any other.
+  expect_order(zetostr::String(), zetostr::copy(""), 0);
+  expect_order(zetostr::WideString(), zetostr::copy(ZT_W("\uFFFF")), -1);
+  expect_order(zetostr::copy(ZT_W("\uFFFF")), zetostr::copy(ZT_W("\u00F1")), 1);
+  expect_no_reports();
+}
+
+#if __cplusplus >= 202002L
+static_assert(std::totally_ordered<zetostr::String> && std::totally_ordered<zetostr::WideString>);
+static_assert(std::totally_ordered_with<zetostr::String, std::string_view>);
+static_assert(
+    std::is_same_v<decltype(zetostr::String() <=> zetostr::String()), std::strong_ordering>);
+
+TEST_F(PropietariosValores, OwnersSortAsValues) {
+  const std::vector<std::string> textos = {"pera", "\xE9", "", "manzana", "pe", "Pera"};
+  std::vector<zetostr::String> owners;
+  for (const std::string &t : textos) owners.push_back(zetostr::copy(t));
+  owners.emplace_back();  // the empty owner, equal to ""
+  const auto texts_of = [](const std::vector<zetostr::String> &v) {
+    std::vector<std::string> r;
+    for (const zetostr::String &s : v) r.push_back(s.str());
+    return r;
+  };
+  std::ranges::sort(owners);
+  EXPECT_EQ(texts_of(owners),
+            (std::vector<std::string>{"", "", "Pera", "manzana", "pe", "pera", "\xE9"}));
+  std::sort(owners.begin(), owners.end(), std::greater<>());
+  EXPECT_EQ(texts_of(owners),
+            (std::vector<std::string>{"\xE9", "pera", "pe", "manzana", "Pera", "", ""}));
+  std::ranges::sort(owners, std::ranges::less());
+  EXPECT_EQ(owners.front(), "");
+  EXPECT_EQ(owners.back(), "\xE9");
+  EXPECT_FALSE(std::ranges::is_sorted(owners, std::ranges::greater()));
+
+  std::vector<zetostr::WideString> anchos;
+  for (const zt_wchar *t : {ZT_W("\u00F1"), ZT_W("n"), ZT_W("\uFFFF"), ZT_W("N")})
+    anchos.push_back(zetostr::copy(t));
+  std::ranges::sort(anchos, std::ranges::greater());
+  std::vector<WideString> ordenados;
+  for (const zetostr::WideString &w : anchos) ordenados.push_back(w.str());
+  EXPECT_EQ(ordenados,
+            (std::vector<WideString>{ZT_W("\uFFFF"), ZT_W("\u00F1"), ZT_W("n"), ZT_W("N")}));
+  expect_no_reports();
+}
+#endif
 
 TEST_F(PropietariosValores, OwnersHashAsTheirTextsAndKeyContainers) {
   std::unordered_set<zetostr::String> vistos;

@@ -73,6 +73,28 @@ TEST_F(PropietariosTexto, MalformedUtf8IsReadAsTheFrontEndReadsIt) {
   EXPECT_EQ(zetostr::to_utf8(zetostr::wide_view(sueltos)),
             "\xEF\xBF\xBD"
             "a\xEF\xBF\xBD");
+  // A high surrogate pairs only with a low one that follows it: before
+  // another high one, or after a low one, each is U+FFFD of its own.
+  const std::string kSustituto = "\xEF\xBF\xBD";
+  const struct {
+    std::vector<zt_wchar> unidades;
+    std::string utf8;
+  } pares[] = {
+      {{0xD800, 0xDBFF}, kSustituto + kSustituto},
+      {{0xDBFF, 0xD800}, kSustituto + kSustituto},
+      {{0xD800, 0xD800}, kSustituto + kSustituto},
+      {{0xDC00, 0xD800}, kSustituto + kSustituto},
+      {{0xDFFF, 0xDFFF}, kSustituto + kSustituto},
+      {{0xD800, 0xD800, 0xDC00}, kSustituto + "\xF0\x90\x80\x80"},
+      {{0xDBFF, 0xDFFF, 0xDBFF}, "\xF4\x8F\xBF\xBF" + kSustituto},
+      {{0xD7FF, 0xDC00}, "\xED\x9F\xBF" + kSustituto},
+      {{0xD800, 0xE000}, kSustituto + "\xEE\x80\x80"},
+  };
+  for (const auto &k : pares) {
+    const zetostr::wide_view unidades(k.unidades.data(), k.unidades.size());
+    SCOPED_TRACE(utf8_of_wide(WideString(unidades).c_str()));
+    EXPECT_EQ(zetostr::to_utf8(unidades), k.utf8);
+  }
   expect_no_reports();
 }
 

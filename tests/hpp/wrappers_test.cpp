@@ -271,6 +271,34 @@ TEST_F(PropietariosEnvolturas, Replacement) {
   });
 }
 
+// A start past the text calls no entry: npos, the text and its block as
+// they were, no report. The terminator is still a start: an empty search
+// inserts there.
+template <class Ch>
+void check_replace_first_past_the_text(const zetostr::BasicString<Ch> &vacia,
+                                       const zetostr::BasicString<Ch> &mas) {
+  zetostr::BasicString<Ch> s = zetostr::copy(mas);
+  zetostr::append(s, mas);  // "++"
+  const Ch *bloque = s.get();
+  for (size_t desde : {size_t{3}, size_t{1000}, size_t{100000000}, size_t{1} << 63, SIZE_MAX}) {
+    SCOPED_TRACE(desde);
+    MemoryLog log;
+    EXPECT_EQ(zetostr::replace_first(s, vacia, mas, desde), std::string_view::npos);
+    EXPECT_EQ(log.ops, std::vector<MemoryLog::Op>{});
+    EXPECT_EQ(s.get(), bloque);
+    EXPECT_EQ(text_of(s.get()), "++");
+  }
+  EXPECT_EQ(zetostr::replace_first(s, vacia, mas, 2), 2u);
+  EXPECT_EQ(text_of(s.get()), "+++");
+}
+
+TEST_F(PropietariosEnvolturas, ReplaceFirstFromPastTheText) {
+  check_replace_first_past_the_text<char>(zetostr::copy(""), zetostr::copy("+"));
+  check_replace_first_past_the_text<zt_wchar>(zetostr::copy(ZT_W("")), zetostr::copy(ZT_W("+")));
+  expect_no_reports();
+  EXPECT_EQ(live_blocks(), 0);
+}
+
 TEST_F(PropietariosEnvolturas, Removal) {
   expect_same({
       {"remove_prefix",
@@ -759,6 +787,12 @@ TEST_F(PropietariosEnvolturas, CopiesJoiningAndSearch) {
        [] {
          return of(widestr_fun_busca_palabra(ZT_W("holas"), ZT_W("hola")) ? size_t{0}
                                                                           : std::string_view::npos);
+       }},
+      {"find_word, wide, present",
+       [] { return of(zetostr::find_word(ZT_W("holas hola"), ZT_W("hola"))); },
+       [] {
+         const zt_wchar *t = ZT_W("holas hola");
+         return of(static_cast<size_t>(widestr_fun_busca_palabra(t, ZT_W("hola")) - t));
        }},
       {"find_word in null", [] { return of(zetostr::find_word(zetostr::String(), "a")); },
        [] { return of(cad_busca_palabra(nullptr, "a") ? size_t{0} : std::string_view::npos); },
