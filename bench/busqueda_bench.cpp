@@ -244,15 +244,13 @@ ZT_CASE(
       for (auto _ : state)
         benchmark::DoNotOptimize(widestr_fun_es_subcadena(texto.c_str(), patron.c_str()));
     },
-    // The wide search reads twice the bytes: it is judged against two byte
-    // searches.
+    // The byte twin on the same shape: the wide search reads twice the
+    // bytes, which its goal allows.
     [](benchmark::State &state) {
       const std::string texto(zt::bench::kMiB, 'a');
       const std::string patron = almost(state.range(0));
-      for (auto _ : state) {
+      for (auto _ : state)
         benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
-        benchmark::DoNotOptimize(cad_es_subcadena(texto.c_str(), patron.c_str()));
-      }
     });
 
 }  // namespace

@@ -32,6 +32,26 @@ ZT_CASE(
       }
     });
 
+// A long copy: the length, the block and the copy, beside the same in C.
+ZT_CASE(
+    "cad_copia_cadena_destruye_1MiB", std::vector<int64_t>{zt::bench::kMiB},
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(state.range(0));
+      for (auto _ : state) {
+        char *copia = cad_copia_cadena(texto.c_str());
+        zt::bench::keep(copia);
+        zetostr_destruye(&copia);
+      }
+    },
+    [](benchmark::State &state) {
+      const std::string texto = zt::bench::ascii_text(state.range(0));
+      for (auto _ : state) {
+        char *copia = strdup(texto.c_str());
+        zt::bench::keep(copia);
+        std::free(copia);
+      }
+    });
+
 ZT_CASE(
     "widestr_fun_copia_destruye", k16,
     [](benchmark::State &state) {

@@ -63,7 +63,8 @@ ZT_CASE(
 // A wide %s alone: the result is a copy of the argument, so the peer is a
 // u16string copy.
 ZT_CASE(
-    "copiaforu_nousar_formatea_s", (std::vector<int64_t>{zt::bench::kMiB, 16 * zt::bench::kMiB}),
+    "copiaforu_nousar_formatea_s",
+    (std::vector<int64_t>{64 * 1024, zt::bench::kMiB, 16 * zt::bench::kMiB}),
     [](benchmark::State &state) {
       const std::u16string texto = zt::bench::widen(field(state.range(0)));
       for (auto _ : state) {

@@ -60,6 +60,8 @@ inline const std::vector<int64_t> kCapped = {4096, 65535};
 inline const std::vector<int64_t> kUnder1000 = {62, 999};
 // Entries whose work does not depend on any text.
 inline const std::vector<int64_t> kConstant = {4096};
+// Splits of texts where every character is a separator (a block per piece).
+inline const std::vector<int64_t> kDensePieces = {4096, 65536, 1 << 20};
 
 // ---- The inputs -----------------------------------------------------------
 
@@ -117,6 +119,16 @@ inline In<char> partial_upper(size_t n) {
   in.p = zt::bench::ascii_upper(in.p);
   return in;
 }
+// Every position a candidate: the pattern's first letter all along, the
+// whole word last.
+inline In<char> dense_partial(size_t n) {
+  return {std::string(n - kWord.size(), kWord[0]) + kWord, kWord};
+}
+inline In<char> dense_partial_upper(size_t n) {
+  In<char> in = dense_partial(n);
+  in.p = zt::bench::ascii_upper(in.p);
+  return in;
+}
 // Two equal texts; the second in capitals for the comparisons that ignore
 // case.
 inline In<char> equal(size_t n) { return {words(n), words(n)}; }
@@ -151,6 +163,30 @@ inline In<char> separated(size_t n) {
   in.c = ';';
   in.p = ";";
   in.k = static_cast<size_t>(std::count(in.t.begin(), in.t.end(), ';'));
+  return in;
+}
+// Every character a separator: each piece empty.
+inline In<char> dense_separators(size_t n) {
+  In<char> in{std::string(n, ';')};
+  in.c = ';';
+  in.p = ";";
+  in.k = n;
+  return in;
+}
+// One-character fields, each followed by its separator; k: the last
+// field's number.
+inline In<char> dense_fields(size_t n) {
+  In<char> in;
+  for (size_t i = 0; i < n; ++i) in.t += i % 2 ? ';' : 'x';
+  in.c = ';';
+  in.p = ";";
+  in.k = (n + 1) / 2 - 1;
+  return in;
+}
+// One-letter words, a space after each.
+inline In<char> dense_words(size_t n) {
+  In<char> in;
+  for (size_t i = 0; i < n; ++i) in.t += i % 2 ? ' ' : 'x';
   return in;
 }
 // A comma every 25 characters, to be replaced by a semicolon.
@@ -373,8 +409,9 @@ void row(const std::string &name, const std::vector<int64_t> &sizes, Gen gen, Pr
 // The byte entry and its wide twin: `ours` is called with the entry of each
 // width and the input.
 template <class FB, class FW, class Ours, class Peer>
-void twin(const char *byte, FB fb, const char *wide, FW fw, const std::vector<int64_t> &sizes,
-          Gen gen, Prep prep, Ours ours, Peer peer, const char *peer_name, Goal goal = {}) {
+void twin(const std::string &byte, FB fb, const std::string &wide, FW fw,
+          const std::vector<int64_t> &sizes, Gen gen, Prep prep, Ours ours, Peer peer,
+          const char *peer_name, Goal goal = {}) {
   row<char>(
       byte, sizes, gen, prep, [=](In<char> &in) { return ours(fb, in); }, peer, peer_name, goal);
   row<zt_wchar>(
@@ -420,6 +457,33 @@ inline std::vector<Str<Ch>> split(View<Ch> t, Ch sep) {
     if (j == t.npos) return piezas;
     i = j + 1;
   }
+}
+template <class Ch>
+using Block = std::unique_ptr<Ch, Free>;
+// A split as C code makes it where each piece must outlive the text: a
+// block of its own per piece.
+template <class Ch>
+inline std::vector<Block<Ch>> split_into_blocks(View<Ch> t, Ch sep) {
+  std::vector<Block<Ch>> piezas;
+  for (size_t i = 0;;) {
+    const size_t j = t.find(sep, i);
+    const size_t n = (j == t.npos ? t.size() : j) - i;
+    auto *pieza = static_cast<Ch *>(std::malloc((n + 1) * sizeof(Ch)));
+    if (!pieza) std::abort();
+    std::memcpy(pieza, t.data() + i, n * sizeof(Ch));
+    pieza[n] = 0;
+    piezas.emplace_back(pieza);
+    if (j == t.npos) return piezas;
+    i = j + 1;
+  }
+}
+template <class Ch>
+inline bool empty_piece(const Str<Ch> &p) {
+  return p.empty();
+}
+template <class Ch>
+inline bool empty_piece(const Block<Ch> &p) {
+  return p.get()[0] == 0;
 }
 // Field k (from 0) of a text of fields separated by `sep`.
 template <class Ch>

@@ -213,89 +213,119 @@ int registered = [] {
       },
       "find ends + fill");
 
-  // Splits: a separator every 25 characters, a block per piece.
-  twin(
-      "zetostr_lista_de_subcadenas", zetostr_lista_de_subcadenas, "widestr_fun_lista_de_subcadenas",
-      widestr_fun_lista_de_subcadenas, kSweep, separated, P::Read,
-      ZT_OURS {
-        List<ZT_CH> l;
-        l.n = f(in.t.c_str(), in.p.c_str(), &l.l);
-        return l;
-      },
-      ZT_PEER { return split(view(in.t), in.c); }, "split into vector<string>", kBlockPerPiece);
-  row<zt_wchar>(
-      "widestr_fun_lista_de_subcadenas_sin_eliminar_blancos", kSweep, separated, P::Read,
-      [](In<zt_wchar> &in) {
-        List<zt_wchar> l;
-        l.n =
-            widestr_fun_lista_de_subcadenas_sin_eliminar_blancos(in.t.c_str(), in.p.c_str(), &l.l);
-        return l;
-      },
-      ZT_PEER { return split(view(in.t), in.c); }, "split into vector<u16string>", kBlockPerPiece);
-  twin(
-      "cad_lista_de_subcadenas", cad_lista_de_subcadenas,
-      "widestr_fun_lista_de_subcadenas_un_separador", widestr_fun_lista_de_subcadenas_un_separador,
-      kSweep, separated, P::Read,
-      ZT_OURS {
-        List<ZT_CH> l;
-        l.n = f(in.t.c_str(), in.c, &l.l);
-        return l;
-      },
-      ZT_PEER { return split(view(in.t), in.c); }, "split into vector<string>", kBlockPerPiece);
-  // The list ends in a null entry, which the count includes; the wide list
-  // destroy reports a null entry, so the list is given back without it.
-  twin(
-      "cad_lista_de_subcadenas_para_parametros", cad_lista_de_subcadenas_para_parametros,
-      "widestr_fun_lista_de_subcadenas_para_parametros",
-      widestr_fun_lista_de_subcadenas_para_parametros, kSweep, separated, P::Read,
-      ZT_OURS {
-        List<ZT_CH> l;
-        l.n = f(in.t.c_str(), in.c, &l.l);
-        if (l.n && !l.l[l.n - 1]) --l.n;
-        return l;
-      },
-      ZT_PEER { return split(view(in.t), in.c); }, "split into vector<string>", kBlockPerPiece);
-  twin(
-      "cad_lista_de_subcadenas_separadas_por_n_espacios",
-      cad_lista_de_subcadenas_separadas_por_n_espacios,
-      "widestr_fun_lista_de_subcadenas_separadas_por_n_espacios",
-      widestr_fun_lista_de_subcadenas_separadas_por_n_espacios, kUnder1000, spaced, P::Read,
-      ZT_OURS {
-        List<ZT_CH> l;
-        l.n = f(in.t.c_str(), &l.l);
-        return l;
-      },
-      ZT_PEER {
-        auto piezas = split(view(in.t), ZT_CH(' '));
-        piezas.erase(
-            std::remove_if(piezas.begin(), piezas.end(), [](const auto &p) { return p.empty(); }),
-            piezas.end());
-        return piezas;
-      },
-      "split, empty pieces dropped", kBlockPerPiece);
-  twin(
-      "cad_lista_de_subcadenas+zetostr_destruyeListaCadenas", zetostr_destruyeListaCadenas,
-      "widestr_fun_lista_de_subcadenas_un_separador+widestr_fun_destruyeListaCadenas",
-      widestr_fun_destruyeListaCadenas, kSweep, separated, P::Read,
-      ZT_OURS {
-        List<ZT_CH> l;
-        if constexpr (sizeof(ZT_CH) == 1)
-          l.n = cad_lista_de_subcadenas(in.t.c_str(), in.c, &l.l);
-        else
-          l.n = widestr_fun_lista_de_subcadenas_un_separador(in.t.c_str(), in.c, &l.l);
-        f(l.n, &l.l);
-        return l.n;
-      },
-      ZT_PEER { return split(view(in.t), in.c).size(); },
-      "split into vector<string> and its destruction", kBlockPerPiece);
+  // Splits: a separator every 25 characters, and (@dense) every character a
+  // separator, each piece then empty. A block per piece: on the dense text
+  // the peer gives each piece a block of its own too, which a short
+  // std::string would not, so that both pay the same allocations.
+  const auto splits = [](const std::string &at, const std::vector<int64_t> &sizes, Gen gen,
+                         Gen words_gen, auto pieces, const char *peer_name) {
+    const auto peer = [pieces](auto &in) { return pieces(view(in.t), in.c); };
+    twin(
+        "zetostr_lista_de_subcadenas" + at, zetostr_lista_de_subcadenas,
+        "widestr_fun_lista_de_subcadenas" + at, widestr_fun_lista_de_subcadenas, sizes, gen,
+        P::Read,
+        ZT_OURS {
+          List<ZT_CH> l;
+          l.n = f(in.t.c_str(), in.p.c_str(), &l.l);
+          return l;
+        },
+        peer, peer_name, kBlockPerPiece);
+    row<zt_wchar>(
+        "widestr_fun_lista_de_subcadenas_sin_eliminar_blancos" + at, sizes, gen, P::Read,
+        [](In<zt_wchar> &in) {
+          List<zt_wchar> l;
+          l.n = widestr_fun_lista_de_subcadenas_sin_eliminar_blancos(in.t.c_str(), in.p.c_str(),
+                                                                     &l.l);
+          return l;
+        },
+        peer, peer_name, kBlockPerPiece);
+    twin(
+        "cad_lista_de_subcadenas" + at, cad_lista_de_subcadenas,
+        "widestr_fun_lista_de_subcadenas_un_separador" + at,
+        widestr_fun_lista_de_subcadenas_un_separador, sizes, gen, P::Read,
+        ZT_OURS {
+          List<ZT_CH> l;
+          l.n = f(in.t.c_str(), in.c, &l.l);
+          return l;
+        },
+        peer, peer_name, kBlockPerPiece);
+    // The list ends in a null entry, which the count includes; the wide list
+    // destroy reports a null entry, so the list is given back without it.
+    twin(
+        "cad_lista_de_subcadenas_para_parametros" + at, cad_lista_de_subcadenas_para_parametros,
+        "widestr_fun_lista_de_subcadenas_para_parametros" + at,
+        widestr_fun_lista_de_subcadenas_para_parametros, sizes, gen, P::Read,
+        ZT_OURS {
+          List<ZT_CH> l;
+          l.n = f(in.t.c_str(), in.c, &l.l);
+          if (l.n && !l.l[l.n - 1]) --l.n;
+          return l;
+        },
+        peer, peer_name, kBlockPerPiece);
+    twin(
+        "cad_lista_de_subcadenas_separadas_por_n_espacios" + at,
+        cad_lista_de_subcadenas_separadas_por_n_espacios,
+        "widestr_fun_lista_de_subcadenas_separadas_por_n_espacios" + at,
+        widestr_fun_lista_de_subcadenas_separadas_por_n_espacios, kUnder1000, words_gen, P::Read,
+        ZT_OURS {
+          List<ZT_CH> l;
+          l.n = f(in.t.c_str(), &l.l);
+          return l;
+        },
+        [pieces](auto &in) {
+          auto piezas = pieces(view(in.t), ZT_CH(' '));
+          piezas.erase(std::remove_if(piezas.begin(), piezas.end(),
+                                      [](const auto &p) { return empty_piece(p); }),
+                       piezas.end());
+          return piezas;
+        },
+        "split, empty pieces dropped", kBlockPerPiece);
+    twin(
+        "cad_lista_de_subcadenas+zetostr_destruyeListaCadenas" + at, zetostr_destruyeListaCadenas,
+        "widestr_fun_lista_de_subcadenas_un_separador+widestr_fun_destruyeListaCadenas" + at,
+        widestr_fun_destruyeListaCadenas, sizes, gen, P::Read,
+        ZT_OURS {
+          List<ZT_CH> l;
+          if constexpr (sizeof(ZT_CH) == 1)
+            l.n = cad_lista_de_subcadenas(in.t.c_str(), in.c, &l.l);
+          else
+            l.n = widestr_fun_lista_de_subcadenas_un_separador(in.t.c_str(), in.c, &l.l);
+          f(l.n, &l.l);
+          return l.n;
+        },
+        [pieces](auto &in) { return pieces(view(in.t), in.c).size(); },
+        "split and the pieces' destruction", kBlockPerPiece);
+  };
+  splits(
+      "", kSweep, separated, spaced, [](auto t, auto sep) { return split(t, sep); },
+      "split into vector<string>");
+  // A dense split of 16 MiB would hold some 16 million blocks on each side.
+  splits(
+      "@dense", kDensePieces, dense_separators, dense_words,
+      [](auto t, auto sep) { return split_into_blocks(t, sep); }, "a malloc'd block per piece");
   twin(
       "cad_numero_de_subcadenas", cad_numero_de_subcadenas, "widestr_fun_numero_de_subcadenas",
       widestr_fun_numero_de_subcadenas, kSweep, separated, P::Read,
       ZT_OURS { return f(in.t.c_str(), in.c); },
       ZT_PEER { return std::count(in.t.begin(), in.t.end(), in.c) + 1; }, "std::count");
   twin(
+      "cad_numero_de_subcadenas@dense", cad_numero_de_subcadenas,
+      "widestr_fun_numero_de_subcadenas@dense", widestr_fun_numero_de_subcadenas, kSweep,
+      dense_separators, P::Read, ZT_OURS { return f(in.t.c_str(), in.c); },
+      ZT_PEER { return std::count(in.t.begin(), in.t.end(), in.c); }, "std::count");
+  twin(
       "cad_extrae_token", cad_extrae_token, "widestr_fun_extrae_token", widestr_fun_extrae_token,
       kCapped, separated, P::Read,
+      ZT_OURS {
+        return f(static_cast<uint16_t>(std::min<size_t>(in.k + 1, 65535)), in.t.c_str(),
+                 in.p.c_str());
+      },
+      ZT_PEER { return Str<ZT_CH>(field(view(in.t), in.c, in.k)); }, "find loop + substr",
+      Goal{1.5, "a working copy of the text and the runtime's strtok scans per token"});
+  // One-character fields: a token at every other character.
+  twin(
+      "cad_extrae_token@dense", cad_extrae_token, "widestr_fun_extrae_token@dense",
+      widestr_fun_extrae_token, kCapped, dense_fields, P::Read,
       ZT_OURS {
         return f(static_cast<uint16_t>(std::min<size_t>(in.k + 1, 65535)), in.t.c_str(),
                  in.p.c_str());

@@ -198,6 +198,18 @@ int registered = [] {
       ZT_OURS { return f(in.t.c_str(), in.p.c_str()); },
       ZT_PEER { return find_folded(view(in.t), view(in.p)) != View<ZT_CH>::npos; },
       "folding search loop");
+  // Every position a candidate (the pattern's first letter all along).
+  twin(
+      "cad_es_subcadena@dense", cad_es_subcadena, "widestr_fun_es_subcadena@dense",
+      widestr_fun_es_subcadena, kSweep, dense_partial, P::Read,
+      ZT_OURS { return f(in.t.c_str(), in.p.c_str()); },
+      ZT_PEER { return view(in.t).find(view(in.p)) != View<ZT_CH>::npos; }, "string_view::find");
+  twin(
+      "cad_es_subcadena_may_min@dense", cad_es_subcadena_may_min,
+      "widestr_fun_es_subcadena_may_o_min@dense", widestr_fun_es_subcadena_may_o_min, kSweep,
+      dense_partial_upper, P::Read, ZT_OURS { return f(in.t.c_str(), in.p.c_str()); },
+      ZT_PEER { return find_folded(view(in.t), view(in.p)) != View<ZT_CH>::npos; },
+      "folding search loop");
   twin(
       "cad_es_subcadena_inicial", cad_es_subcadena_inicial, "widestr_fun_es_subcadena_inicial",
       widestr_fun_es_subcadena_inicial, kSweep, first_half, P::Read,

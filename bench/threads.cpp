@@ -10,9 +10,11 @@
 //            strdup'd lines.
 // Each figure is the throughput of one thread (millions of operations a
 // second) and its share of linear: the throughput per thread at T over
-// that at 1. Every run starts threads afresh, as a host's pool would after
-// an earlier one ended. The table's verdict asks ours for >= 0.85 of
-// linear wherever the peer reaches it.
+// that at 1, each T-thread run alternating with a 1-thread run, best of
+// ZT_BENCH_REPETITIONS (3) rounds. Every run starts threads afresh, as a
+// host's pool would after an earlier one ended. The table's verdict asks
+// ours for >= 0.85 of linear wherever the peer reaches it, and for the
+// peer's own share (less 0.05) at every count.
 //   zetostr_bench_threads [--zt_smallest]
 // --zt_smallest runs each at 1 and 2 threads with a small count (the test
 // suite's check that it runs). Exits 1 when a verdict misses, or when a
@@ -34,6 +36,7 @@
 namespace {
 
 constexpr double kLinearGoal = 0.85;
+constexpr double kNoise = 0.05;
 constexpr int kPerText = 16;  // appends per text, lines per list
 
 const char kPieza[] = "0123456789abcdef";  // 16 bytes
@@ -136,12 +139,21 @@ double per_thread(void (*work)(long), int hilos, long n) {
   return n / *std::max_element(segundos.begin(), segundos.end()) / 1e6;
 }
 
-// The median of `veces` runs.
-double median_per_thread(void (*work)(long), int hilos, long n, int veces) {
-  std::vector<double> figuras;
-  for (int i = 0; i < veces; ++i) figuras.push_back(per_thread(work, hilos, n));
-  std::sort(figuras.begin(), figuras.end());
-  return figuras[figuras.size() / 2];
+// The share of linear at `hilos` threads and the throughput per thread it
+// stands on: `veces` rounds, each a run on one thread and then one on
+// `hilos`, so that both figures of a round meet the same load from the
+// rest of the machine; the best of each over the rounds.
+struct Scaling {
+  double one, per_thread, linear;
+};
+
+Scaling best_scaling(void (*work)(long), int hilos, long n, int veces) {
+  double uno = 0, todos = 0;
+  for (int i = 0; i < veces; ++i) {
+    uno = std::max(uno, per_thread(work, 1, n));
+    todos = std::max(todos, per_thread(work, hilos, n));
+  }
+  return {uno, todos, todos / uno};
 }
 
 }  // namespace
@@ -159,23 +171,27 @@ int main(int argc, char **argv) {
   std::printf("%-8s %7s  %10s %7s  %10s %7s  %s\n", "work", "threads", "ours M/s", "linear",
               "peer M/s", "linear", "verdict");
   for (const Work &w : kWork) {
-    double ours_1 = 0, peer_1 = 0;
     for (int hilos : counts) {
-      const double ours = median_per_thread(w.ours, hilos, n, veces);
-      const double peer = median_per_thread(w.peer, hilos, n, veces);
-      if (hilos == 1) ours_1 = ours, peer_1 = peer;
-      const double ours_lin = ours / ours_1, peer_lin = peer / peer_1;
-      const char *verdict = hilos == 1 || peer_lin < kLinearGoal ? "-"
-                            : ours_lin >= kLinearGoal            ? "ok"
-                                                                 : "MISS";
+      // Ours and the peer alternate too, each count afresh.
+      const Scaling ours = best_scaling(w.ours, hilos, n, veces);
+      const Scaling peer = best_scaling(w.peer, hilos, n, veces);
+      // At every count ours keeps at least the peer's own share (less the
+      // run-to-run noise of a shared machine), and 0.85 of linear wherever
+      // the peer reaches it.
+      const bool short_of_peer = ours.linear < peer.linear - kNoise;
+      const char *verdict = hilos == 1                                                ? "-"
+                            : short_of_peer                                           ? "MISS"
+                            : peer.linear >= kLinearGoal && ours.linear < kLinearGoal ? "MISS"
+                                                                                      : "ok";
       missed += !smallest && verdict[0] == 'M';
-      std::printf("%-8s %7d  %10.1f %7.2f  %10.1f %7.2f  %s\n", w.name, hilos, ours, ours_lin, peer,
-                  peer_lin, verdict);
+      std::printf("%-8s %7d  %10.1f %7.2f  %10.1f %7.2f  %s\n", w.name, hilos, ours.per_thread,
+                  ours.linear, peer.per_thread, peer.linear, verdict);
     }
   }
   std::printf("\npeers: ");
   for (const Work &w : kWork) std::printf("%s %s; ", w.name, w.peer_name);
-  std::printf("goal: ours >= %.2f of linear wherever the peer is\n", kLinearGoal);
+  std::printf("goal: ours >= %.2f of linear wherever the peer is, and >= the peer's share - %.2f\n",
+              kLinearGoal, kNoise);
   const zetomem_cuenta despues = zetomem_dame_cuenta();
   if (despues.bloques != antes.bloques || despues.bytes != antes.bytes) {
     std::fprintf(stderr, "zetostr_bench_threads: %zu blocks were not given back\n",

@@ -255,6 +255,20 @@ TEST_F(Division, CountOfThePieces) {
     EXPECT_EQ(cad_numero_de_subcadenas(k.txt, ','), k.count);
     EXPECT_EQ(widestr_fun_numero_de_subcadenas(wide(k.txt).c_str(), ZT_W(',')), k.count);
   }
+  // Texts long enough for whole vectors of separators, with and without a
+  // piece after the last.
+  struct Long {
+    std::string txt;
+    uint32_t count;
+  };
+  for (const Long &k :
+       {Long{std::string(1000, ','), 1000}, Long{std::string(1000, ',') + "abc", 1001},
+        Long{"a" + std::string(300, ',') + "b" + std::string(301, ','), 601},
+        Long{std::string(777, 'x'), 1}}) {
+    SCOPED_TRACE(k.txt.size());
+    EXPECT_EQ(cad_numero_de_subcadenas(k.txt.c_str(), ','), k.count);
+    EXPECT_EQ(widestr_fun_numero_de_subcadenas(wide(k.txt).c_str(), ZT_W(',')), k.count);
+  }
   expect_no_reports();
 }
 

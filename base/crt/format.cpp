@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "crt/ztcrt.h"
+#include "scan/scan.h"
 
 namespace zt::crt {
 namespace {
@@ -20,7 +21,7 @@ class BoundedSink {
  public:
   BoundedSink(Ch *buf, size_t count) : buf_(buf), count_(count) {}
   void put(const Ch *p, size_t n) {
-    if (len_ < count_) std::copy_n(p, std::min(n, count_ - len_), buf_ + len_);
+    if (len_ < count_) scan::copy_run(buf_ + len_, p, std::min(n, count_ - len_));
     len_ += n;
   }
   void fill(Ch c, size_t n) {

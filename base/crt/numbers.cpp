@@ -190,14 +190,19 @@ class SeparatorSet {
 
 // The first unit of s not in delim, and the first one from there that is
 // in delim or ends the text. A set of one unit, the usual case, breaks by
-// the vector search for it.
+// the vector search for it, after a look at the first units one by one:
+// short tokens end there, without the cost of a vector search per token.
 std::pair<zt_wchar *, zt_wchar *> next_token(zt_wchar *s, const zt_wchar *delim) {
   if (delim[0] != 0 && delim[1] == 0) {
+    constexpr int kUnitsFirst = 8;
     const zt_wchar sep = delim[0];
     while (*s == sep) ++s;
     if (!*s) return {s, s};
-    zt_wchar *at = wcschr(s, sep);
-    return {s, at ? at : s + wcslen(s)};
+    zt_wchar *p = s + 1;
+    for (int i = 0; i < kUnitsFirst; ++i, ++p)
+      if (*p == sep || *p == 0) return {s, p};
+    zt_wchar *at = wcschr(p, sep);
+    return {s, at ? at : p + wcslen(p)};
   }
   const SeparatorSet set(delim);
   while (*s && set.holds(*s)) ++s;

@@ -4,6 +4,7 @@
 #include "scan/avx2.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "scan/search.h"
 
@@ -149,6 +150,26 @@ ZT_AVX2 Found next_window_avx2(const Ch *s, size_t i, size_t m, Ch f, Ch l) {
 }
 
 }  // namespace
+
+// Four vectors a step, loaded and stored unaligned; the last bytes by the
+// C library's copy, which is quick at that size wherever they lie. Nothing
+// is read or written outside the two runs.
+ZT_TARGET_AVX2 void copy_avx2(void *to, const void *from, size_t bytes) {
+  auto *d = static_cast<char *>(to);
+  const auto *s = static_cast<const char *>(from);
+  size_t i = 0;
+  for (; bytes - i >= 128; i += 128) {
+    const auto *in = reinterpret_cast<const __m256i *>(s + i);
+    auto *out = reinterpret_cast<__m256i *>(d + i);
+    const __m256i a = _mm256_loadu_si256(in), b = _mm256_loadu_si256(in + 1);
+    const __m256i c = _mm256_loadu_si256(in + 2), e = _mm256_loadu_si256(in + 3);
+    _mm256_storeu_si256(out, a);
+    _mm256_storeu_si256(out + 1, b);
+    _mm256_storeu_si256(out + 2, c);
+    _mm256_storeu_si256(out + 3, e);
+  }
+  std::memcpy(d + i, s + i, bytes - i);
+}
 
 ZT_AVX2 size_t wcslen_avx2(const zt_wchar *s) { return wcslen_vectors(s); }
 ZT_AVX2 size_t length_up_to_avx2(const zt_wchar *s, size_t n) { return wcsnlen_vectors(s, n); }

@@ -80,6 +80,9 @@ Batch occurrences_scalar(const zt_wchar *s, size_t n, const zt_wchar *x, size_t 
                          size_t *found, size_t room);
 size_t span_without_scalar(const char *s, size_t n, const char *stops, char *copy);
 size_t span_without_scalar(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy);
+size_t count_unit_scalar(const char *s, size_t n, char c);
+size_t count_unit_scalar(const zt_wchar *s, size_t n, zt_wchar c);
+void copy_scalar(void *to, const void *from, size_t bytes);
 void expand_unit_scalar(char *s, size_t n, char c, const char *with, size_t r, size_t grown);
 void expand_unit_scalar(zt_wchar *s, size_t n, zt_wchar c, const zt_wchar *with, size_t r,
                         size_t grown);
@@ -96,6 +99,8 @@ Batch occurrences_sse2(const zt_wchar *s, size_t n, const zt_wchar *x, size_t m,
                        size_t *found, size_t room);
 size_t span_without_sse2(const char *s, size_t n, const char *stops, char *copy);
 size_t span_without_sse2(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy);
+size_t count_unit_sse2(const char *s, size_t n, char c);
+size_t count_unit_sse2(const zt_wchar *s, size_t n, zt_wchar c);
 void expand_unit_sse2(char *s, size_t n, char c, const char *with, size_t r, size_t grown);
 void expand_unit_sse2(zt_wchar *s, size_t n, zt_wchar c, const zt_wchar *with, size_t r,
                       size_t grown);
@@ -105,6 +110,7 @@ void expand_unit_sse2(zt_wchar *s, size_t n, zt_wchar c, const zt_wchar *with, s
 size_t wcslen_avx2(const zt_wchar *s);
 size_t length_up_to_avx2(const zt_wchar *s, size_t n);
 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c);
+void copy_avx2(void *to, const void *from, size_t bytes);
 int casecmp_avx2(const char *a, const char *b);
 int casecmp_avx2(const zt_wchar *a, const zt_wchar *b);
 void ascii_case_avx2(char *s, bool upper);

@@ -19,6 +19,9 @@ constexpr Kernels kScalar{
     .wide_occurrences = occurrences_scalar,
     .span_without = span_without_scalar,
     .wide_span_without = span_without_scalar,
+    .count_unit = count_unit_scalar,
+    .wide_count_unit = count_unit_scalar,
+    .copy = copy_scalar,
     .expand_unit = expand_unit_scalar,
     .wide_expand_unit = expand_unit_scalar,
 };
@@ -41,6 +44,9 @@ constexpr Kernels kSse2{
     .wide_occurrences = occurrences_sse2,
     .span_without = span_without_sse2,
     .wide_span_without = span_without_sse2,
+    .count_unit = count_unit_sse2,
+    .wide_count_unit = count_unit_sse2,
+    .copy = copy_scalar,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };
@@ -59,6 +65,9 @@ constexpr Kernels kAvx2{
     .wide_occurrences = occurrences_sse2,
     .span_without = span_without_sse2,
     .wide_span_without = span_without_sse2,
+    .count_unit = count_unit_sse2,
+    .wide_count_unit = count_unit_sse2,
+    .copy = copy_avx2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };
@@ -79,6 +88,9 @@ constexpr Kernels kAvx512{
     .wide_occurrences = occurrences_sse2,
     .span_without = span_without_sse2,
     .wide_span_without = span_without_sse2,
+    .count_unit = count_unit_sse2,
+    .wide_count_unit = count_unit_sse2,
+    .copy = copy_avx2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };

@@ -1,5 +1,7 @@
 // The unit-by-unit kernels: the reference every vector kernel is held to,
 // and the kernels of a processor without vectors.
+#include <cstring>
+
 #include "scan/internal.h"
 #include "scan/search.h"
 
@@ -33,6 +35,13 @@ size_t span_without_units(const Ch *s, size_t n, const Ch *stops, Ch *copy) {
   for (; i < n && s[i] != stops[0] && s[i] != stops[1] && s[i] != stops[2]; ++i)
     if (copy) copy[i] = s[i];
   return i;
+}
+
+template <class Ch>
+size_t count_unit_units(const Ch *s, size_t n, Ch c) {
+  size_t count = 0;
+  for (size_t i = 0; i < n; ++i) count += s[i] == c;
+  return count;
 }
 
 // The result is built from the back: what is still to be read lies before
@@ -100,6 +109,13 @@ size_t span_without_scalar(const char *s, size_t n, const char *stops, char *cop
 size_t span_without_scalar(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy) {
   return span_without_units(s, n, stops, copy);
 }
+
+size_t count_unit_scalar(const char *s, size_t n, char c) { return count_unit_units(s, n, c); }
+size_t count_unit_scalar(const zt_wchar *s, size_t n, zt_wchar c) {
+  return count_unit_units(s, n, c);
+}
+
+void copy_scalar(void *to, const void *from, size_t bytes) { std::memcpy(to, from, bytes); }
 
 void expand_unit_scalar(char *s, size_t n, char c, const char *with, size_t r, size_t grown) {
   expand_unit_units(s, n, c, with, r, grown);

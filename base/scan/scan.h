@@ -78,6 +78,14 @@ struct Kernels {
   // anything of copy[0 .. n) past them may be written as well.
   size_t (*span_without)(const char *s, size_t n, const char *stops, char *copy);
   size_t (*wide_span_without)(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy);
+  // How many of the n units at s are c.
+  size_t (*count_unit)(const char *s, size_t n, char c);
+  size_t (*wide_count_unit)(const zt_wchar *s, size_t n, zt_wchar c);
+  // Copies `bytes` bytes from `from` to `to`, which do not overlap, at
+  // the same speed wherever the two lie in their pages (the C library's
+  // string move on some processors is many times slower for a target a
+  // few bytes past its source's offset in a page).
+  void (*copy)(void *to, const void *from, size_t bytes);
   // Rewrites the n units at s, in a block with room for `grown` units and a
   // terminator, with every c replaced by the r units (r > 1) at `with`,
   // which lie outside the block. `grown` is that result's length.
@@ -123,6 +131,15 @@ inline size_t span_without(const char *s, size_t n, const char *stops, char *cop
 }
 inline size_t span_without(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy) {
   return kernels().wide_span_without(s, n, stops, copy);
+}
+inline size_t count_unit(const char *s, size_t n, char c) { return kernels().count_unit(s, n, c); }
+inline size_t count_unit(const zt_wchar *s, size_t n, zt_wchar c) {
+  return kernels().wide_count_unit(s, n, c);
+}
+// Copies the n units at `from` to `to`; the two runs do not overlap.
+template <class Ch>
+inline void copy_run(Ch *to, const Ch *from, size_t n) {
+  kernels().copy(to, from, n * sizeof(Ch));
 }
 inline void expand_unit(char *s, size_t n, char c, const char *with, size_t r, size_t grown) {
   kernels().expand_unit(s, n, c, with, r, grown);

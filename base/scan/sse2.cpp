@@ -157,6 +157,38 @@ size_t find_stop(const Ch *s, size_t n, const Ch *stops, Ch *copy) {
   return i;
 }
 
+// ---- Count of a unit ----
+//
+// Each lane of an accumulator counts its matches, four vectors a step (a
+// match's all-ones lane is -1, subtracted); before a byte lane could
+// overflow, the lanes are summed into the total. A 16-bit lane then holds
+// at most 252 too, so its high byte is zero and the same byte sum serves
+// both widths.
+template <class Ch>
+size_t count_of(const Ch *s, size_t n, Ch c) {
+  constexpr size_t kLanes = 16 / sizeof(Ch);
+  constexpr size_t kStep = 4 * kLanes;
+  constexpr int kStepsPerSum = 63;  // 4 x 63 = 252 matches a lane at most
+  const auto add = [](__m128i acc, __m128i equal) {
+    return sizeof(Ch) == 1 ? _mm_sub_epi8(acc, equal) : _mm_sub_epi16(acc, equal);
+  };
+  size_t count = 0, i = 0;
+  while (n - i >= kStep) {
+    __m128i acc = _mm_setzero_si128();
+    for (int k = 0; k < kStepsPerSum && n - i >= kStep; ++k, i += kStep) {
+      acc = add(acc, lanes_equal(load(s + i), c));
+      acc = add(acc, lanes_equal(load(s + i + kLanes), c));
+      acc = add(acc, lanes_equal(load(s + i + 2 * kLanes), c));
+      acc = add(acc, lanes_equal(load(s + i + 3 * kLanes), c));
+    }
+    const __m128i sums = _mm_sad_epu8(acc, _mm_setzero_si128());
+    count += static_cast<size_t>(_mm_cvtsi128_si64(sums)) +
+             static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  }
+  for (; i < n; ++i) count += s[i] == c;
+  return count;
+}
+
 // ---- Expansion of a unit ----
 //
 // Built from the back, as the scalar kernel is; vectors holding no c are
@@ -209,6 +241,9 @@ size_t span_without_sse2(const char *s, size_t n, const char *stops, char *copy)
 size_t span_without_sse2(const zt_wchar *s, size_t n, const zt_wchar *stops, zt_wchar *copy) {
   return find_stop(s, n, stops, copy);
 }
+
+size_t count_unit_sse2(const char *s, size_t n, char c) { return count_of(s, n, c); }
+size_t count_unit_sse2(const zt_wchar *s, size_t n, zt_wchar c) { return count_of(s, n, c); }
 
 void expand_unit_sse2(char *s, size_t n, char c, const char *with, size_t r, size_t grown) {
   expand(s, n, c, with, r, grown);

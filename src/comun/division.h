@@ -125,13 +125,11 @@ uint32_t split_arguments(const F &familia, const Ch *texto, Ch separador, Ch ***
 template <class F, class Ch = typename F::Char>
 uint32_t count_arguments(const F &familia, const Ch *txt, Ch separador) {
   if (!ZT_CHECK(familia.via(), separador != 0)) return txt[0] != 0 ? 1 : 0;
-  uint32_t cuenta = 0;
-  const Ch *resto = txt;
-  for (const Ch *p = Text<Ch>::find(resto, separador); p; p = Text<Ch>::find(resto, separador)) {
-    ++cuenta;
-    resto = p + 1;
-  }
-  return resto[0] != 0 ? cuenta + 1 : cuenta;
+  // Counted in vectors over the measured text, so that a text dense with
+  // separators costs no more than one without.
+  const size_t longitud = Text<Ch>::length(txt);
+  const auto cuenta = static_cast<uint32_t>(scan::count_unit(txt, longitud, separador));
+  return longitud > 0 && txt[longitud - 1] != separador ? cuenta + 1 : cuenta;
 }
 
 // The words of a text, maximal runs of characters other than the space, in

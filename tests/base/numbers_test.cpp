@@ -203,6 +203,13 @@ TEST(NumberReaders, WcstokS) {
   EXPECT_EQ(tokens(ZT_W(",,,"), ZT_W(",")), V{});
   EXPECT_EQ(tokens(ZT_W(""), ZT_W(",")), V{});
   EXPECT_EQ(tokens(ZT_W("a b"), ZT_W("")), (V{ZT_W("a b")}));
+  // One separator: tokens either side of nine units, the last one ended by
+  // the terminator.
+  EXPECT_EQ(tokens(ZT_W("a,12345678,123456789,1234567890,,x"), ZT_W(",")),
+            (V{ZT_W("a"), ZT_W("12345678"), ZT_W("123456789"), ZT_W("1234567890"), ZT_W("x")}));
+  EXPECT_EQ(tokens(ZT_W(";12345678"), ZT_W(";")), (V{ZT_W("12345678")}));
+  EXPECT_EQ(tokens(ZT_W("123456789"), ZT_W(";")), (V{ZT_W("123456789")}));
+  EXPECT_EQ(tokens(ZT_W("1234567890123;"), ZT_W(";")), (V{ZT_W("1234567890123")}));
 
   // Two scans interleaved, each with its own context.
   WideString one = ZT_W("a b"), two = ZT_W("1,2");

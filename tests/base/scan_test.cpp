@@ -573,6 +573,51 @@ TEST_P(Counted, SpanWithoutStopsEndsAtTheFirstStop) {
   check_span_without<zt_wchar>();
 }
 
+// Runs of every density of the counted unit, from none to all, ending at a
+// guard: each lane's count carried over many vectors, and the units past
+// the last whole vector.
+template <class Ch>
+void check_count_unit() {
+  GuardedPage guard(6);  // room for 10,000 wide units
+  std::mt19937 r(31);
+  for (int round = 0; round < 600; ++round) {
+    const char *alphabet = round % 3 == 0 ? "," : round % 3 == 1 ? ",,,,a" : "ab,";
+    const size_t n = round < 300 ? r() % 200 : 1000 + r() % 9000;
+    const std::string plain = letters(r, n, alphabet);
+    const auto text = text_of<Ch>(plain);
+    const auto expected = static_cast<size_t>(std::count(plain.begin(), plain.end(), ','));
+    const Ch *run = guard.run_at_end(text);
+    ASSERT_EQ(zt::scan::count_unit(run, text.size(), Ch(',')), expected) << round;
+    ASSERT_EQ(zt::scan::count_unit(run, text.size(), Ch('z')), 0u) << round;
+  }
+}
+
+TEST_P(Counted, CountUnitCountsEveryOccurrence) {
+  check_count_unit<char>();
+  check_count_unit<zt_wchar>();
+}
+
+// Copies of every length up to a few steps and a long one, from runs that
+// end at a guard, to every offset of a target whose units around the copy
+// must stay as they were.
+TEST_P(Counted, CopyWritesExactlyTheRun) {
+  GuardedPage guard(3);
+  std::mt19937 r(37);
+  for (size_t n : {size_t{0}, size_t{1}, size_t{31}, size_t{127}, size_t{128}, size_t{129},
+                   size_t{255}, size_t{300}, size_t{4000}, size_t{9000}}) {
+    const std::string text = letters(r, n, "abcdefgh");
+    const char *run = guard.run_at_end(text);
+    for (size_t offset = 0; offset < 64; offset += 7) {
+      SCOPED_TRACE(testing::Message() << n << " at " << offset);
+      std::string target(n + 128, '-');
+      zt::scan::copy_run(target.data() + offset, run, n);
+      ASSERT_EQ(target.substr(0, offset), std::string(offset, '-'));
+      ASSERT_EQ(target.substr(offset, n), text);
+      ASSERT_EQ(target.substr(offset + n), std::string(128 - offset, '-'));
+    }
+  }
+}
+
 template <class Ch>
 void check_expand_unit() {
   std::mt19937 r(29);
@@ -619,6 +664,9 @@ TEST(ScanKernels, TheChoiceFollowsTheActiveLevel) {
   const scan::Kernels &scalar = scan::kernels(Level::kScalar), &sse2 = scan::kernels(Level::kSsse3),
                       &avx2 = scan::kernels(Level::kAvx2), &avx512 = scan::kernels(Level::kAvx512);
   EXPECT_NE(sse2.occurrences, scalar.occurrences);
+  EXPECT_NE(sse2.count_unit, scalar.count_unit);
+  EXPECT_NE(sse2.wide_count_unit, scalar.wide_count_unit);
+  EXPECT_NE(avx2.copy, sse2.copy);
   EXPECT_NE(sse2.wide_length_up_to, scalar.wide_length_up_to);
   EXPECT_EQ(sse2.search, scalar.search);
   EXPECT_NE(avx2.search, sse2.search);
