@@ -42,7 +42,7 @@ struct is_view<std::basic_string_view<Ch>> : std::true_type {};
 // The grammar below reads a format as base/crt's formatting engine reads
 // it. The header stands alone, so it cannot use the engine's: the test of
 // tests/hpp/format_grammar_test.cpp holds the two together over every
-// piece of a conversion specification.
+// piece of a conversion directive.
 
 // What a conversion reads from the arguments.
 enum Need : unsigned {

@@ -56,7 +56,7 @@ constexpr unsigned kAnyNeed = zetostr::detail::kInt | zetostr::detail::kLongLong
                               zetostr::detail::kDouble | zetostr::detail::kLongDouble |
                               zetostr::detail::kPointer | zetostr::detail::kByteText |
                               zetostr::detail::kWideText;
-// More than any specification of the table reads, so that one read too
+// More than any directive of the table reads, so that one read too
 // many shows.
 constexpr size_t kMostArguments = 4;
 
@@ -65,12 +65,12 @@ std::basic_string<Ch> units_of(const std::string &ascii) {
   return std::basic_string<Ch>(ascii.begin(), ascii.end());
 }
 
-// The arguments the engine reads for `spec`, or nothing when it refuses
-// it: a %p behind the specification is listed only when the engine read
+// The arguments the engine reads for `directive`, or nothing when it refuses
+// it: a %p behind the directive is listed only when the engine read
 // past it.
 template <class Ch>
-Needs engine_reads(const std::basic_string<Ch> &spec) {
-  const std::basic_string<Ch> format = spec + units_of<Ch>("%p");
+Needs engine_reads(const std::basic_string<Ch> &directive) {
+  const std::basic_string<Ch> format = directive + units_of<Ch>("%p");
   std::vector<Kind> read = zt::crt::format_arguments(format.c_str());
   if (read.empty() || read.back() != Kind::Pointer) return std::nullopt;
   read.pop_back();
@@ -79,20 +79,20 @@ Needs engine_reads(const std::basic_string<Ch> &spec) {
   return needs;
 }
 
-// The needs the header's check asks of the arguments of `spec`, or
+// The needs the header's check asks of the arguments of `directive`, or
 // nothing when no arguments fit it: their number is the one it accepts
 // when every argument meets every need, and each need is what alone
 // passes in its place.
 template <class Ch>
-Needs header_reads(const std::basic_string<Ch> &spec) {
+Needs header_reads(const std::basic_string<Ch> &directive) {
   for (size_t n = 0; n <= kMostArguments; ++n) {
     std::vector<unsigned> meets(n + 1, kAnyNeed);
-    if (!zetostr::detail::fits(spec.c_str(), meets.data(), n)) continue;
+    if (!zetostr::detail::fits(directive.c_str(), meets.data(), n)) continue;
     std::vector<unsigned> needs(n, 0);
     for (size_t i = 0; i < n; ++i) {
       for (unsigned need : kEachNeed) {
         meets[i] = need;
-        if (zetostr::detail::fits(spec.c_str(), meets.data(), n)) needs[i] |= need;
+        if (zetostr::detail::fits(directive.c_str(), meets.data(), n)) needs[i] |= need;
       }
       meets[i] = kAnyNeed;
     }
@@ -118,9 +118,9 @@ std::string describe(const Needs &needs) {
 }
 
 template <class Ch>
-std::string shown(const std::basic_string<Ch> &spec) {
+std::string shown(const std::basic_string<Ch> &directive) {
   std::string text;
-  for (Ch c : spec) {
+  for (Ch c : directive) {
     const unsigned unit = static_cast<std::make_unsigned_t<Ch>>(c);
     if (unit >= 0x20 && unit < 0x7F) {
       text += static_cast<char>(unit);
@@ -133,7 +133,7 @@ std::string shown(const std::basic_string<Ch> &spec) {
   return text;
 }
 
-// Each piece of a conversion specification as written, the forms that
+// Each piece of a conversion directive as written, the forms that
 // either grammar must refuse among them: flags; widths (past INT_MAX, a
 // positional index, digits after a *); precisions (the same, and a sign);
 // sizes, the ones that are not among them and the ones that fit only some
@@ -174,9 +174,9 @@ std::vector<std::basic_string<Ch>> table() {
   for (const char *lead : kLeadIns)
     for (const char *size : kSizes)
       for (unsigned conversion : conversions(sizeof(Ch) > 1)) {
-        std::basic_string<Ch> spec = units_of<Ch>(std::string("%") + lead + size);
-        spec.push_back(static_cast<Ch>(conversion));
-        rows.push_back(spec);
+        std::basic_string<Ch> directive = units_of<Ch>(std::string("%") + lead + size);
+        directive.push_back(static_cast<Ch>(conversion));
+        rows.push_back(directive);
       }
   for (const char *flags : kFlags)
     for (const char *width : kWidths)
@@ -189,11 +189,11 @@ std::vector<std::basic_string<Ch>> table() {
 template <class Ch>
 std::vector<std::string> disagreements() {
   std::vector<std::string> found;
-  for (const std::basic_string<Ch> &spec : table<Ch>()) {
-    const std::string header = describe(header_reads(spec));
-    const std::string engine = describe(engine_reads(spec));
+  for (const std::basic_string<Ch> &directive : table<Ch>()) {
+    const std::string header = describe(header_reads(directive));
+    const std::string engine = describe(engine_reads(directive));
     if (header != engine)
-      found.push_back(shown(spec) + ": header " + header + ", engine " + engine);
+      found.push_back(shown(directive) + ": header " + header + ", engine " + engine);
   }
   return found;
 }
@@ -219,7 +219,7 @@ TEST(FormatGrammar, BothReadingsListTheArgumentsInOrder) {
   EXPECT_EQ(describe(engine_reads<char>("%*n")), "refused");
 }
 
-// A format that ends inside a specification is refused by both.
+// A format that ends inside a directive is refused by both.
 template <class Ch>
 int engine_length(const Ch *format, ...) {
   va_list args;
@@ -248,7 +248,7 @@ void expect_unfinished_refused() {
   }
 }
 
-TEST(FormatGrammar, AFormatEndingInsideASpecificationIsRefusedByBoth) {
+TEST(FormatGrammar, AFormatEndingInsideADirectiveIsRefusedByBoth) {
   expect_unfinished_refused<char>();
   expect_unfinished_refused<zt_wchar>();
 }
