@@ -89,6 +89,12 @@ size_t system_size(void *h) { return _msize(h); }
 constexpr bool kKeepLarge = false;
 size_t system_size(void *) { return 0; }
 #endif
+// A block resized by the system may be given more room than it asks for,
+// and is then resized within that room without asking the system again;
+// the room is what the system says the block holds. Under
+// AddressSanitizer a block has exactly the bytes asked for, so that a
+// write past them is caught.
+constexpr bool kKeepRoom = kKeepLarge;
 constexpr size_t kLargeBody = size_t{128} << 10;
 constexpr size_t kLargeHeld = size_t{32} << 20;
 constexpr unsigned kLargeSlots = 4;
@@ -305,6 +311,31 @@ static_assert(kLargestBlock % 16 == 0 && sizeof(Header) + kLargestBlock <= PTRDI
   refuse(peticion);
 }
 
+// Whether the block holds a body for `tam` bytes where it is: a body that
+// is not small (a small one has a reserve of its own), within the room the
+// system gave the block, which wastes no more than as much again.
+bool holds(Header *h, size_t tam) {
+  if (!kKeepRoom || small_size(tam) >= 0) return false;
+  const size_t body = body_of(tam);
+  const size_t room = system_size(h) - sizeof(Header);
+  return room >= body && room / 2 <= body;
+}
+
+// The block (null for a new one) resized by the system to a body of `body`
+// bytes, from one of `body_antes`. A block that grows gets room for half
+// as much again, so that a block grown step by step asks the system a
+// number of times that grows with the logarithm of its size, as the
+// room is used before the system is asked again (see `holds`); should the
+// system have no room for that, the body alone is asked.
+Header *resize_in_system(Header *h, size_t body, size_t body_antes) {
+  if (kKeepRoom && h && body > body_antes && small_size(body) < 0) {
+    const size_t con_margen = (body_antes + body_antes / 2) & ~size_t{15};
+    if (con_margen > body && con_margen <= kLargestBlock)
+      if (void *g = std::realloc(h, sizeof(Header) + con_margen)) return static_cast<Header *>(g);
+  }
+  return static_cast<Header *>(std::realloc(h, sizeof(Header) + body));
+}
+
 [[noreturn]] void not_ours(const char *entrada, const void *bloque) {
   std::fprintf(stderr, "zetomem: %s: %p is not a live block of this service\n", entrada, bloque);
   std::abort();
@@ -377,13 +408,14 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
     antes = h->bytes;
   }
   ThreadState &st = state();
-  // A block whose body keeps its size stays where it is (a text grown by a
-  // few bytes at a time mostly does); one that becomes small moves to a
-  // block of the reserve, and a new large one may be a kept large block;
-  // only the rest asks the system.
-  if (!h || body_of(tam) != body_of(antes)) {
+  // A block stays where it is while its room holds the new body (a text or
+  // an array grown by a few bytes at a time mostly does); one that becomes
+  // small moves to a block of the reserve, and one that becomes large may
+  // move to a kept large block; only the rest asks the system.
+  const size_t body = body_of(tam);
+  if (!h || (body != body_of(antes) && !holds(h, tam))) {
     Header *movido = take_from_reserve(st, small_size(tam));
-    if (!movido && !h) movido = take_large(st, body_of(tam));
+    if (!movido && tam > antes) movido = take_large(st, body);
     if (movido && h) {
       std::memcpy(block_of(movido), bloque, antes < tam ? antes : tam);
       h->seal = 0;
@@ -392,7 +424,7 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
       // Unsealed while the system may move it: the old address is no
       // block of ours once realloc returns.
       if (h) h->seal = 0;
-      movido = static_cast<Header *>(std::realloc(h, sizeof(Header) + body_of(tam)));
+      movido = resize_in_system(h, body, body_of(antes));
       if (!movido) out_of_memory_realloc(bloque, tam);
     }
     h = movido;

@@ -47,6 +47,15 @@ bool same_run(const Ch *p, const Ch *s, size_t n) {
   return true;
 }
 
+// The first `c` (not the terminator) at or after `p`, or null, as the
+// text's search gives it. The unit at `p` is looked at first: in a text
+// dense with separators the next one is mostly right there, and a search
+// called for each piece would cost more than the piece's own work.
+template <class Ch>
+const Ch *next_separator(const Ch *p, Ch c) {
+  return *p == c ? p : Text<Ch>::find(p, c);
+}
+
 // Whether the spaces at the end of the text go before it is split.
 enum class Blanks { kTrimmed, kKept };
 
@@ -72,8 +81,8 @@ uint32_t split_at(const F &familia, const Ch *texto, const Ch *cad_separador, Ch
     // The last place where the whole separator still fits before the end.
     const Ch *const ultimo = texto + (longitud - m);
     const Ch primero = cad_separador[0];
-    for (const Ch *p = Text<Ch>::find(pieza, primero); p && p <= ultimo;
-         p = Text<Ch>::find(p, primero)) {
+    for (const Ch *p = next_separator(pieza, primero); p && p <= ultimo;
+         p = next_separator(p, primero)) {
       if (!same_run(p, cad_separador, m)) {
         ++p;
         continue;
@@ -107,7 +116,7 @@ uint32_t split_arguments(const F &familia, const Ch *texto, Ch separador, Ch ***
   uint32_t cuenta = 0;
   const Ch *pieza = texto;
   if (separa) {
-    for (const Ch *p = Text<Ch>::find(pieza, separador); p; p = Text<Ch>::find(pieza, separador)) {
+    for (const Ch *p = next_separator(pieza, separador); p; p = next_separator(pieza, separador)) {
       append_piece(familia, lista, cuenta, pieza, static_cast<size_t>(p - pieza));
       pieza = p + 1;
     }

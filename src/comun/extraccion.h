@@ -49,7 +49,7 @@ template <class F, class Ch = typename F::Char>
 Ch *new_piece(const F &familia, const Ch *inicio, size_t n, size_t bloque) {
   Ch *pieza = familia.new_string(bloque);
   const size_t copiados = std::min(n, bloque - 1);
-  svc::ztstdc_memcpy(pieza, inicio, copiados * sizeof(Ch));
+  if (copiados > 0) svc::ztstdc_memcpy(pieza, inicio, copiados * sizeof(Ch));
   pieza[bloque - 1] = 0;
   return pieza;
 }
