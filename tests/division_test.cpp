@@ -432,5 +432,65 @@ TEST_F(Division, ListsOfManyPiecesAreLinearAndExact) {
   expect_no_reports();
 }
 
+// Texts dense with separators: only separators, and one-letter words. Each
+// piece has its own block and the array grows by one entry a piece, past
+// the size from which the memory service keeps a released block; the second
+// round's lists grow into what the first round gave back.
+TEST_F(Division, DenseTextsGiveAPieceAtEverySeparator) {
+  const size_t k = 40000;
+  std::string letras;
+  for (size_t i = 0; i < k; ++i) letras += std::string(1, static_cast<char>('a' + i % 26)) + ",";
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string &texto : {std::string(k, ','), letras}) {
+      SCOPED_TRACE(texto.substr(0, 8) + " round " + std::to_string(round));
+      const WideString wtexto = wide(texto.c_str());
+      Pieces pieces;
+      for (size_t i = 0; i < k; ++i)
+        pieces.push_back(texto.substr(texto.size() / k * i, texto.size() / k - 1));
+      // The pieces of the argument list: the empty last piece is dropped.
+      Pieces argumentos = pieces;
+      argumentos.push_back(kNull);
+      pieces.push_back("");
+      char **lista = nullptr;
+      zt_wchar **wlista = nullptr;
+      {
+        MemoryLog log;
+        const uint32_t n = cad_lista_de_subcadenas(texto.c_str(), ',', &lista);
+        EXPECT_EQ(log.ops, list_ops(pieces, 1));
+        EXPECT_EQ(taken(lista, n), pieces);
+      }
+      {
+        MemoryLog log;
+        const uint32_t n =
+            widestr_fun_lista_de_subcadenas_un_separador(wtexto.c_str(), ZT_W(','), &wlista);
+        EXPECT_EQ(log.ops, list_ops(pieces, 2));
+        EXPECT_EQ(taken(wlista, n), pieces);
+      }
+      uint32_t n = zetostr_lista_de_subcadenas(texto.c_str(), ",", &lista);
+      EXPECT_EQ(taken(lista, n), pieces);
+      n = widestr_fun_lista_de_subcadenas(wtexto.c_str(), ZT_W(","), &wlista);
+      EXPECT_EQ(taken(wlista, n), pieces);
+      n = widestr_fun_lista_de_subcadenas_sin_eliminar_blancos(wtexto.c_str(), ZT_W(","), &wlista);
+      EXPECT_EQ(taken(wlista, n), pieces);
+      {
+        MemoryLog log;
+        n = cad_lista_de_subcadenas_para_parametros(texto.c_str(), ',', &lista);
+        EXPECT_EQ(log.ops, list_ops(argumentos, 1));
+        EXPECT_EQ(taken(lista, n), argumentos);
+      }
+      n = widestr_fun_lista_de_subcadenas_para_parametros(wtexto.c_str(), ZT_W(','), &wlista);
+      // Released entry by entry, so that the null entry is not reported.
+      Pieces wargumentos;
+      for (uint32_t i = 0; i < n; ++i) {
+        wargumentos.push_back(wlista[i] ? utf8_of_wide(wlista[i]) : kNull);
+        widestr_fun_destruye_opcional(&wlista[i]);
+      }
+      EXPECT_EQ(wargumentos, argumentos);
+      zetospy_nousar_free_pp(&wlista, sizeof(zt_wchar *));
+    }
+  }
+  expect_no_reports();
+}
+
 }  // namespace
 }  // namespace zt::test

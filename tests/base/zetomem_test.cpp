@@ -190,6 +190,43 @@ TEST(Zetomem, LargeBlocksGivenAgainAreZeroFilledAndCounted) {
   }
 }
 
+// A block grown a little at a time, as a list's array is, mostly stays
+// where it is, within the room it was given; past the large size it may
+// move into a block kept from an earlier release, and shrunk it may keep
+// its room. At every step it holds its contents, it is counted as asked,
+// and what it gains is zero, whatever its room or a kept block held.
+TEST(Zetomem, BlocksGrownStepByStepKeepTheirContentsAndZeroWhatTheyGain) {
+  // A large block written all over and released, for the growth to meet.
+  void *viejo = zetospy_nousar_calloc(400000, 1);
+  std::memset(viejo, 0x5A, 400000);
+  zetospy_nousar_free_pp(&viejo, 1);
+  const zetomem_cuenta antes = zetomem_dame_cuenta();
+  auto mark = [](size_t k) { return static_cast<unsigned char>(k % 251 + 1); };
+  void *b = nullptr;
+  size_t tam = 0;
+  auto resize = [&](size_t nuevo) {
+    b = zetospy_nousar_realloc(b, nuevo);
+    auto *p = static_cast<unsigned char *>(b);
+    for (size_t k = 0; k < nuevo; ++k)
+      ASSERT_EQ(p[k], k < tam ? mark(k) : 0) << tam << " -> " << nuevo << " at " << k;
+    for (size_t k = tam; k < nuevo; ++k) p[k] = mark(k);
+    tam = nuevo;
+    ASSERT_EQ(zetomem_dame_cuenta().bloques, antes.bloques + 1);
+    ASSERT_EQ(zetomem_dame_cuenta().bytes, antes.bytes + nuevo);
+  };
+  for (size_t nuevo = 8; nuevo <= 600000; nuevo += 8 + nuevo / 64) resize(nuevo);
+  // Shrunk within its room, to a smaller block and to a small one, and
+  // grown again each time: the bytes it had past the shrink are gone.
+  for (size_t menor : {500000u, 300000u, 1000u, 40u}) {
+    const size_t mayor = tam;
+    resize(menor);
+    resize(mayor);
+  }
+  zetospy_nousar_free_pp(&b, 1);
+  EXPECT_EQ(zetomem_dame_cuenta().bloques, antes.bloques);
+  EXPECT_EQ(zetomem_dame_cuenta().bytes, antes.bytes);
+}
+
 #if defined(__GLIBC__)
 // The bytes the C library has handed out and not had back, kept blocks
 // included.
@@ -212,6 +249,15 @@ TEST(Zetomem, LargeBlocksKeptGoBackWhenTheThreadEnds) {
     durante = held_by_the_system();
   }).join();
   EXPECT_GE(durante, antes + grande);
+  EXPECT_LT(held_by_the_system(), antes + grande / 8);
+  // A block grown step by step, with the room its growth was given.
+  std::thread([&] {
+    void *b = nullptr;
+    for (size_t tam = 4096; tam <= grande; tam += 65536) b = zetospy_nousar_realloc(b, tam);
+    zetospy_nousar_free_pp(&b, 1);
+    durante = held_by_the_system();
+  }).join();
+  EXPECT_GE(durante, antes + grande - 65536);
   EXPECT_LT(held_by_the_system(), antes + grande / 8);
 }
 #endif
