@@ -410,12 +410,12 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   ThreadState &st = state();
   // A block stays where it is while its room holds the new body (a text or
   // an array grown by a few bytes at a time mostly does); one that becomes
-  // small moves to a block of the reserve, and one that becomes large may
-  // move to a kept large block; only the rest asks the system.
+  // small moves to a block of the reserve, and a new large one may be a
+  // kept large block; only the rest asks the system.
   const size_t body = body_of(tam);
   if (!h || (body != body_of(antes) && !holds(h, tam))) {
     Header *movido = take_from_reserve(st, small_size(tam));
-    if (!movido && tam > antes) movido = take_large(st, body);
+    if (!movido && !h) movido = take_large(st, body);
     if (movido && h) {
       std::memcpy(block_of(movido), bloque, antes < tam ? antes : tam);
       h->seal = 0;

@@ -191,12 +191,12 @@ TEST(Zetomem, LargeBlocksGivenAgainAreZeroFilledAndCounted) {
 }
 
 // A block grown a little at a time, as a list's array is, mostly stays
-// where it is, within the room it was given; past the large size it may
-// move into a block kept from an earlier release, and shrunk it may keep
-// its room. At every step it holds its contents, it is counted as asked,
-// and what it gains is zero, whatever its room or a kept block held.
+// where it is, within the room it was given, and shrunk it may keep its
+// room. At every step it holds its contents, it is counted as asked, and
+// what it gains is zero, whatever its room or the memory it came from held.
 TEST(Zetomem, BlocksGrownStepByStepKeepTheirContentsAndZeroWhatTheyGain) {
-  // A large block written all over and released, for the growth to meet.
+  // A large block written all over and released: memory the growth may
+  // be given again.
   void *viejo = zetospy_nousar_calloc(400000, 1);
   std::memset(viejo, 0x5A, 400000);
   zetospy_nousar_free_pp(&viejo, 1);
