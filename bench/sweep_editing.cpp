@@ -187,7 +187,7 @@ int registered = [] {
       },
       "string(n, ' ') + append + resize");
   const auto abbreviated = ZT_PEER {
-    const auto t = view(in.t);
+    const View<ZT_CH> t(in.t.c_str());
     Str<ZT_CH> r(t.substr(0, t.size() <= in.k ? t.size() : in.k - 3));
     if (t.size() > in.k) r.append(3, ZT_CH('.'));
     return r.resize(in.k, ZT_CH(' ')), r;
