@@ -10,6 +10,10 @@
 #include <cstring>
 #include <mutex>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "asan.h"
 
 // How many bytes the system's allocator really gave a block, for the
@@ -193,6 +197,45 @@ size_t body_of(size_t bytes) {
   return size >= 0 ? kSmallBodies[size] : (bytes + 15) & ~size_t{15};
 }
 
+// Zero fill of a body of whole 16-byte units at a 16-byte boundary. From
+// 2 KiB on, the C library's memset (and so its calloc) clears with a string
+// store, which on some processors (AMD EPYC among them) takes up to half as
+// long again as vector stores while the body fits the first-level cache;
+// from 16 KiB on it is as quick or quicker. A body below kVectorClear is
+// cleared here by vector stores instead.
+constexpr size_t kVectorClear = size_t{16} << 10;
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) void clear_units_avx2(void *body, size_t bytes) {
+  auto *p = static_cast<char *>(body);
+  const __m256i zero = _mm256_setzero_si256();
+  size_t i = 0;
+  for (; bytes - i >= 128; i += 128) {
+    auto *out = reinterpret_cast<__m256i *>(p + i);
+    _mm256_storeu_si256(out, zero);
+    _mm256_storeu_si256(out + 1, zero);
+    _mm256_storeu_si256(out + 2, zero);
+    _mm256_storeu_si256(out + 3, zero);
+  }
+  for (; i < bytes; i += 16)
+    _mm_store_si128(reinterpret_cast<__m128i *>(p + i), _mm256_castsi256_si128(zero));
+}
+
+bool has_avx2() {
+  static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return avx2;
+}
+
+void clear_units(void *body, size_t bytes) {
+  if (has_avx2())
+    clear_units_avx2(body, bytes);
+  else
+    std::memset(body, 0, bytes);
+}
+#else
+void clear_units(void *body, size_t bytes) { std::memset(body, 0, bytes); }
+#endif
+
 Header *take_from_reserve(ThreadState &st, int size) {
   if (!kKeepReserve || size < 0) return nullptr;
   Reserve &r = st.reserves[size];
@@ -341,10 +384,11 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
   size_t bytes;
   if (__builtin_mul_overflow(n, tam, &bytes) || bytes > kLargestBlock) out_of_memory(n, tam);
   // A small body is zero-filled by a few fixed stores rather than a call,
-  // whether it comes from the reserve or the system. A larger one comes
+  // whether it comes from the reserve or the system; one below
+  // kVectorClear by the vector stores of clear_units. A larger one comes
   // from calloc, which knows when the system's pages are fresh and so zero
-  // already: a large block is then not written twice; a large block kept
-  // from an earlier release is cleared here, as far as it is asked for. A
+  // already: it is then not written twice; a large block kept from an
+  // earlier release is cleared here, as far as it is asked for. A
   // zero-byte request still yields a real block, distinct from every other
   // and releasable.
   ThreadState &st = state();
@@ -352,13 +396,17 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
   const size_t total = sizeof(Header) + body_of(bytes);
   Header *h = size >= 0 ? take_from_reserve(st, size) : take_large(st, body_of(bytes));
   const bool kept = h != nullptr;
-  if (!h) h = static_cast<Header *>(size < 0 ? std::calloc(1, total) : std::malloc(total));
+  const bool vectors = size < 0 && body_of(bytes) < kVectorClear;
+  if (!h)
+    h = static_cast<Header *>(size < 0 && !vectors ? std::calloc(1, total) : std::malloc(total));
   if (!h) out_of_memory(n, tam);
   void *bloque = block_of(h);
   if (size == 0)
     std::memset(bloque, 0, kSmallBodies[0]);
   else if (size == 1)
     std::memset(bloque, 0, kSmallBodies[1]);
+  else if (vectors)
+    clear_units(bloque, body_of(bytes));
   else if (kept)
     std::memset(bloque, 0, bytes);
   h->bytes = bytes;
