@@ -201,8 +201,10 @@ size_t body_of(size_t bytes) {
 // 2 KiB on, the C library's memset (and so its calloc) clears with a string
 // store, which on some processors (AMD EPYC among them) takes up to half as
 // long again as vector stores while the body fits the first-level cache;
-// from 16 KiB on it is as quick or quicker. A body below kVectorClear is
-// cleared here by vector stores instead.
+// from 16 KiB on it is as quick or quicker. A body from kStringStore up to
+// kVectorClear is cleared here by vector stores instead; the others keep
+// the system's calloc, which takes its blocks by other ways than malloc.
+constexpr size_t kStringStore = size_t{2} << 10;
 constexpr size_t kVectorClear = size_t{16} << 10;
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -384,8 +386,8 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
   size_t bytes;
   if (__builtin_mul_overflow(n, tam, &bytes) || bytes > kLargestBlock) out_of_memory(n, tam);
   // A small body is zero-filled by a few fixed stores rather than a call,
-  // whether it comes from the reserve or the system; one below
-  // kVectorClear by the vector stores of clear_units. A larger one comes
+  // whether it comes from the reserve or the system; one from kStringStore
+  // below kVectorClear by the vector stores of clear_units. Another comes
   // from calloc, which knows when the system's pages are fresh and so zero
   // already: it is then not written twice; a large block kept from an
   // earlier release is cleared here, as far as it is asked for. A
@@ -396,7 +398,7 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
   const size_t total = sizeof(Header) + body_of(bytes);
   Header *h = size >= 0 ? take_from_reserve(st, size) : take_large(st, body_of(bytes));
   const bool kept = h != nullptr;
-  const bool vectors = size < 0 && body_of(bytes) < kVectorClear;
+  const bool vectors = body_of(bytes) >= kStringStore && body_of(bytes) < kVectorClear;
   if (!h)
     h = static_cast<Header *>(size < 0 && !vectors ? std::calloc(1, total) : std::malloc(total));
   if (!h) out_of_memory(n, tam);

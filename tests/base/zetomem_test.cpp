@@ -42,7 +42,7 @@ TEST(Zetomem, BlocksAreZeroFilledAndGrowthToo) {
   // stores with and without a tail of 16-byte units, the system's calloc).
   for (int round = 0; round < 2; ++round) {
     for (size_t n :
-         {0u, 1u, 17u, 32u, 33u, 64u, 65u, 1000u, 2000u, 4095u, 16383u, 16384u, 100000u}) {
+         {0u, 1u, 17u, 32u, 33u, 64u, 65u, 1000u, 2100u, 4095u, 16383u, 16384u, 100000u}) {
       void *b = zetospy_nousar_calloc(n, 1);
       ASSERT_NE(b, nullptr);
       EXPECT_TRUE(all_zero(b, n)) << n;
