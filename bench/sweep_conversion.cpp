@@ -109,7 +109,7 @@ int registered = [] {
   row<char>(
       "cad_subcadena_inicial", kCapped, first_half, P::Read,
       [](In<char> &in) { return cad_subcadena_inicial(in.t.c_str(), static_cast<uint16_t>(in.k)); },
-      ZT_PEER { return Str<char>(view(in.t).substr(0, in.k)); }, "string(substr)", kZeroFilledCopy);
+      ZT_PEER { return Str<char>(view(in.t).substr(0, in.k)); }, "string(substr)");
   row<char>(
       "cad_subcadena_inicial_size_t", kSweep, first_half, P::Read,
       [](In<char> &in) { return cad_subcadena_inicial_size_t(in.t.c_str(), in.k); },
@@ -125,7 +125,7 @@ int registered = [] {
         const View<char> t(in.t.c_str());
         return Str<char>(t.substr(t.size() - in.k));
       },
-      "strlen + string(substr)", kZeroFilledCopy);
+      "strlen + string(substr)");
   row<zt_wchar>(
       "widestr_fun_subcadena_final", kSweep, last_half, P::Read,
       [](In<zt_wchar> &in) { return widestr_fun_subcadena_final(in.t.c_str(), in.k); },
