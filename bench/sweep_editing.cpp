@@ -195,7 +195,10 @@ int registered = [] {
   const auto abbreviate = ZT_OURS { return f(in.t.c_str(), static_cast<uint16_t>(in.k), CIERTO); };
   twin("cad_abrevia_cadena_con_puntos", cad_abrevia_cadena_con_puntos,
        "widestr_fun_abrevia_cadena_con_puntos", widestr_fun_abrevia_cadena_con_puntos, kCapped,
-       half_width, P::Read, abbreviate, abbreviated, "strlen + substr + dots");
+       half_width, P::Read, abbreviate, abbreviated, "strlen + substr + dots",
+       Goal{1.5,
+            "two zero-filled blocks of the memory service: the whole text's and the padded "
+            "copy's"});
   // A width past the text: all of it kept, and padded far.
   twin("cad_abrevia_cadena_con_puntos@ancho", cad_abrevia_cadena_con_puntos,
        "widestr_fun_abrevia_cadena_con_puntos@ancho", widestr_fun_abrevia_cadena_con_puntos, {4096},
