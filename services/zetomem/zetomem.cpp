@@ -250,10 +250,20 @@ bool put_large(ThreadState &st, Header *h) {
   return true;
 }
 
+// A released block that is not small is kept as a large one or goes back
+// to the system. Out of line, so that the release of a small block, the
+// common case, stays a few instructions with nothing to save around it.
+[[gnu::noinline]] void give_back_other(ThreadState &st, Header *h) {
+  if (!put_large(st, h)) std::free(h);
+}
+
 // A released block goes to the reserve of its size, or back to the system.
 void give_back(ThreadState &st, Header *h) {
   const int size = small_size(h->bytes);
-  if (!(size >= 0 ? put_in_reserve(st, size, h) : put_large(st, h))) std::free(h);
+  if (size < 0)
+    give_back_other(st, h);
+  else if (!put_in_reserve(st, size, h))
+    std::free(h);
 }
 
 // The observer and its context change together under the mutex; an
@@ -293,13 +303,13 @@ static_assert(kLargestBlock % 16 == 0 && sizeof(Header) + kLargestBlock <= PTRDI
 // Each names the request refused. A request of more than kLargestBlock
 // bytes is refused before the system is asked: some allocators (a
 // sanitizer's) stop with a report of their own rather than return null.
-[[noreturn]] void out_of_memory(size_t n, size_t tam) {
+[[noreturn, gnu::noinline, gnu::cold]] void out_of_memory(size_t n, size_t tam) {
   char peticion[80];
   std::snprintf(peticion, sizeof peticion, "zetospy_nousar_calloc(%zu, %zu)", n, tam);
   refuse(peticion);
 }
 
-[[noreturn]] void out_of_memory_realloc(const void *bloque, size_t tam) {
+[[noreturn, gnu::noinline, gnu::cold]] void out_of_memory_realloc(const void *bloque, size_t tam) {
   char peticion[80];
   std::snprintf(peticion, sizeof peticion, "zetospy_nousar_realloc(%p, %zu)", bloque, tam);
   refuse(peticion);
@@ -333,6 +343,30 @@ void observe(zetomem_operacion op, const void *bloque, size_t tam) {
     notify(op, bloque, tam);
 }
 
+// Seals a block taken for `bytes` bytes, counts it and tells the observer.
+void *handed_out(ThreadState &st, Header *h, size_t bytes) {
+  void *bloque = block_of(h);
+  h->bytes = bytes;
+  h->seal = seal_of(bloque);
+  record(st, 1, static_cast<int64_t>(bytes));
+  observe(ZETOMEM_CALLOC, bloque, bytes);
+  return bloque;
+}
+
+// A block of `bytes` bytes that is not small. It comes from calloc, which
+// knows when the system's pages are fresh and so zero already: a large
+// block is then not written twice; a large block kept from an earlier
+// release is cleared here, as far as it is asked for.
+[[gnu::noinline]] void *calloc_other(ThreadState &st, size_t n, size_t tam, size_t bytes) {
+  Header *h = take_large(st, body_of(bytes));
+  if (h)
+    std::memset(block_of(h), 0, bytes);
+  else
+    h = static_cast<Header *>(std::calloc(1, sizeof(Header) + body_of(bytes)));
+  if (!h) out_of_memory(n, tam);
+  return handed_out(st, h, bytes);
+}
+
 }  // namespace
 
 extern "C" {
@@ -341,31 +375,22 @@ void *zetospy_nousar_calloc(size_t n, size_t tam) {
   size_t bytes;
   if (__builtin_mul_overflow(n, tam, &bytes) || bytes > kLargestBlock) out_of_memory(n, tam);
   // A small body is zero-filled by a few fixed stores rather than a call,
-  // whether it comes from the reserve or the system. A larger one comes
-  // from calloc, which knows when the system's pages are fresh and so zero
-  // already: a large block is then not written twice; a large block kept
-  // from an earlier release is cleared here, as far as it is asked for. A
-  // zero-byte request still yields a real block, distinct from every other
-  // and releasable.
+  // whether it comes from the reserve or the system; any other body takes
+  // the path out of line, so that a small block, the common case, pays for
+  // nothing else. A zero-byte request still yields a real block, distinct
+  // from every other and releasable.
   ThreadState &st = state();
   const int size = small_size(bytes);
-  const size_t total = sizeof(Header) + body_of(bytes);
-  Header *h = size >= 0 ? take_from_reserve(st, size) : take_large(st, body_of(bytes));
-  const bool kept = h != nullptr;
-  if (!h) h = static_cast<Header *>(size < 0 ? std::calloc(1, total) : std::malloc(total));
+  if (size < 0) return calloc_other(st, n, tam, bytes);
+  Header *h = take_from_reserve(st, size);
+  if (!h) h = static_cast<Header *>(std::malloc(sizeof(Header) + kSmallBodies[size]));
   if (!h) out_of_memory(n, tam);
   void *bloque = block_of(h);
   if (size == 0)
     std::memset(bloque, 0, kSmallBodies[0]);
-  else if (size == 1)
+  else
     std::memset(bloque, 0, kSmallBodies[1]);
-  else if (kept)
-    std::memset(bloque, 0, bytes);
-  h->bytes = bytes;
-  h->seal = seal_of(bloque);
-  record(st, 1, static_cast<int64_t>(bytes));
-  observe(ZETOMEM_CALLOC, bloque, bytes);
-  return bloque;
+  return handed_out(st, h, bytes);
 }
 
 void *zetospy_nousar_realloc(void *bloque, size_t tam) {
