@@ -250,6 +250,19 @@ bool put_large(ThreadState &st, Header *h) {
   return true;
 }
 
+// A block growing from below the large size to a large one is the
+// system's to grow, in place where it can: copying it into a kept block
+// would cost more. A kept block that would hold it goes back to the system
+// first, so that the system has that room to grow it into or to move it
+// to. Were it kept, a caller that grows its texts past the large size
+// would never take a kept block again: each release would keep one more
+// and give back the oldest, and every call would work in a block colder
+// than the last.
+void make_room_for_growth(ThreadState &st, size_t antes, size_t tam) {
+  if (body_of(antes) >= kLargeBody || tam < antes) return;
+  if (Header *sitio = take_large(st, body_of(tam))) std::free(sitio);
+}
+
 // A released block that is not small is kept as a large one or goes back
 // to the system. Out of line, so that the release of a small block, the
 // common case, stays a few instructions with nothing to save around it.
@@ -409,6 +422,7 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   if (!h || body_of(tam) != body_of(antes)) {
     Header *movido = take_from_reserve(st, small_size(tam));
     if (!movido && !h) movido = take_large(st, body_of(tam));
+    if (!movido && h) make_room_for_growth(st, antes, tam);
     if (movido && h) {
       std::memcpy(block_of(movido), bloque, antes < tam ? antes : tam);
       h->seal = 0;

@@ -4,6 +4,8 @@
 // out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -213,6 +215,31 @@ TEST(Zetomem, LargeBlocksKeptGoBackWhenTheThreadEnds) {
   }).join();
   EXPECT_GE(durante, antes + grande);
   EXPECT_LT(held_by_the_system(), antes + grande / 8);
+}
+
+// A block growing into the large sizes is grown by the system, and a kept
+// block that would hold it goes back first: the system does not hold both.
+// The grown block keeps its bytes and is zero past them.
+TEST(Zetomem, ABlockGrowingLargeHasTheSystemTakeBackAKeptBlock) {
+  if (kAddressSanitizer) GTEST_SKIP() << "nothing is kept under AddressSanitizer";
+  const size_t grande = size_t{4} << 20;
+  const size_t texto = 1000;
+  std::thread([&] {
+    const zetomem_cuenta antes = zetomem_dame_cuenta();
+    void *guardado = zetospy_nousar_calloc(grande, 1);
+    zetospy_nousar_free_pp(&guardado, 1);
+    const size_t con_el_guardado = held_by_the_system();
+    void *b = zetospy_nousar_calloc(texto, 1);
+    std::memset(b, 0x5A, texto);
+    b = zetospy_nousar_realloc(b, grande);
+    EXPECT_LT(held_by_the_system(), con_el_guardado + grande / 2);
+    const auto *c = static_cast<const unsigned char *>(b);
+    EXPECT_EQ(std::count(c, c + texto, 0x5A), static_cast<std::ptrdiff_t>(texto));
+    EXPECT_TRUE(all_zero(c + texto, grande - texto));
+    EXPECT_EQ(zetomem_dame_cuenta().bloques, antes.bloques + 1);
+    EXPECT_EQ(zetomem_dame_cuenta().bytes, antes.bytes + grande);
+    zetospy_nousar_free_pp(&b, 1);
+  }).join();
 }
 #endif
 
