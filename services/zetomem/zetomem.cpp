@@ -75,7 +75,8 @@ struct Reserve {
 // makes such a block then pays the page faults of the whole block again,
 // several times the cost of writing it. A thread keeps up to four of the
 // large blocks it released, at most 32 MiB in all (a larger block is never
-// kept; the oldest kept block makes way for a newer one), and zero-fills a
+// kept; a request that finds no kept block to take gives back the oldest
+// ones to make room for the block it makes), and zero-fills a
 // kept block with a plain store pass when it hands it out again. They go
 // back to the system when the thread ends, and under AddressSanitizer none
 // is kept.
@@ -210,9 +211,12 @@ bool put_in_reserve(ThreadState &st, int size, Header *h) {
 }
 
 // A kept large block that holds a body of `body` bytes without wasting
-// more than as much again, or null. The block is not cleared.
+// more than as much again, or null; the block is not cleared. When none
+// does, the oldest kept blocks go back to the system until a block of
+// this body could be kept: the block about to be made takes their place
+// at its release. A request that finds what it needs changes nothing.
 Header *take_large(ThreadState &st, size_t body) {
-  if (!kKeepLarge || body < kLargeBody) return nullptr;
+  if (!kKeepLarge || body < kLargeBody || body > kLargeHeld) return nullptr;
   LargeReserve &r = st.large;
   for (unsigned i = r.n; i-- > 0;) {
     if (r.bodies[i] < body || r.bodies[i] / 2 > body) continue;
@@ -224,16 +228,6 @@ Header *take_large(ThreadState &st, size_t body) {
     }
     return h;
   }
-  return nullptr;
-}
-
-// Whether a released large block was kept, the oldest ones given back to
-// make room for it; if not, it is the system's to take back.
-bool put_large(ThreadState &st, Header *h) {
-  if (!kKeepLarge || body_of(h->bytes) < kLargeBody) return false;
-  const size_t body = system_size(h) - sizeof(Header);
-  if (body < kLargeBody || body > kLargeHeld) return false;
-  LargeReserve &r = st.large;
   unsigned dropped = 0;
   while (dropped < r.n && (r.n - dropped == kLargeSlots || r.held + body > kLargeHeld)) {
     r.held -= r.bodies[dropped];
@@ -244,23 +238,25 @@ bool put_large(ThreadState &st, Header *h) {
     r.bodies[i - dropped] = r.bodies[i];
   }
   r.n -= dropped;
+  return nullptr;
+}
+
+// Whether a released large block was kept; if not, it is the system's to
+// take back. A full reserve keeps what it has: room is made only by a
+// request that found nothing to take (above). Were room made at each
+// release, a caller that grows its texts into the large sizes (the
+// system's reallocation, which takes no kept block) would have each
+// release keep one more and give back the oldest, the heap turning over
+// under it at every call.
+bool put_large(ThreadState &st, Header *h) {
+  if (!kKeepLarge || body_of(h->bytes) < kLargeBody) return false;
+  const size_t body = system_size(h) - sizeof(Header);
+  LargeReserve &r = st.large;
+  if (body < kLargeBody || r.n == kLargeSlots || r.held + body > kLargeHeld) return false;
   r.blocks[r.n] = h;
   r.bodies[r.n++] = body;
   r.held += body;
   return true;
-}
-
-// A block growing from below the large size to a large one is the
-// system's to grow, in place where it can: copying it into a kept block
-// would cost more. A kept block that would hold it goes back to the system
-// first, so that the system has that room to grow it into or to move it
-// to. Were it kept, a caller that grows its texts past the large size
-// would never take a kept block again: each release would keep one more
-// and give back the oldest, and every call would work in a block colder
-// than the last.
-void make_room_for_growth(ThreadState &st, size_t antes, size_t tam) {
-  if (body_of(antes) >= kLargeBody || tam < antes) return;
-  if (Header *sitio = take_large(st, body_of(tam))) std::free(sitio);
 }
 
 // A released block that is not small is kept as a large one or goes back
@@ -422,7 +418,6 @@ void *zetospy_nousar_realloc(void *bloque, size_t tam) {
   if (!h || body_of(tam) != body_of(antes)) {
     Header *movido = take_from_reserve(st, small_size(tam));
     if (!movido && !h) movido = take_large(st, body_of(tam));
-    if (!movido && h) make_room_for_growth(st, antes, tam);
     if (movido && h) {
       std::memcpy(block_of(movido), bloque, antes < tam ? antes : tam);
       h->seal = 0;
