@@ -362,6 +362,17 @@ void *handed_out(ThreadState &st, Header *h, size_t bytes) {
   return bloque;
 }
 
+// A block of `bytes` bytes of the small size `kSize`, from the reserve or
+// the system.
+template <int kSize>
+void *calloc_small(ThreadState &st, size_t n, size_t tam, size_t bytes) {
+  Header *h = take_from_reserve(st, kSize);
+  if (!h) h = static_cast<Header *>(std::malloc(sizeof(Header) + kSmallBodies[kSize]));
+  if (!h) out_of_memory(n, tam);
+  std::memset(block_of(h), 0, kSmallBodies[kSize]);
+  return handed_out(st, h, bytes);
+}
+
 // A block of `bytes` bytes that is not small. It comes from calloc, which
 // knows when the system's pages are fresh and so zero already: a large
 // block is then not written twice; a large block kept from an earlier
@@ -382,24 +393,19 @@ extern "C" {
 
 void *zetospy_nousar_calloc(size_t n, size_t tam) {
   size_t bytes;
-  if (__builtin_mul_overflow(n, tam, &bytes) || bytes > kLargestBlock) out_of_memory(n, tam);
-  // A small body is zero-filled by a few fixed stores rather than a call,
-  // whether it comes from the reserve or the system; any other body takes
-  // the path out of line, so that a small block, the common case, pays for
-  // nothing else. A zero-byte request still yields a real block, distinct
-  // from every other and releasable.
+  // Two tests, not one: joined, the compiler keeps the overflow flag as a
+  // value instead of one branch on it.
+  if (__builtin_mul_overflow(n, tam, &bytes)) out_of_memory(n, tam);
+  if (bytes > kLargestBlock) out_of_memory(n, tam);
+  // Each small size has a path of its own, with its reserve and its zero
+  // fill of a few fixed stores; any other body takes the path out of line,
+  // so that a small block, the common case, pays for nothing else. A
+  // zero-byte request still yields a real block, distinct from every other
+  // and releasable.
   ThreadState &st = state();
-  const int size = small_size(bytes);
-  if (size < 0) return calloc_other(st, n, tam, bytes);
-  Header *h = take_from_reserve(st, size);
-  if (!h) h = static_cast<Header *>(std::malloc(sizeof(Header) + kSmallBodies[size]));
-  if (!h) out_of_memory(n, tam);
-  void *bloque = block_of(h);
-  if (size == 0)
-    std::memset(bloque, 0, kSmallBodies[0]);
-  else
-    std::memset(bloque, 0, kSmallBodies[1]);
-  return handed_out(st, h, bytes);
+  if (bytes <= kSmallBodies[0]) return calloc_small<0>(st, n, tam, bytes);
+  if (bytes <= kSmallBodies[1]) return calloc_small<1>(st, n, tam, bytes);
+  return calloc_other(st, n, tam, bytes);
 }
 
 void *zetospy_nousar_realloc(void *bloque, size_t tam) {
