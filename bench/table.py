@@ -2,9 +2,11 @@
 """Joins the benchmark programs' JSON results into one table.
 
 Usage: table.py [--record FILE | --compare FILE] GOALS RESULT.json...
-       table.py [--record FILE | --compare FILE] --sweep SWEEP.json [ENTRIES]
-       (the sweep's table; ENTRIES, the front end's names one a line, lists
-       the entries it leaves out)
+       table.py [--record FILE | --compare FILE] --sweep SWEEP.json...
+                [--entries ENTRIES]
+       (the sweep's table, from its run and any later samples of the same
+       run's scale; ENTRIES, the front end's names one a line, lists the
+       entries it leaves out)
 
 Each case runs as "<case>/ours/<size>" and "<case>/peer/<size>"; a row
 shows both times, their ratio, the case's goal from GOALS and the verdict,
@@ -17,7 +19,8 @@ memory hierarchy's own figures, memoria_referencia*, are not cases).
 --record FILE prints the table and writes this run into FILE (the recorded
 baseline, bench/baseline.json), beside what it holds of other rows: each
 row's best time of ours and of the peer, with the memcpy and strlen of the
-row's size in the same run, and the processor's vector level and core
+row's size in the same run (the best of every sample of them the results
+hold), and the processor's vector level and core
 count. --compare FILE prints, instead of the table, every row slower than
 its recorded time by more than 1.3x once scaled by memcpy at the row's own
 size (now against then), unless by less than the timer can tell (50 ns),
@@ -112,12 +115,12 @@ def print_rows(rows):
 SWEEP_SIZES = (4096, 65536, 1 << 20, 1 << 24)
 
 
-def sweep(path, entries_path=None):
+def sweep(paths, entries_path=None):
     """The sweep's table: one row per entry, its time at each size, the
     worst growth of ours per 16x step, the worst ratio to the peer and the
     verdict against the row's goal (1.5 unless the interface forces more,
     then with the reason)."""
-    times, order, labels = read_times([path])
+    times, order, labels = read_times(paths)
     sizes_of = {}
     for case, size in order:
         if not case.startswith(REFERENCE):
@@ -192,7 +195,7 @@ def nearest(sizes, n):
 def best_rows(paths):
     """This run's rows: (case, size) -> the best time of ours and of the
     peer over the repetitions, with memcpy and strlen at the nearest size
-    of the same run."""
+    of the same run (the best of every sample of them)."""
     times, order, _ = read_times(paths, pick=min)
     scale_sizes = [n for case, n in order if case == SCALE]
     if not scale_sizes:
@@ -355,10 +358,15 @@ def main():
         named_path = args[1]
         args = args[2:]
     kind = 'sweep' if args[0] == '--sweep' else 'cases'
-    results = args[1:2] if kind == 'sweep' else args[1:]
+    entries_path = None
+    if '--entries' in args:
+        at = args.index('--entries')
+        entries_path = args[at + 1]
+        args = args[:at] + args[at + 2:]
+    results = args[1:]
     if baseline and baseline[0] == '--compare':
         return compare(baseline[1], kind, results, named_path)
-    status = sweep(*args[1:3]) if kind == 'sweep' else table(args[0], results)
+    status = sweep(results, entries_path) if kind == 'sweep' else table(args[0], results)
     if baseline:
         record(baseline[1], kind, results)
     return status
