@@ -1,9 +1,9 @@
 // The runtime's text scans: wide length, ASCII case-folded comparisons,
-// in-place ASCII case changes and the wide substring search. Each is
-// checked against a plain unit-by-unit reference, on texts that end right
-// before an unreadable page (where a scan that reads too far would fault)
-// and on the shapes that make a naive search slow, in every vector form the
-// processor has and in the unit-by-unit form.
+// in-place ASCII case changes, the wide substring search and the tokenizers
+// of both widths. Each is checked against a plain unit-by-unit reference, on
+// texts that end right before an unreadable page (where a scan that reads
+// too far would fault) and on the shapes that make a naive search slow, in
+// every vector form the processor has and in the unit-by-unit form.
 #include <gtest/gtest.h>
 
 #if defined(_WIN32)
@@ -13,12 +13,14 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "crt/tokens.h"
 #include "crt/ztcrt.h"
 #include "platform/wide.h"
 #include "scan/scan.h"
@@ -355,6 +357,113 @@ TEST_P(Scan, WideSearchOnAlmostMatchingShapes) {
   }
 }
 
+char *next_token(char *s, const char *delim, char **context) {
+  return crt::strtok_s(s, delim, context);
+}
+zt_wchar *next_token(zt_wchar *s, const zt_wchar *delim, zt_wchar **context) {
+  return crt::wcstok_s(s, delim, context);
+}
+
+// Every token of `text` (changed in place), and the scan stays exhausted.
+template <class Ch>
+std::vector<std::basic_string<Ch>> tokens_of(Ch *text, const Ch *delim) {
+  std::vector<std::basic_string<Ch>> out;
+  Ch *context = nullptr;
+  for (Ch *t = next_token(text, delim, &context); t; t = next_token(nullptr, delim, &context))
+    out.emplace_back(t);
+  EXPECT_EQ(next_token(nullptr, delim, &context), nullptr);
+  return out;
+}
+
+// The maximal runs of units outside the set, found the obvious way.
+template <class Ch>
+std::vector<std::basic_string<Ch>> runs_outside(const std::basic_string<Ch> &text,
+                                                const std::basic_string<Ch> &delim) {
+  std::vector<std::basic_string<Ch>> out(1);
+  for (Ch c : text)
+    if (delim.find(c) == delim.npos)
+      out.back().push_back(c);
+    else if (!out.back().empty())
+      out.emplace_back();
+  if (out.back().empty()) out.pop_back();
+  return out;
+}
+
+// Tokens and runs of separators of every length up to past the units that
+// the tokenizers look at one by one, and long enough for the vector
+// searches, in both widths, with one separator and with a set, the text in
+// an ordinary string and ending right before a guard page.
+TEST_P(Scan, TokenizersFindEveryTokenBetweenRunsOfEveryLength) {
+  GuardedPage guard, wide_guard;
+  std::vector<size_t> lengths;
+  for (size_t n = 1; n <= 18; ++n) lengths.push_back(n);
+  for (size_t n : {31, 32, 33, 63, 64, 65, 300}) lengths.push_back(n);
+  const std::string sets[] = {",", ";,", "\xFF"};
+  for (const std::string &set : sets) {
+    for (size_t token : lengths) {
+      for (size_t run : lengths) {
+        if (run > 64) continue;
+        std::string separators;
+        for (size_t i = 0; i < run; ++i) separators += set[i % set.size()];
+        std::string word;
+        for (size_t i = 0; i < token; ++i) word += static_cast<char>('a' + i % 26);
+        for (const std::string &text :
+             {separators + word + separators + word, word + separators + "z" + separators}) {
+          SCOPED_TRACE(testing::Message()
+                       << "set " << set.size() << ", token " << token << ", run " << run);
+          const auto expected = runs_outside(text, set);
+          std::string copy = text;
+          ASSERT_EQ(tokens_of(copy.data(), set.c_str()), expected);
+          ASSERT_EQ(tokens_of(guard.at_end(text), set.c_str()), expected);
+          const WideString wide_text = widen(text), wide_set = widen(set);
+          const auto wide_expected = runs_outside(wide_text, wide_set);
+          WideString wide_copy = wide_text;
+          ASSERT_EQ(tokens_of(wide_copy.data(), wide_set.c_str()), wide_expected);
+          ASSERT_EQ(tokens_of(wide_guard.at_end(wide_text), wide_set.c_str()), wide_expected);
+        }
+      }
+    }
+  }
+}
+
+TEST(Tokenizers, EdgesAndRefusedArguments) {
+  using V = std::vector<std::string>;
+  const auto tokens = [](std::string text, const char *delim) {
+    return tokens_of(text.data(), delim);
+  };
+  EXPECT_EQ(tokens(",,a,b;;c;", ",;"), (V{"a", "b", "c"}));
+  EXPECT_EQ(tokens("a b", ""), (V{"a b"}));
+  EXPECT_EQ(tokens("", ","), V{});
+  EXPECT_EQ(tokens(",,,,,,,,,,", ","), V{});
+  EXPECT_EQ(tokens(",;,;,;,;,;", ";,"), V{});
+  EXPECT_EQ(tokens("\xE9"
+                   "a\xE9\x80",
+                   "\xE9\x80"),
+            (V{"a"}));  // bytes past ASCII
+
+  // Two scans interleaved, each with its own context.
+  char one[] = "a b", two[] = "1,2";
+  char *c1 = nullptr, *c2 = nullptr;
+  EXPECT_STREQ(crt::strtok_s(one, " ", &c1), "a");
+  EXPECT_STREQ(crt::strtok_s(two, ",", &c2), "1");
+  EXPECT_STREQ(crt::strtok_s(nullptr, " ", &c1), "b");
+  EXPECT_STREQ(crt::strtok_s(nullptr, ",", &c2), "2");
+
+  // Bad arguments: null, EINVAL, nothing changed.
+  char text[] = "a,b";
+  char *context = nullptr;
+  errno = 0;
+  EXPECT_EQ(crt::strtok_s(nullptr, ",", &context), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+  errno = 0;
+  EXPECT_EQ(crt::strtok_s(text, nullptr, &context), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+  errno = 0;
+  EXPECT_EQ(crt::strtok_s(text, ",", nullptr), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_STREQ(text, "a,b");
+}
+
 }  // namespace
 
 // The kept search against a reference that searches again past each
@@ -461,6 +570,40 @@ TEST_P(Scan, KeptSearchOnAlmostMatchingShapes) {
     const long expected = reference_kept(text, pattern, step);
     EXPECT_EQ(kept_at(text.c_str(), pattern.c_str(), step), expected);
     EXPECT_EQ(kept_at(widen(text).c_str(), widen(pattern).c_str(), step), expected);
+  }
+}
+
+// Wide units that a filter working on bytes could take for one another or
+// for the terminator: units with a letter's low byte, units that share a
+// byte when saturated to one (0x7F-0x7FFF, 0x8000-0xFF80), units that keep
+// a byte of their own (0xFF81-0xFFFF). Texts of three of them, with
+// occurrences at every position of a vector, each unit among the pattern's
+// first and last ones, searched plainly and kept, also up to a guard page.
+TEST_P(Scan, WideSearchTellsApartUnitsThatShareAByte) {
+  const zt_wchar units[] = {ZT_W('a'), ZT_W('b'), 0x007F, 0x0080, 0x00E1, 0x0161, 0x017F,
+                            0x7FFF,    0x8000,    0x8061, 0xFF80, 0xFF81, 0xFFE1, 0xFFFF};
+  constexpr size_t kUnits = sizeof units / sizeof units[0];
+  std::mt19937 r(12);
+  GuardedPage guard(2);
+  for (int round = 0; round < 3000; ++round) {
+    const zt_wchar three[] = {units[r() % kUnits], units[r() % kUnits], units[r() % kUnits]};
+    WideString text(1 + r() % (round % 10 ? 200 : 3000), 0);
+    for (zt_wchar &u : text) u = three[r() % 3];
+    WideString pattern(2 + r() % 10, 0);
+    for (zt_wchar &u : pattern) u = three[r() % 3];
+    if (round % 3 == 0 && text.size() > 2) {
+      const size_t at = r() % (text.size() - 1);
+      pattern = text.substr(at, 2 + r() % std::min<size_t>(40, text.size() - at - 1));
+    }
+    const zt_wchar *expected = reference_find(text.c_str(), pattern.c_str());
+    const long want = expected ? expected - text.c_str() : -1;
+    const zt_wchar *g = guard.at_end(text);
+    const zt_wchar *found = crt::wcsstr(g, pattern.c_str());
+    ASSERT_EQ(found ? found - g : -1, want) << round;
+    found = crt::wcsstr(text.c_str(), pattern.c_str());
+    ASSERT_EQ(found ? found - text.c_str() : -1, want) << round;
+    const size_t step = 1 + r() % 4;
+    ASSERT_EQ(kept_at(g, pattern.c_str(), step), reference_kept(text, pattern, step)) << round;
   }
 }
 
