@@ -249,6 +249,22 @@ ZT_TARGET_AVX2 void copy_avx2(void *to, const void *from, size_t bytes) {
   std::memcpy(d + i, s + i, bytes - i);
 }
 
+// Four vectors a step, stored unaligned; the last bytes by the C library's
+// fill, quick at that size.
+ZT_TARGET_AVX2 void clear_avx2(void *to, size_t bytes) {
+  auto *d = static_cast<char *>(to);
+  const __m256i zero = _mm256_setzero_si256();
+  size_t i = 0;
+  for (; bytes - i >= 128; i += 128) {
+    auto *out = reinterpret_cast<__m256i *>(d + i);
+    _mm256_storeu_si256(out, zero);
+    _mm256_storeu_si256(out + 1, zero);
+    _mm256_storeu_si256(out + 2, zero);
+    _mm256_storeu_si256(out + 3, zero);
+  }
+  std::memset(d + i, 0, bytes - i);
+}
+
 ZT_AVX2 size_t wcslen_avx2(const zt_wchar *s) { return wcslen_vectors(s); }
 ZT_AVX2 size_t length_up_to_avx2(const char *s, size_t n) { return strnlen_vectors(s, n); }
 ZT_AVX2 size_t length_up_to_avx2(const zt_wchar *s, size_t n) { return wcsnlen_vectors(s, n); }

@@ -761,6 +761,20 @@ TEST_P(Counted, CopyWritesExactlyTheRun) {
   }
 }
 
+TEST_P(Counted, ClearWritesZerosOverExactlyTheRun) {
+  for (size_t n : {size_t{0}, size_t{1}, size_t{31}, size_t{127}, size_t{128}, size_t{129},
+                   size_t{2048}, size_t{4000}, size_t{16383}}) {
+    for (size_t offset = 0; offset < 64; offset += 7) {
+      SCOPED_TRACE(testing::Message() << n << " at " << offset);
+      std::string target(n + 128, '-');
+      zt::scan::clear(target.data() + offset, n);
+      ASSERT_EQ(target.substr(0, offset), std::string(offset, '-'));
+      ASSERT_EQ(target.substr(offset, n), std::string(n, '\0'));
+      ASSERT_EQ(target.substr(offset + n), std::string(128 - offset, '-'));
+    }
+  }
+}
+
 template <class Ch>
 void check_expand_unit() {
   std::mt19937 r(29);
@@ -810,6 +824,7 @@ TEST(ScanKernels, TheChoiceFollowsTheActiveLevel) {
   EXPECT_NE(sse2.count_unit, scalar.count_unit);
   EXPECT_NE(sse2.wide_count_unit, scalar.wide_count_unit);
   EXPECT_NE(avx2.copy, sse2.copy);
+  EXPECT_NE(avx2.clear, sse2.clear);
   EXPECT_NE(sse2.wide_length_up_to, scalar.wide_length_up_to);
   EXPECT_EQ(sse2.search, scalar.search);
   EXPECT_NE(avx2.search, sse2.search);
