@@ -83,6 +83,7 @@ size_t span_without_scalar(const zt_wchar *s, size_t n, const zt_wchar *stops, z
 size_t count_unit_scalar(const char *s, size_t n, char c);
 size_t count_unit_scalar(const zt_wchar *s, size_t n, zt_wchar c);
 void copy_scalar(void *to, const void *from, size_t bytes);
+void clear_scalar(void *to, size_t bytes);
 void expand_unit_scalar(char *s, size_t n, char c, const char *with, size_t r, size_t grown);
 void expand_unit_scalar(zt_wchar *s, size_t n, zt_wchar c, const zt_wchar *with, size_t r,
                         size_t grown);
@@ -108,9 +109,11 @@ void expand_unit_sse2(zt_wchar *s, size_t n, zt_wchar c, const zt_wchar *with, s
 // ---- AVX2: the terminated scans, 32 bytes a vector ----
 
 size_t wcslen_avx2(const zt_wchar *s);
+size_t length_up_to_avx2(const char *s, size_t n);
 size_t length_up_to_avx2(const zt_wchar *s, size_t n);
 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c);
 void copy_avx2(void *to, const void *from, size_t bytes);
+void clear_avx2(void *to, size_t bytes);
 int casecmp_avx2(const char *a, const char *b);
 int casecmp_avx2(const zt_wchar *a, const zt_wchar *b);
 void ascii_case_avx2(char *s, bool upper);

@@ -22,6 +22,7 @@ constexpr Kernels kScalar{
     .count_unit = count_unit_scalar,
     .wide_count_unit = count_unit_scalar,
     .copy = copy_scalar,
+    .clear = clear_scalar,
     .expand_unit = expand_unit_scalar,
     .wide_expand_unit = expand_unit_scalar,
 };
@@ -47,6 +48,7 @@ constexpr Kernels kSse2{
     .count_unit = count_unit_sse2,
     .wide_count_unit = count_unit_sse2,
     .copy = copy_scalar,
+    .clear = clear_scalar,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };
@@ -59,7 +61,7 @@ constexpr Kernels kAvx2{
     .ascii_case = ascii_case_avx2,
     .search = search_avx2,
     .wide_search = search_avx2,
-    .length_up_to = length_up_to_sse2,
+    .length_up_to = length_up_to_avx2,
     .wide_length_up_to = length_up_to_avx2,
     .occurrences = occurrences_sse2,
     .wide_occurrences = occurrences_sse2,
@@ -68,6 +70,7 @@ constexpr Kernels kAvx2{
     .count_unit = count_unit_sse2,
     .wide_count_unit = count_unit_sse2,
     .copy = copy_avx2,
+    .clear = clear_avx2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };
@@ -82,7 +85,7 @@ constexpr Kernels kAvx512{
     .ascii_case = ascii_case_avx2,
     .search = search_avx512,
     .wide_search = search_avx512,
-    .length_up_to = length_up_to_sse2,
+    .length_up_to = length_up_to_avx2,
     .wide_length_up_to = length_up_to_avx2,
     .occurrences = occurrences_sse2,
     .wide_occurrences = occurrences_sse2,
@@ -91,6 +94,7 @@ constexpr Kernels kAvx512{
     .count_unit = count_unit_sse2,
     .wide_count_unit = count_unit_sse2,
     .copy = copy_avx2,
+    .clear = clear_avx2,
     .expand_unit = expand_unit_sse2,
     .wide_expand_unit = expand_unit_sse2,
 };

@@ -116,6 +116,7 @@ size_t count_unit_scalar(const zt_wchar *s, size_t n, zt_wchar c) {
 }
 
 void copy_scalar(void *to, const void *from, size_t bytes) { std::memcpy(to, from, bytes); }
+void clear_scalar(void *to, size_t bytes) { std::memset(to, 0, bytes); }
 
 void expand_unit_scalar(char *s, size_t n, char c, const char *with, size_t r, size_t grown) {
   expand_unit_units(s, n, c, with, r, grown);

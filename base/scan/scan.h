@@ -86,6 +86,11 @@ struct Kernels {
   // string move on some processors is many times slower for a target a
   // few bytes past its source's offset in a page).
   void (*copy)(void *to, const void *from, size_t bytes);
+  // Writes `bytes` zero bytes at `to`. The C library's fill of a few KiB
+  // uses a string store that some processors (AMD EPYC among them) run at
+  // up to half as long again as vector stores while the run fits the
+  // first-level cache.
+  void (*clear)(void *to, size_t bytes);
   // Rewrites the n units at s, in a block with room for `grown` units and a
   // terminator, with every c replaced by the r units (r > 1) at `with`,
   // which lie outside the block. `grown` is that result's length.
@@ -141,6 +146,8 @@ template <class Ch>
 inline void copy_run(Ch *to, const Ch *from, size_t n) {
   kernels().copy(to, from, n * sizeof(Ch));
 }
+// Writes `bytes` zero bytes at `to`.
+inline void clear(void *to, size_t bytes) { kernels().clear(to, bytes); }
 inline void expand_unit(char *s, size_t n, char c, const char *with, size_t r, size_t grown) {
   kernels().expand_unit(s, n, c, with, r, grown);
 }
