@@ -21,7 +21,7 @@ ZT_AVX2 int casecmp_vectors(const Ch *a, const Ch *b) {
   const __m256i zero = _mm256_setzero_si256();
   for (size_t read = 0;; read += 64) {
     if (!may_read(a, 64) || !may_read(b, 64)) return casecmp_scalar(a, b);
-    if (read >= kQuietBytes) {
+    if (read >= kQuietPairBytes) {
       prefetch_ahead<64>(a);
       prefetch_ahead<64>(b);
     }
