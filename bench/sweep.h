@@ -492,6 +492,31 @@ inline View<Ch> field(View<Ch> t, Ch sep, size_t k) {
   for (size_t n = 0; n < k; ++n) i = t.find(sep, i) + 1;
   return t.substr(i, t.find(sep, i) - i);
 }
+// Token k (from 0) of a text of tokens between any of the units of
+// `seps`, a run of separators making no empty token: the obvious loop for
+// the tokenizer's job, over the C library's spans for bytes and the view's
+// searches for wide text; empty when there are fewer tokens.
+inline View<char> token_of(const Str<char> &t, const Str<char> &seps, size_t k) {
+  const char *p = t.c_str();
+  for (size_t n = 0;; ++n) {
+    p += std::strspn(p, seps.c_str());
+    const size_t len = std::strcspn(p, seps.c_str());
+    if (n == k || len == 0) return View<char>(p, len);
+    p += len;
+  }
+}
+template <class Ch>
+inline View<Ch> token_of(const Str<Ch> &t, const Str<Ch> &seps, size_t k) {
+  const View<Ch> v(t);
+  for (size_t n = 0, i = 0;; ++n) {
+    i = v.find_first_not_of(seps, i);
+    if (i == v.npos) return {};
+    const size_t j = v.find_first_of(seps, i);
+    if (n == k) return v.substr(i, j - i);
+    if (j == v.npos) return {};
+    i = j;
+  }
+}
 template <class Ch>
 inline Str<Ch> replace_all(View<Ch> t, View<Ch> p, View<Ch> q) {
   Str<Ch> r;

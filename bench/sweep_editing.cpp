@@ -320,8 +320,7 @@ int registered = [] {
         return f(static_cast<uint16_t>(std::min<size_t>(in.k + 1, 65535)), in.t.c_str(),
                  in.p.c_str());
       },
-      ZT_PEER { return Str<ZT_CH>(field(view(in.t), in.c, in.k)); }, "find loop + substr",
-      Goal{1.5, "a working copy of the text and the runtime's strtok scans per token"});
+      ZT_PEER { return Str<ZT_CH>(token_of(in.t, in.p, in.k)); }, "span loop + substr");
   // One-character fields: a token at every other character.
   twin(
       "cad_extrae_token@dense", cad_extrae_token, "widestr_fun_extrae_token@dense",
@@ -330,8 +329,7 @@ int registered = [] {
         return f(static_cast<uint16_t>(std::min<size_t>(in.k + 1, 65535)), in.t.c_str(),
                  in.p.c_str());
       },
-      ZT_PEER { return Str<ZT_CH>(field(view(in.t), in.c, in.k)); }, "find loop + substr",
-      Goal{1.5, "a working copy of the text and the runtime's strtok scans per token"});
+      ZT_PEER { return Str<ZT_CH>(token_of(in.t, in.p, in.k)); }, "span loop + substr");
   row<char>(
       "cad_sustituye_parametros", kCapped, placeholders, P::Read,
       [](In<char> &in) { return cad_sustituye_parametros(in.t.c_str(), in.p.c_str()); },

@@ -1,6 +1,7 @@
 // Token extraction, both widths, and numbered-parameter substitution.
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +63,39 @@ TEST_F(Tokens, TokensInBothWidths) {
     EXPECT_EQ(taken(widestr_nousar_extrae_token(k.num, w.c_str(), seps.c_str(), "e", 1)), k.token);
     EXPECT_EQ(taken(widestr_fun_extrae_token(k.num, w.c_str(), seps.c_str())), k.token);
     EXPECT_EQ(campos, ansi(k.campos));
+  }
+  expect_no_reports();
+}
+
+// Texts of many fields: one-character fields (every other character a
+// separator), long fields, and runs of separators longer than a field,
+// with one separator and with a set; tokens taken from the first to past
+// the last, in both widths.
+TEST_F(Tokens, DenseAndSparseFields) {
+  struct Shape {
+    size_t field, run;
+    const char *seps;
+  };
+  const Shape shapes[] = {{1, 1, ";"}, {1, 1, ";,"}, {24, 1, ";"}, {3, 9, ";"}, {3, 9, ",; "}};
+  for (const Shape &s : shapes) {
+    std::string campos;
+    std::vector<std::string> fields;
+    for (size_t i = 0; i < 300; ++i) {
+      for (size_t j = 0; j < s.run; ++j) campos += s.seps[(i + j) % std::strlen(s.seps)];
+      std::string field;
+      for (size_t j = 0; j < s.field; ++j) field += static_cast<char>('a' + (i + j) % 26);
+      campos += field;
+      fields.push_back(field);
+    }
+    const WideString w = wide(campos), seps = wide(s.seps);
+    for (size_t num : {1, 2, 3, 150, 299, 300, 301}) {
+      SCOPED_TRACE(testing::Message() << "field " << s.field << ", run " << s.run << ", set "
+                                      << s.seps << ", token " << num);
+      const char *expected = num <= fields.size() ? fields[num - 1].c_str() : kNull;
+      const uint16_t n = static_cast<uint16_t>(num);
+      EXPECT_EQ(taken(cad_extrae_token(n, campos.c_str(), s.seps)), expected);
+      EXPECT_EQ(taken(widestr_fun_extrae_token(n, w.c_str(), seps.c_str())), expected);
+    }
   }
   expect_no_reports();
 }

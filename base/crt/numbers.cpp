@@ -1,5 +1,5 @@
-// Number readers and wcstok_s with the Windows runtime's results, one parser
-// for bytes and UTF-16 units.
+// Number readers with the Windows runtime's results, one parser for bytes
+// and UTF-16 units.
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -158,74 +158,6 @@ double wcstod(const zt_wchar *s, zt_wchar **end) {
   double v = std::strtod(bytes.c_str(), &stop);
   if (end) *end = const_cast<zt_wchar *>(stop == bytes.c_str() ? s : p + (stop - bytes.c_str()));
   return v;
-}
-
-namespace {
-
-// Membership in a separator set: its units below 256 in a bitmap, read in
-// one step; a unit past them is looked up in the set only when the set
-// holds such units.
-class SeparatorSet {
- public:
-  explicit SeparatorSet(const zt_wchar *delim) : delim_(delim) {
-    for (const zt_wchar *d = delim; *d; ++d)
-      if (*d < 256)
-        low_[*d >> 6] |= uint64_t{1} << (*d & 63);
-      else
-        has_high_ = true;
-  }
-  bool holds(zt_wchar c) const {
-    if (c < 256) return (low_[c >> 6] >> (c & 63)) & 1;
-    if (!has_high_) return false;
-    for (const zt_wchar *d = delim_; *d; ++d)
-      if (*d == c) return true;
-    return false;
-  }
-
- private:
-  const zt_wchar *delim_;
-  uint64_t low_[4] = {};
-  bool has_high_ = false;
-};
-
-// The first unit of s not in delim, and the first one from there that is
-// in delim or ends the text. A set of one unit, the usual case, breaks by
-// the vector search for it, after a look at the first units one by one:
-// short tokens end there, without the cost of a vector search per token.
-std::pair<zt_wchar *, zt_wchar *> next_token(zt_wchar *s, const zt_wchar *delim) {
-  if (delim[0] != 0 && delim[1] == 0) {
-    constexpr int kUnitsFirst = 8;
-    const zt_wchar sep = delim[0];
-    while (*s == sep) ++s;
-    if (!*s) return {s, s};
-    zt_wchar *p = s + 1;
-    for (int i = 0; i < kUnitsFirst; ++i, ++p)
-      if (*p == sep || *p == 0) return {s, p};
-    zt_wchar *at = wcschr(p, sep);
-    return {s, at ? at : p + wcslen(p)};
-  }
-  const SeparatorSet set(delim);
-  while (*s && set.holds(*s)) ++s;
-  zt_wchar *p = s;
-  while (*p && !set.holds(*p)) ++p;
-  return {s, p};
-}
-
-}  // namespace
-
-zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context) {
-  if (!delim || !context || (!s && !*context)) {
-    errno = EINVAL;
-    return nullptr;
-  }
-  auto [token, p] = next_token(s ? s : *context, delim);
-  if (token == p) {
-    *context = p;
-    return nullptr;
-  }
-  if (*p) *p++ = 0;
-  *context = p;
-  return token;
 }
 
 }  // namespace zt::crt

@@ -1,7 +1,7 @@
 /* ztcrt: the pieces of the Windows C runtime that the library and its
  * services need with the Windows behaviour, built over the host C library:
  * printf-style formatting of byte and UTF-16 text with the bounded Windows
- * contract, the 16-bit wide number readers and wcstok_s.
+ * contract, the 16-bit wide number readers, strtok_s and wcstok_s.
  *
  * Formatting. One engine serves both widths. Supported:
  *   flags      - + space # 0
@@ -122,10 +122,7 @@ int64_t wtoi64(const zt_wchar *s);
  * returns 0. */
 double wcstod(const zt_wchar *s, zt_wchar **end);
 
-/* wcstok_s: the scan position lives in *context. Returns null when no token
- * is left; also, with errno set to EINVAL and nothing changed, when delim or
- * context is null, or when s and *context both are. */
-zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context);
+/* strtok_s and wcstok_s are in crt/tokens.h. */
 
 /* Scans of terminated text, by vectors where the processor has them: the
  * widest vector form the processor has, up to the ceiling of base/simd

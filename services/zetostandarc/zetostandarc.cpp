@@ -11,11 +11,18 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "crt/tokens.h"
 #include "crt/ztcrt.h"
 #include "platform/platform.h"
 
 namespace {
 
+// Read and written by every strtok call. On ELF systems the initial-exec
+// model keeps that access a load from the thread pointer even when the
+// service is opened with dlopen, as the library opens it.
+#if defined(__ELF__)
+__attribute__((tls_model("initial-exec")))
+#endif
 thread_local char *strtok_position = nullptr;
 
 // The case tables of the calling thread's current C locale, read once per
@@ -130,18 +137,14 @@ char *ztstdc_strchr(const char *s, int c) { return const_cast<char *>(std::strch
 
 char *ztstdc_strstr(const char *s, const char *sub) { return zt::crt::strstr(s, sub); }
 
+// The runtime's strtok_s with the thread's own position. A scan that has
+// ended keeps no position into its text, which may be gone by the next
+// call: that call, like one on a thread that began no scan, finds nothing.
 char *ztstdc_strtok(char *s, const char *delim) {
-  char *p = s ? s : strtok_position;
-  if (!p) return nullptr;
-  p += std::strspn(p, delim);
-  if (!*p) {
-    strtok_position = nullptr;
-    return nullptr;
-  }
-  char *token = p;
-  p += std::strcspn(p, delim);
-  if (*p) *p++ = 0;
-  strtok_position = p;
+  char *&position = strtok_position;
+  if (!s && !position) return nullptr;
+  char *token = zt::crt::strtok_s(s, delim, &position);
+  if (!token) position = nullptr;
   return token;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "comun/family.h"
-#include "crt/ztcrt.h"
+#include "crt/tokens.h"
 
 namespace zt {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "crt/tokens.h"
 #include "crt/ztcrt.h"
 #include "platform/wide.h"
 #include "zetostandarc.h"

@@ -1,9 +1,9 @@
 // The runtime's text scans: wide length, ASCII case-folded comparisons,
-// in-place ASCII case changes and the wide substring search. Each is
-// checked against a plain unit-by-unit reference, on texts that end right
-// before an unreadable page (where a scan that reads too far would fault)
-// and on the shapes that make a naive search slow, in every vector form the
-// processor has and in the unit-by-unit form.
+// in-place ASCII case changes, the wide substring search and the tokenizers
+// of both widths. Each is checked against a plain unit-by-unit reference, on
+// texts that end right before an unreadable page (where a scan that reads
+// too far would fault) and on the shapes that make a naive search slow, in
+// every vector form the processor has and in the unit-by-unit form.
 #include <gtest/gtest.h>
 
 #if defined(_WIN32)
@@ -13,12 +13,14 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "crt/tokens.h"
 #include "crt/ztcrt.h"
 #include "platform/wide.h"
 #include "scan/scan.h"
@@ -353,6 +355,113 @@ TEST_P(Scan, WideSearchOnAlmostMatchingShapes) {
     const zt_wchar *found = crt::wcsstr(s.text.c_str(), s.pattern.c_str());
     EXPECT_EQ(found ? found - s.text.c_str() : -1, s.at);
   }
+}
+
+char *next_token(char *s, const char *delim, char **context) {
+  return crt::strtok_s(s, delim, context);
+}
+zt_wchar *next_token(zt_wchar *s, const zt_wchar *delim, zt_wchar **context) {
+  return crt::wcstok_s(s, delim, context);
+}
+
+// Every token of `text` (changed in place), and the scan stays exhausted.
+template <class Ch>
+std::vector<std::basic_string<Ch>> tokens_of(Ch *text, const Ch *delim) {
+  std::vector<std::basic_string<Ch>> out;
+  Ch *context = nullptr;
+  for (Ch *t = next_token(text, delim, &context); t; t = next_token(nullptr, delim, &context))
+    out.emplace_back(t);
+  EXPECT_EQ(next_token(nullptr, delim, &context), nullptr);
+  return out;
+}
+
+// The maximal runs of units outside the set, found the obvious way.
+template <class Ch>
+std::vector<std::basic_string<Ch>> runs_outside(const std::basic_string<Ch> &text,
+                                                const std::basic_string<Ch> &delim) {
+  std::vector<std::basic_string<Ch>> out(1);
+  for (Ch c : text)
+    if (delim.find(c) == delim.npos)
+      out.back().push_back(c);
+    else if (!out.back().empty())
+      out.emplace_back();
+  if (out.back().empty()) out.pop_back();
+  return out;
+}
+
+// Tokens and runs of separators of every length up to past the units that
+// the tokenizers look at one by one, and long enough for the vector
+// searches, in both widths, with one separator and with a set, the text in
+// an ordinary string and ending right before a guard page.
+TEST_P(Scan, TokenizersFindEveryTokenBetweenRunsOfEveryLength) {
+  GuardedPage guard, wide_guard;
+  std::vector<size_t> lengths;
+  for (size_t n = 1; n <= 18; ++n) lengths.push_back(n);
+  for (size_t n : {31, 32, 33, 63, 64, 65, 300}) lengths.push_back(n);
+  const std::string sets[] = {",", ";,", "\xFF"};
+  for (const std::string &set : sets) {
+    for (size_t token : lengths) {
+      for (size_t run : lengths) {
+        if (run > 64) continue;
+        std::string separators;
+        for (size_t i = 0; i < run; ++i) separators += set[i % set.size()];
+        std::string word;
+        for (size_t i = 0; i < token; ++i) word += static_cast<char>('a' + i % 26);
+        for (const std::string &text :
+             {separators + word + separators + word, word + separators + "z" + separators}) {
+          SCOPED_TRACE(testing::Message()
+                       << "set " << set.size() << ", token " << token << ", run " << run);
+          const auto expected = runs_outside(text, set);
+          std::string copy = text;
+          ASSERT_EQ(tokens_of(copy.data(), set.c_str()), expected);
+          ASSERT_EQ(tokens_of(guard.at_end(text), set.c_str()), expected);
+          const WideString wide_text = widen(text), wide_set = widen(set);
+          const auto wide_expected = runs_outside(wide_text, wide_set);
+          WideString wide_copy = wide_text;
+          ASSERT_EQ(tokens_of(wide_copy.data(), wide_set.c_str()), wide_expected);
+          ASSERT_EQ(tokens_of(wide_guard.at_end(wide_text), wide_set.c_str()), wide_expected);
+        }
+      }
+    }
+  }
+}
+
+TEST(Tokenizers, EdgesAndRefusedArguments) {
+  using V = std::vector<std::string>;
+  const auto tokens = [](std::string text, const char *delim) {
+    return tokens_of(text.data(), delim);
+  };
+  EXPECT_EQ(tokens(",,a,b;;c;", ",;"), (V{"a", "b", "c"}));
+  EXPECT_EQ(tokens("a b", ""), (V{"a b"}));
+  EXPECT_EQ(tokens("", ","), V{});
+  EXPECT_EQ(tokens(",,,,,,,,,,", ","), V{});
+  EXPECT_EQ(tokens(",;,;,;,;,;", ";,"), V{});
+  EXPECT_EQ(tokens("\xE9"
+                   "a\xE9\x80",
+                   "\xE9\x80"),
+            (V{"a"}));  // bytes past ASCII
+
+  // Two scans interleaved, each with its own context.
+  char one[] = "a b", two[] = "1,2";
+  char *c1 = nullptr, *c2 = nullptr;
+  EXPECT_STREQ(crt::strtok_s(one, " ", &c1), "a");
+  EXPECT_STREQ(crt::strtok_s(two, ",", &c2), "1");
+  EXPECT_STREQ(crt::strtok_s(nullptr, " ", &c1), "b");
+  EXPECT_STREQ(crt::strtok_s(nullptr, ",", &c2), "2");
+
+  // Bad arguments: null, EINVAL, nothing changed.
+  char text[] = "a,b";
+  char *context = nullptr;
+  errno = 0;
+  EXPECT_EQ(crt::strtok_s(nullptr, ",", &context), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+  errno = 0;
+  EXPECT_EQ(crt::strtok_s(text, nullptr, &context), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+  errno = 0;
+  EXPECT_EQ(crt::strtok_s(text, ",", nullptr), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_STREQ(text, "a,b");
 }
 
 }  // namespace

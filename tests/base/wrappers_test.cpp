@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +170,18 @@ TEST(Wrappers, StrtokKeepsItsPositionPerThread) {
   EXPECT_STREQ(ztstdc_strtok(nullptr, " "), "dos");
   EXPECT_STREQ(ztstdc_strtok(nullptr, " "), "tres");
   EXPECT_EQ(ztstdc_strtok(nullptr, " "), nullptr);
+}
+
+// A scan that has ended keeps nothing of its text, which may be gone by the
+// next call: under AddressSanitizer a read of the released text fails.
+TEST(Wrappers, AnEndedStrtokScanKeepsNoPositionIntoItsText) {
+  for (const char *texto : {"a,b", "a,b,,", ",,"}) {
+    std::unique_ptr<char[]> text(new char[std::strlen(texto) + 1]);
+    std::strcpy(text.get(), texto);
+    strtok_all(text.get(), ",");
+    text.reset();
+    EXPECT_EQ(ztstdc_strtok(nullptr, ","), nullptr);
+  }
 }
 
 // Every byte in the default C locale, against the Windows runtime's answers.
