@@ -45,7 +45,7 @@ ZT_AVX512 int casecmp_vectors(const Ch *a, const Ch *b) {
   constexpr size_t kLanes = 64 / sizeof(Ch);
   for (size_t read = 0;; read += 128) {
     if (!may_read(a, 128) || !may_read(b, 128)) return casecmp_scalar(a, b);
-    if (read >= kQuietPairBytes) {
+    if (read >= kQuietBytes) {
       prefetch_ahead<128>(a);
       prefetch_ahead<128>(b);
     }
