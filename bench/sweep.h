@@ -199,6 +199,11 @@ inline In<char> commas(size_t n) {
 // A text of one repeated letter, and a pattern of two of it: an occurrence
 // at every position, none of them a word of its own.
 inline In<char> one_letter(size_t n) { return {std::string(n, 'a'), "aa"}; }
+// Mixed-case letter words, each letter about one character in sixty (the
+// word's first one among them), and the word only at the end.
+inline In<char> common_first_letter(size_t n) {
+  return {words(n - kWord.size() - 1) + " " + kWord, kWord};
+}
 inline In<char> spaced(size_t n) { return {every(n, 25, "   ")}; }
 inline In<char> hits(size_t n, size_t step, const char *by) {
   In<char> in{every(n, step, "abc"), "abc", by};

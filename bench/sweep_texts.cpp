@@ -259,6 +259,24 @@ int registered = [] {
   twin("cad_busca_palabra@una_letra", cad_busca_palabra, "widestr_fun_busca_palabra@una_letra",
        widestr_fun_busca_palabra, kSweep, one_letter, P::Read, word_found, word_peer,
        "string_view::find + boundary");
+  // The entry's own boundary: a word character is an ASCII letter, a digit
+  // or the underscore; a rejected occurrence is passed over whole.
+  const auto word_char = [](auto c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  const auto whole_word_peer = [=](auto &in) {
+    const auto t = view(in.t);
+    const auto p = View<typename std::decay_t<decltype(in)>::Char>(in.p);
+    for (size_t i = t.find(p); i != t.npos; i = t.find(p, i + p.size())) {
+      const size_t e = i + p.size();
+      if ((i == 0 || !word_char(t[i - 1])) && (e == t.size() || !word_char(t[e]))) return i;
+    }
+    return t.npos;
+  };
+  twin("cad_busca_palabra@inicial_comun", cad_busca_palabra,
+       "widestr_fun_busca_palabra@inicial_comun", widestr_fun_busca_palabra, kSweep,
+       common_first_letter, P::Read, word_found, whole_word_peer,
+       "string_view::find + word-character boundary", Goal{1.0});
   row<char>(
       "cad_es_palabra_inicial", kSweep, first_half, P::Read,
       [](In<char> &in) { return cad_es_palabra_inicial(in.t.c_str(), in.p.c_str()); },

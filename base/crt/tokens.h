@@ -14,6 +14,15 @@
 
 #include "crt/ztcrt.h"
 
+// Forced inline into each caller for speed. The coverage build leaves each
+// an ordinary inline function, one copy a program, so that its branches are
+// counted once rather than once for every place that calls it.
+#if defined(ZT_COVERAGE)
+#define ZT_TOKENS_INLINE inline
+#else
+#define ZT_TOKENS_INLINE [[gnu::always_inline]] inline
+#endif
+
 namespace zt::crt {
 namespace tokens {
 
@@ -96,8 +105,7 @@ constexpr int kUnitsFirst = 4;
 // The first unit of s not in the set, and the first one from there that
 // is in the set or ends the text.
 template <class Ch, class Set>
-[[gnu::always_inline]] inline std::pair<Ch *, Ch *> next_token(Ch *s, const Ch *delim,
-                                                               const Set &set) {
+ZT_TOKENS_INLINE std::pair<Ch *, Ch *> next_token(Ch *s, const Ch *delim, const Set &set) {
   for (int i = 0; set.holds(*s); ++s)
     if (++i == kUnitsFirst) {
       s = past_separators(s + 1, delim, set);
@@ -118,7 +126,7 @@ template <class Ch>
 }
 
 template <class Ch>
-[[gnu::always_inline]] inline Ch *tokenize(Ch *s, const Ch *delim, Ch **context) {
+ZT_TOKENS_INLINE Ch *tokenize(Ch *s, const Ch *delim, Ch **context) {
   if (!delim || !context || (!s && !*context)) {
     errno = EINVAL;
     return nullptr;
@@ -141,14 +149,15 @@ template <class Ch>
 /* strtok_s, wcstok_s: the scan position lives in *context. Returns null
  * when no token is left; also, with errno set to EINVAL and nothing changed,
  * when delim or context is null, or when s and *context both are. */
-[[gnu::always_inline]] inline char *strtok_s(char *s, const char *delim, char **context) {
+ZT_TOKENS_INLINE char *strtok_s(char *s, const char *delim, char **context) {
   return tokens::tokenize(s, delim, context);
 }
-[[gnu::always_inline]] inline zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim,
-                                                 zt_wchar **context) {
+ZT_TOKENS_INLINE zt_wchar *wcstok_s(zt_wchar *s, const zt_wchar *delim, zt_wchar **context) {
   return tokens::tokenize(s, delim, context);
 }
 
 }  // namespace zt::crt
+
+#undef ZT_TOKENS_INLINE
 
 #endif

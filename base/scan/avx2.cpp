@@ -169,6 +169,52 @@ ZT_AVX2 Found next_window_avx2(const Ch *s, size_t i, size_t m, Ch f, Ch l) {
   }
 }
 
+// The wide filter tests 32 windows a step on bytes: two vectors of units
+// packed into one by signed saturation, which keeps the units 0-126 and
+// 0xFF81-0xFFFF as their own bytes and turns every other unit into 0x7F
+// or 0x80. Only the terminator packs to 0, and a pattern unit with a byte
+// of its own is kept exactly where the text's unit is that unit: one byte
+// compare does the work of two unit compares. A pattern whose first or
+// last unit shares its byte (127-0xFF80) is filtered unit by unit instead,
+// so that a text full of such units (accented letters, most scripts) has
+// no more windows compared whole than a unit compare keeps.
+inline int16_t as_signed(zt_wchar c) { return static_cast<int16_t>(c); }
+inline bool packs_alone(zt_wchar c) { return as_signed(c) > -128 && as_signed(c) < 127; }
+inline char packed_unit(zt_wchar c) { return static_cast<char>(as_signed(c)); }
+
+ZT_AVX2 inline __m256i packed_units(const zt_wchar *p) {
+  return _mm256_packs_epi16(load(p), load(p + 16));
+}
+
+// The pack works within each half of the vector: its bytes hold units 0-7,
+// 16-23, 8-15 and 24-31. A mask of them, in the units' order.
+inline uint32_t in_unit_order(uint32_t m) {
+  return (m & 0xFF0000FFu) | ((m >> 8) & 0xFF00u) | ((m << 8) & 0xFF0000u);
+}
+
+ZT_AVX2 Found next_window_packed(const zt_wchar *s, size_t i, size_t m, zt_wchar f, zt_wchar l) {
+  constexpr size_t kLanes = 32;
+  const __m256i first = _mm256_set1_epi8(packed_unit(f)), last = _mm256_set1_epi8(packed_unit(l));
+  const __m256i zero = _mm256_setzero_si256();
+  for (;; i += kLanes) {
+    const zt_wchar *end = s + i + m - 1;
+    if (!may_read(end, 64)) return {i, Stop::kPageEnd};
+    // Steps of 64 bytes: one request a step covers each line.
+    if (i * sizeof(zt_wchar) >= kQuietBytes) prefetch_ahead<64>(end);
+    const __m256i tail = packed_units(end);
+    const uint32_t ends_packed = mask_of(_mm256_cmpeq_epi8(tail, zero));
+    const uint32_t hits_packed = mask_of(_mm256_and_si256(
+        _mm256_cmpeq_epi8(packed_units(s + i), first), _mm256_cmpeq_epi8(tail, last)));
+    if ((hits_packed | ends_packed) == 0) continue;
+    const uint32_t ends = in_unit_order(ends_packed);
+    uint32_t hits = in_unit_order(hits_packed);
+    // Windows whose last unit would lie at or past the terminator are none.
+    if (ends) hits &= (ends & (0u - ends)) - 1;
+    if (hits) return {i, ends ? Stop::kCandidatesThenEnd : Stop::kCandidates, hits};
+    if (ends) return {i, Stop::kEnded};
+  }
+}
+
 }  // namespace
 
 // Four vectors a step, loaded and stored unaligned; the last bytes by the
@@ -204,6 +250,8 @@ ZT_AVX2 const char *search_avx2(const char *s, const char *x, size_t m,
 }
 ZT_AVX2 const zt_wchar *search_avx2(const zt_wchar *s, const zt_wchar *x, size_t m,
                                     const Choice<zt_wchar> &choice) {
+  if (packs_alone(x[0]) && packs_alone(x[m - 1]))
+    return filtered_search<zt_wchar, 32, 1, next_window_packed>(s, x, m, choice);
   return filtered_search<zt_wchar, 16, 2, next_window_avx2<zt_wchar>>(s, x, m, choice);
 }
 

@@ -75,7 +75,8 @@ struct Reserve {
 // makes such a block then pays the page faults of the whole block again,
 // several times the cost of writing it. A thread keeps up to four of the
 // large blocks it released, at most 32 MiB in all (a larger block is never
-// kept; the oldest kept block makes way for a newer one), and zero-fills a
+// kept; a request that finds no kept block to take gives back the oldest
+// ones to make room for the block it makes), and zero-fills a
 // kept block with a plain store pass when it hands it out again. They go
 // back to the system when the thread ends, and under AddressSanitizer none
 // is kept.
@@ -210,9 +211,12 @@ bool put_in_reserve(ThreadState &st, int size, Header *h) {
 }
 
 // A kept large block that holds a body of `body` bytes without wasting
-// more than as much again, or null. The block is not cleared.
+// more than as much again, or null; the block is not cleared. When none
+// does, the oldest kept blocks go back to the system until a block of
+// this body could be kept: the block about to be made takes their place
+// at its release. A request that finds what it needs changes nothing.
 Header *take_large(ThreadState &st, size_t body) {
-  if (!kKeepLarge || body < kLargeBody) return nullptr;
+  if (!kKeepLarge || body < kLargeBody || body > kLargeHeld) return nullptr;
   LargeReserve &r = st.large;
   for (unsigned i = r.n; i-- > 0;) {
     if (r.bodies[i] < body || r.bodies[i] / 2 > body) continue;
@@ -224,16 +228,6 @@ Header *take_large(ThreadState &st, size_t body) {
     }
     return h;
   }
-  return nullptr;
-}
-
-// Whether a released large block was kept, the oldest ones given back to
-// make room for it; if not, it is the system's to take back.
-bool put_large(ThreadState &st, Header *h) {
-  if (!kKeepLarge || body_of(h->bytes) < kLargeBody) return false;
-  const size_t body = system_size(h) - sizeof(Header);
-  if (body < kLargeBody || body > kLargeHeld) return false;
-  LargeReserve &r = st.large;
   unsigned dropped = 0;
   while (dropped < r.n && (r.n - dropped == kLargeSlots || r.held + body > kLargeHeld)) {
     r.held -= r.bodies[dropped];
@@ -244,16 +238,41 @@ bool put_large(ThreadState &st, Header *h) {
     r.bodies[i - dropped] = r.bodies[i];
   }
   r.n -= dropped;
+  return nullptr;
+}
+
+// Whether a released large block was kept; if not, it is the system's to
+// take back. A full reserve keeps what it has: room is made only by a
+// request that found nothing to take (above). Were room made at each
+// release, a caller that grows its texts into the large sizes (the
+// system's reallocation, which takes no kept block) would have each
+// release keep one more and give back the oldest, the heap turning over
+// under it at every call.
+bool put_large(ThreadState &st, Header *h) {
+  if (!kKeepLarge || body_of(h->bytes) < kLargeBody) return false;
+  const size_t body = system_size(h) - sizeof(Header);
+  LargeReserve &r = st.large;
+  if (body < kLargeBody || r.n == kLargeSlots || r.held + body > kLargeHeld) return false;
   r.blocks[r.n] = h;
   r.bodies[r.n++] = body;
   r.held += body;
   return true;
 }
 
+// A released block that is not small is kept as a large one or goes back
+// to the system. Out of line, so that the release of a small block, the
+// common case, stays a few instructions with nothing to save around it.
+[[gnu::noinline]] void give_back_other(ThreadState &st, Header *h) {
+  if (!put_large(st, h)) std::free(h);
+}
+
 // A released block goes to the reserve of its size, or back to the system.
 void give_back(ThreadState &st, Header *h) {
   const int size = small_size(h->bytes);
-  if (!(size >= 0 ? put_in_reserve(st, size, h) : put_large(st, h))) std::free(h);
+  if (size < 0)
+    give_back_other(st, h);
+  else if (!put_in_reserve(st, size, h))
+    std::free(h);
 }
 
 // The observer and its context change together under the mutex; an
@@ -293,13 +312,13 @@ static_assert(kLargestBlock % 16 == 0 && sizeof(Header) + kLargestBlock <= PTRDI
 // Each names the request refused. A request of more than kLargestBlock
 // bytes is refused before the system is asked: some allocators (a
 // sanitizer's) stop with a report of their own rather than return null.
-[[noreturn]] void out_of_memory(size_t n, size_t tam) {
+[[noreturn, gnu::noinline, gnu::cold]] void out_of_memory(size_t n, size_t tam) {
   char peticion[80];
   std::snprintf(peticion, sizeof peticion, "zetospy_nousar_calloc(%zu, %zu)", n, tam);
   refuse(peticion);
 }
 
-[[noreturn]] void out_of_memory_realloc(const void *bloque, size_t tam) {
+[[noreturn, gnu::noinline, gnu::cold]] void out_of_memory_realloc(const void *bloque, size_t tam) {
   char peticion[80];
   std::snprintf(peticion, sizeof peticion, "zetospy_nousar_realloc(%p, %zu)", bloque, tam);
   refuse(peticion);
@@ -333,39 +352,60 @@ void observe(zetomem_operacion op, const void *bloque, size_t tam) {
     notify(op, bloque, tam);
 }
 
+// Seals a block taken for `bytes` bytes, counts it and tells the observer.
+void *handed_out(ThreadState &st, Header *h, size_t bytes) {
+  void *bloque = block_of(h);
+  h->bytes = bytes;
+  h->seal = seal_of(bloque);
+  record(st, 1, static_cast<int64_t>(bytes));
+  observe(ZETOMEM_CALLOC, bloque, bytes);
+  return bloque;
+}
+
+// A block of `bytes` bytes of the small size `kSize`, from the reserve or
+// the system.
+template <int kSize>
+void *calloc_small(ThreadState &st, size_t n, size_t tam, size_t bytes) {
+  Header *h = take_from_reserve(st, kSize);
+  if (!h) h = static_cast<Header *>(std::malloc(sizeof(Header) + kSmallBodies[kSize]));
+  if (!h) out_of_memory(n, tam);
+  std::memset(block_of(h), 0, kSmallBodies[kSize]);
+  return handed_out(st, h, bytes);
+}
+
+// A block of `bytes` bytes that is not small. It comes from calloc, which
+// knows when the system's pages are fresh and so zero already: a large
+// block is then not written twice; a large block kept from an earlier
+// release is cleared here, as far as it is asked for.
+[[gnu::noinline]] void *calloc_other(ThreadState &st, size_t n, size_t tam, size_t bytes) {
+  Header *h = take_large(st, body_of(bytes));
+  if (h)
+    std::memset(block_of(h), 0, bytes);
+  else
+    h = static_cast<Header *>(std::calloc(1, sizeof(Header) + body_of(bytes)));
+  if (!h) out_of_memory(n, tam);
+  return handed_out(st, h, bytes);
+}
+
 }  // namespace
 
 extern "C" {
 
 void *zetospy_nousar_calloc(size_t n, size_t tam) {
   size_t bytes;
-  if (__builtin_mul_overflow(n, tam, &bytes) || bytes > kLargestBlock) out_of_memory(n, tam);
-  // A small body is zero-filled by a few fixed stores rather than a call,
-  // whether it comes from the reserve or the system. A larger one comes
-  // from calloc, which knows when the system's pages are fresh and so zero
-  // already: a large block is then not written twice; a large block kept
-  // from an earlier release is cleared here, as far as it is asked for. A
+  // Two tests, not one: joined, the compiler keeps the overflow flag as a
+  // value instead of one branch on it.
+  if (__builtin_mul_overflow(n, tam, &bytes)) out_of_memory(n, tam);
+  if (bytes > kLargestBlock) out_of_memory(n, tam);
+  // Each small size has a path of its own, with its reserve and its zero
+  // fill of a few fixed stores; any other body takes the path out of line,
+  // so that a small block, the common case, pays for nothing else. A
   // zero-byte request still yields a real block, distinct from every other
   // and releasable.
   ThreadState &st = state();
-  const int size = small_size(bytes);
-  const size_t total = sizeof(Header) + body_of(bytes);
-  Header *h = size >= 0 ? take_from_reserve(st, size) : take_large(st, body_of(bytes));
-  const bool kept = h != nullptr;
-  if (!h) h = static_cast<Header *>(size < 0 ? std::calloc(1, total) : std::malloc(total));
-  if (!h) out_of_memory(n, tam);
-  void *bloque = block_of(h);
-  if (size == 0)
-    std::memset(bloque, 0, kSmallBodies[0]);
-  else if (size == 1)
-    std::memset(bloque, 0, kSmallBodies[1]);
-  else if (kept)
-    std::memset(bloque, 0, bytes);
-  h->bytes = bytes;
-  h->seal = seal_of(bloque);
-  record(st, 1, static_cast<int64_t>(bytes));
-  observe(ZETOMEM_CALLOC, bloque, bytes);
-  return bloque;
+  if (bytes <= kSmallBodies[0]) return calloc_small<0>(st, n, tam, bytes);
+  if (bytes <= kSmallBodies[1]) return calloc_small<1>(st, n, tam, bytes);
+  return calloc_other(st, n, tam, bytes);
 }
 
 void *zetospy_nousar_realloc(void *bloque, size_t tam) {

@@ -600,6 +600,40 @@ TEST_P(Scan, KeptSearchOnAlmostMatchingShapes) {
   }
 }
 
+// Wide units that a filter working on bytes could take for one another or
+// for the terminator: units with a letter's low byte, units that share a
+// byte when saturated to one (0x7F-0x7FFF, 0x8000-0xFF80), units that keep
+// a byte of their own (0xFF81-0xFFFF). Texts of three of them, with
+// occurrences at every position of a vector, each unit among the pattern's
+// first and last ones, searched plainly and kept, also up to a guard page.
+TEST_P(Scan, WideSearchTellsApartUnitsThatShareAByte) {
+  const zt_wchar units[] = {ZT_W('a'), ZT_W('b'), 0x007F, 0x0080, 0x00E1, 0x0161, 0x017F,
+                            0x7FFF,    0x8000,    0x8061, 0xFF80, 0xFF81, 0xFFE1, 0xFFFF};
+  constexpr size_t kUnits = sizeof units / sizeof units[0];
+  std::mt19937 r(12);
+  GuardedPage guard(2);
+  for (int round = 0; round < 3000; ++round) {
+    const zt_wchar three[] = {units[r() % kUnits], units[r() % kUnits], units[r() % kUnits]};
+    WideString text(1 + r() % (round % 10 ? 200 : 3000), 0);
+    for (zt_wchar &u : text) u = three[r() % 3];
+    WideString pattern(2 + r() % 10, 0);
+    for (zt_wchar &u : pattern) u = three[r() % 3];
+    if (round % 3 == 0 && text.size() > 2) {
+      const size_t at = r() % (text.size() - 1);
+      pattern = text.substr(at, 2 + r() % std::min<size_t>(40, text.size() - at - 1));
+    }
+    const zt_wchar *expected = reference_find(text.c_str(), pattern.c_str());
+    const long want = expected ? expected - text.c_str() : -1;
+    const zt_wchar *g = guard.at_end(text);
+    const zt_wchar *found = crt::wcsstr(g, pattern.c_str());
+    ASSERT_EQ(found ? found - g : -1, want) << round;
+    found = crt::wcsstr(text.c_str(), pattern.c_str());
+    ASSERT_EQ(found ? found - text.c_str() : -1, want) << round;
+    const size_t step = 1 + r() % 4;
+    ASSERT_EQ(kept_at(g, pattern.c_str(), step), reference_kept(text, pattern, step)) << round;
+  }
+}
+
 namespace {
 
 // The counted runs, once for each level: the SSE2 kernels serve from the

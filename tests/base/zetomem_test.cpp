@@ -4,6 +4,8 @@
 // out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -213,6 +215,43 @@ TEST(Zetomem, LargeBlocksKeptGoBackWhenTheThreadEnds) {
   }).join();
   EXPECT_GE(durante, antes + grande);
   EXPECT_LT(held_by_the_system(), antes + grande / 8);
+}
+
+// A full reserve keeps the blocks it has: a block grown into the large
+// sizes by the system's reallocation, released, goes back to the system
+// rather than pushing out a kept one. A request that finds no kept block to
+// take makes room, so that the block it makes is kept at its release and
+// handed out again, zero-filled.
+TEST(Zetomem, AFullReserveKeepsItsBlocksAndARequestThatFindsNoneMakesRoom) {
+  if (kAddressSanitizer) GTEST_SKIP() << "nothing is kept under AddressSanitizer";
+  const size_t mib = size_t{1} << 20;
+  std::thread([&] {
+    const zetomem_cuenta cuenta = zetomem_dame_cuenta();
+    const size_t antes = held_by_the_system();
+    void *guardados[4];
+    for (void *&b : guardados) b = zetospy_nousar_calloc(mib, 1);
+    for (void *&b : guardados) zetospy_nousar_free_pp(&b, 1);
+    EXPECT_GE(held_by_the_system(), antes + 4 * mib);
+
+    void *crecido = zetospy_nousar_calloc(1000, 1);
+    std::memset(crecido, 0x5A, 1000);
+    crecido = zetospy_nousar_realloc(crecido, 2 * mib);
+    const auto *c = static_cast<const unsigned char *>(crecido);
+    EXPECT_EQ(std::count(c, c + 1000, 0x5A), 1000);
+    EXPECT_TRUE(all_zero(c + 1000, 2 * mib - 1000));
+    zetospy_nousar_free_pp(&crecido, 1);
+    EXPECT_LT(held_by_the_system(), antes + 4 * mib + mib / 2);
+
+    void *nuevo = zetospy_nousar_calloc(8 * mib, 1);
+    std::memset(nuevo, 0xA5, 8 * mib);
+    zetospy_nousar_free_pp(&nuevo, 1);
+    EXPECT_GE(held_by_the_system(), antes + 3 * mib + 8 * mib);
+    nuevo = zetospy_nousar_calloc(8 * mib, 1);
+    EXPECT_TRUE(all_zero(nuevo, 8 * mib));
+    EXPECT_EQ(zetomem_dame_cuenta().bloques, cuenta.bloques + 1);
+    EXPECT_EQ(zetomem_dame_cuenta().bytes, cuenta.bytes + 8 * mib);
+    zetospy_nousar_free_pp(&nuevo, 1);
+  }).join();
 }
 #endif
 
