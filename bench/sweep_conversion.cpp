@@ -121,7 +121,10 @@ int registered = [] {
   row<char>(
       "cad_subcadena_final", kCapped, last_half, P::Read,
       [](In<char> &in) { return cad_subcadena_final(in.t.c_str(), static_cast<uint16_t>(in.k)); },
-      ZT_PEER { return Str<char>(view(in.t).substr(in.t.size() - in.k)); },
+      ZT_PEER {
+        const View<char> t(in.t.c_str());
+        return Str<char>(t.substr(t.size() - in.k));
+      },
       "strlen + string(substr)");
   row<zt_wchar>(
       "widestr_fun_subcadena_final", kSweep, last_half, P::Read,

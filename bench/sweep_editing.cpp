@@ -187,7 +187,7 @@ int registered = [] {
       },
       "string(n, ' ') + append + resize");
   const auto abbreviated = ZT_PEER {
-    const auto t = view(in.t);
+    const View<ZT_CH> t(in.t.c_str());
     Str<ZT_CH> r(t.substr(0, t.size() <= in.k ? t.size() : in.k - 3));
     if (t.size() > in.k) r.append(3, ZT_CH('.'));
     return r.resize(in.k, ZT_CH(' ')), r;
@@ -195,7 +195,10 @@ int registered = [] {
   const auto abbreviate = ZT_OURS { return f(in.t.c_str(), static_cast<uint16_t>(in.k), CIERTO); };
   twin("cad_abrevia_cadena_con_puntos", cad_abrevia_cadena_con_puntos,
        "widestr_fun_abrevia_cadena_con_puntos", widestr_fun_abrevia_cadena_con_puntos, kCapped,
-       half_width, P::Read, abbreviate, abbreviated, "strlen + substr + dots");
+       half_width, P::Read, abbreviate, abbreviated, "strlen + substr + dots",
+       Goal{1.5,
+            "two zero-filled blocks of the memory service: the whole text's and the padded "
+            "copy's"});
   // A width past the text: all of it kept, and padded far.
   twin("cad_abrevia_cadena_con_puntos@ancho", cad_abrevia_cadena_con_puntos,
        "widestr_fun_abrevia_cadena_con_puntos@ancho", widestr_fun_abrevia_cadena_con_puntos, {4096},

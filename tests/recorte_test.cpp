@@ -171,6 +171,25 @@ TEST_F(Recorte, CopyWithoutTrailingSpaces) {
   widestr_fun_destruye(&w);
   expect_no_reports();
 
+  // The last character kept at every place of a run of spaces long enough
+  // to be passed in whole words: the cut falls exactly after it, and the
+  // byte copy is asked for the whole text and shrunk to what it keeps.
+  for (size_t x = 0; x < 72; ++x) {
+    std::string texto(72, ' ');
+    texto[x] = 'x';
+    const std::string kept = texto.substr(0, x + 1);
+    MemoryLog log;
+    char *b = cad_RTrim_cadena(texto.c_str());
+    EXPECT_EQ(log.ops, (Ops{{ZETOMEM_CALLOC, 73}, {ZETOMEM_REALLOC, kept.size() + 1}})) << x;
+    EXPECT_EQ(std::string(b), kept) << x;
+    const WideString wide = Width<zt_wchar>::text(texto);
+    zt_wchar *w = widestr_fun_RTrim_cadena(wide.c_str());
+    EXPECT_EQ(text_of(w), kept) << x;
+    zetostr_destruye(&b);
+    widestr_fun_destruye(&w);
+  }
+  expect_no_reports();
+
   // No check of its own: the copy reports a null text.
   EXPECT_EQ(cad_RTrim_cadena(nullptr), nullptr);
   EXPECT_EQ(widestr_nousar_RTrim_cadena(nullptr, "T", 4), nullptr);

@@ -84,6 +84,38 @@ ZT_AVX2 size_t wcsnlen_vectors(const zt_wchar *s, size_t n) {
       n, static_cast<size_t>(p + __builtin_ctz(m) - reinterpret_cast<const char *>(s)) / 2);
 }
 
+// Bytes before the terminator, at most n; aligned loads only. Once the scan
+// reaches a 64-byte boundary it reads two vectors a step: both lie in the
+// 64-byte block of the first, which holds a byte short of the limit and so
+// lies in a readable page.
+ZT_AVX2 size_t strnlen_vectors(const char *s, size_t n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const char *p = simd::block_of<32>(s);
+  const uintptr_t limit = n < UINTPTR_MAX - address(s) ? address(s) + n : UINTPTR_MAX;
+  uint32_t m = mask_of(_mm256_cmpeq_epi8(load_aligned(p), zero));
+  m &= ~0u << (address(s) & 31);
+  if (m == 0 && (address(p) & 32) == 0) {
+    p += 32;
+    if (address(p) >= limit) return n;
+    m = mask_of(_mm256_cmpeq_epi8(load_aligned(p), zero));
+  }
+  while (m == 0) {
+    p += 32;
+    if (address(p) >= limit) return n;
+    const __m256i a = load_aligned(p), b = load_aligned(p + 32);
+    if (mask_of(_mm256_cmpeq_epi8(_mm256_min_epu8(a, b), zero)) == 0) {
+      p += 32;
+      continue;
+    }
+    m = mask_of(_mm256_cmpeq_epi8(a, zero));
+    if (m == 0) {
+      p += 32;
+      m = mask_of(_mm256_cmpeq_epi8(b, zero));
+    }
+  }
+  return std::min(n, static_cast<size_t>(p + __builtin_ctz(m) - s));
+}
+
 // Aligned loads only: each stays within one page.
 ZT_AVX2 size_t wcslen_vectors(const zt_wchar *s) {
   const __m256i zero = _mm256_setzero_si256();
@@ -238,6 +270,7 @@ ZT_TARGET_AVX2 void copy_avx2(void *to, const void *from, size_t bytes) {
 }
 
 ZT_AVX2 size_t wcslen_avx2(const zt_wchar *s) { return wcslen_vectors(s); }
+ZT_AVX2 size_t length_up_to_avx2(const char *s, size_t n) { return strnlen_vectors(s, n); }
 ZT_AVX2 size_t length_up_to_avx2(const zt_wchar *s, size_t n) { return wcsnlen_vectors(s, n); }
 ZT_AVX2 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c) { return wcschr_vectors(s, c); }
 ZT_AVX2 int casecmp_avx2(const char *a, const char *b) { return casecmp_vectors(a, b); }

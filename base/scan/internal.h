@@ -113,6 +113,7 @@ void expand_unit_sse2(zt_wchar *s, size_t n, zt_wchar c, const zt_wchar *with, s
 // ---- AVX2: the terminated scans, 32 bytes a vector ----
 
 size_t wcslen_avx2(const zt_wchar *s);
+size_t length_up_to_avx2(const char *s, size_t n);
 size_t length_up_to_avx2(const zt_wchar *s, size_t n);
 const zt_wchar *wcschr_avx2(const zt_wchar *s, zt_wchar c);
 void copy_avx2(void *to, const void *from, size_t bytes);

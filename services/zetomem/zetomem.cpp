@@ -10,6 +10,10 @@
 #include <cstring>
 #include <mutex>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "asan.h"
 
 // How many bytes the system's allocator really gave a block, for the
@@ -194,6 +198,47 @@ size_t body_of(size_t bytes) {
   return size >= 0 ? kSmallBodies[size] : (bytes + 15) & ~size_t{15};
 }
 
+// Zero fill of a body of whole 16-byte units at a 16-byte boundary. From
+// 2 KiB on, the C library's memset (and so its calloc) clears with a string
+// store, which on some processors (AMD EPYC among them) takes up to half as
+// long again as vector stores while the body fits the first-level cache;
+// from 16 KiB on it is as quick or quicker. A body from kStringStore up to
+// kVectorClear is cleared here by vector stores instead; the others keep
+// the system's calloc, which takes its blocks by other ways than malloc.
+constexpr size_t kStringStore = size_t{2} << 10;
+constexpr size_t kVectorClear = size_t{16} << 10;
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) void clear_units_avx2(void *body, size_t bytes) {
+  auto *p = static_cast<char *>(body);
+  const __m256i zero = _mm256_setzero_si256();
+  size_t i = 0;
+  for (; bytes - i >= 128; i += 128) {
+    auto *out = reinterpret_cast<__m256i *>(p + i);
+    _mm256_storeu_si256(out, zero);
+    _mm256_storeu_si256(out + 1, zero);
+    _mm256_storeu_si256(out + 2, zero);
+    _mm256_storeu_si256(out + 3, zero);
+  }
+  for (; i < bytes; i += 16)
+    _mm_store_si128(reinterpret_cast<__m128i *>(p + i), _mm256_castsi256_si128(zero));
+}
+
+bool has_avx2() {
+  static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return avx2;
+}
+
+void clear_units(void *body, size_t bytes) {
+  if (has_avx2())
+    clear_units_avx2(body, bytes);
+  else
+    std::memset(body, 0, bytes);
+}
+#else
+void clear_units(void *body, size_t bytes) { std::memset(body, 0, bytes); }
+#endif
+
 Header *take_from_reserve(ThreadState &st, int size) {
   if (!kKeepReserve || size < 0) return nullptr;
   Reserve &r = st.reserves[size];
@@ -373,16 +418,26 @@ void *calloc_small(ThreadState &st, size_t n, size_t tam, size_t bytes) {
   return handed_out(st, h, bytes);
 }
 
-// A block of `bytes` bytes that is not small. It comes from calloc, which
-// knows when the system's pages are fresh and so zero already: a large
-// block is then not written twice; a large block kept from an earlier
-// release is cleared here, as far as it is asked for.
+// A block of `bytes` bytes that is not small. A body from kStringStore
+// below kVectorClear comes from malloc and is cleared by the vector stores
+// of clear_units. Any other comes from calloc, which knows when the
+// system's pages are fresh and so zero already: a large block is then not
+// written twice; a large block kept from an earlier release is cleared
+// here, as far as it is asked for.
 [[gnu::noinline]] void *calloc_other(ThreadState &st, size_t n, size_t tam, size_t bytes) {
-  Header *h = take_large(st, body_of(bytes));
+  const size_t body = body_of(bytes);
+  Header *h;
+  if (body >= kStringStore && body < kVectorClear) {
+    h = static_cast<Header *>(std::malloc(sizeof(Header) + body));
+    if (!h) out_of_memory(n, tam);
+    clear_units(block_of(h), body);
+    return handed_out(st, h, bytes);
+  }
+  h = take_large(st, body);
   if (h)
     std::memset(block_of(h), 0, bytes);
   else
-    h = static_cast<Header *>(std::calloc(1, sizeof(Header) + body_of(bytes)));
+    h = static_cast<Header *>(std::calloc(1, sizeof(Header) + body));
   if (!h) out_of_memory(n, tam);
   return handed_out(st, h, bytes);
 }

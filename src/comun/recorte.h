@@ -9,6 +9,7 @@
 #define ZT_COMUN_RECORTE_H
 
 #include <cstdint>
+#include <cstring>
 
 #include "comun/family.h"
 #include "comun/text.h"
@@ -89,14 +90,38 @@ Ch *copy_of(const Ch *cadena, size_t n) {
   return copia;
 }
 
-// A copy of `cadena` without its trailing spaces. A null `cadena` goes to
-// the width's copy, which reports it.
+// The length of the `n` characters at `s` without their trailing spaces.
+// Runs of spaces are passed eight bytes at a time, as whole words, before
+// the last characters are looked at one by one.
+template <class Ch>
+size_t trimmed_length(const Ch *s, size_t n) {
+  constexpr size_t kWord = sizeof(uint64_t) / sizeof(Ch);
+  constexpr uint64_t kSpaces = ~uint64_t{0} / ((uint64_t{1} << (8 * sizeof(Ch))) - 1) * ' ';
+  const auto spaces_at = [s](size_t i) {
+    uint64_t w;
+    std::memcpy(&w, s + i, sizeof w);
+    return w == kSpaces;
+  };
+  while (n >= 4 * kWord && spaces_at(n - kWord) && spaces_at(n - 2 * kWord) &&
+         spaces_at(n - 3 * kWord) && spaces_at(n - 4 * kWord))
+    n -= 4 * kWord;
+  while (n >= kWord && spaces_at(n - kWord)) n -= kWord;
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return n;
+}
+
+// A copy of `cadena` without its trailing spaces, in a zero-filled block of
+// its whole length + 1 (which the byte width then shrinks): only the
+// characters kept are copied, the spaces' places keep the zero fill. A
+// null `cadena` goes to the width's copy, which reports it.
 template <class F, class Ch = typename F::Char>
 Ch *trimmed_copy(const F &familia, const Ch *cadena) {
   if (!cadena) return familia.copy(cadena);
   const size_t n = Text<Ch>::length(cadena);
-  Ch *copia = copy_of(cadena, n);
-  return TrimWidth<Ch>::fit_trimmed_copy(copia, trim_end(copia, n));
+  const size_t kept = trimmed_length(cadena, n);
+  Ch *copia = new_block<Ch>(n + 1);
+  move_chars(copia, cadena, kept);
+  return TrimWidth<Ch>::fit_trimmed_copy(copia, kept);
 }
 
 // Drops the white space at both ends of `cadena` and turns each run of

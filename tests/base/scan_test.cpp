@@ -840,6 +840,7 @@ TEST(ScanKernels, TheChoiceFollowsTheActiveLevel) {
   EXPECT_NE(sse2.wide_length_up_to, scalar.wide_length_up_to);
   EXPECT_EQ(sse2.search, scalar.search);
   EXPECT_NE(avx2.search, sse2.search);
+  EXPECT_NE(avx2.length_up_to, sse2.length_up_to);
   EXPECT_NE(avx2.wide_length_up_to, sse2.wide_length_up_to);
   EXPECT_EQ(avx2.span_without, sse2.span_without);
   EXPECT_NE(avx512.casecmp, avx2.casecmp);

@@ -39,9 +39,12 @@ bool all_zero(const void *bloque, size_t n) {
 }
 
 TEST(Zetomem, BlocksAreZeroFilledAndGrowthToo) {
-  // The second round is given the memory the first one wrote and released.
+  // The second round is given the memory the first one wrote and released;
+  // the sizes pass each way the service clears a body (fixed stores, vector
+  // stores with and without a tail of 16-byte units, the system's calloc).
   for (int round = 0; round < 2; ++round) {
-    for (size_t n : {0u, 1u, 17u, 32u, 33u, 64u, 65u, 1000u, 100000u}) {
+    for (size_t n :
+         {0u, 1u, 17u, 32u, 33u, 64u, 65u, 1000u, 2100u, 4095u, 16383u, 16384u, 100000u}) {
       void *b = zetospy_nousar_calloc(n, 1);
       ASSERT_NE(b, nullptr);
       EXPECT_TRUE(all_zero(b, n)) << n;
