@@ -144,6 +144,20 @@ TEST_P(Kernel, Base64DecodeGivesEveryByteValueItsWorthAtEveryPosition) {
   }
 }
 
+TEST_P(Kernel, Base64DecodeWritesNoBytePastItsGroups) {
+  // The output block goes on past the decoded bytes; what follows them
+  // keeps its fill, across the lengths where the vector steps hand over.
+  std::mt19937 rng(7);
+  for (size_t groups = 0; groups <= 80; ++groups) {
+    SCOPED_TRACE(groups);
+    Exact in(random_bytes(rng, 4 * groups)), want(3 * groups + 8, 0xA5), got(3 * groups + 8, 0xA5);
+    scalar().base64_decode(in.chars(), groups, want.bytes());
+    vector().base64_decode(in.chars(), groups, got.bytes());
+    ASSERT_EQ(got.str(), want.str());
+    ASSERT_EQ(got.str().substr(3 * groups), std::string(8, '\xA5'));
+  }
+}
+
 TEST_P(Kernel, RoundTripsThroughBothCodecs) {
   std::mt19937 rng(5);
   for (size_t n = 0; n < 300; n += 3) {

@@ -12,38 +12,58 @@ namespace zt::scan {
 
 namespace {
 
-// Case-folded comparison, two vectors (64 bytes) a step. Where either text
-// comes within a step of its page's end, the units up to that end are
-// compared one by one.
+// Nonzero in the lanes where the comparison stops: the two differ once
+// ASCII letters are folded, or `a` is at its terminator. Two lanes that
+// differ in bit 5 alone are one letter in two cases when, with that bit
+// set, `a` is a lower-case letter. Each text is loaded once.
+template <class Ch>
+ZT_AVX2 inline __m256i stops(__m256i a, __m256i b) {
+  const __m256i bit5 = broadcast<Ch>(Ch(0x20));
+  const __m256i letter = in_letter_range<Ch>(_mm256_or_si256(a, bit5), 'a');
+  const __m256i differ =
+      _mm256_andnot_si256(_mm256_and_si256(letter, bit5), _mm256_xor_si256(a, b));
+  return _mm256_or_si256(differ, same<Ch>(a, _mm256_setzero_si256()));
+}
+
+// The bytes from p to the end of its page.
+inline uintptr_t room(const void *p) { return simd::kPage - (address(p) & (simd::kPage - 1)); }
+
+// Case-folded comparison, four vectors (128 bytes) a step. The steps that
+// keep both texts within their pages run without a test of their own;
+// where either text comes within a step of its page's end, it goes on
+// past that end only when it holds no terminator up to it, and otherwise
+// the units up to the end are compared one by one.
 template <class Ch>
 ZT_AVX2 int casecmp_vectors(const Ch *a, const Ch *b) {
-  constexpr size_t kStep = 64 / sizeof(Ch);
+  constexpr size_t kVector = 32 / sizeof(Ch);
   const __m256i zero = _mm256_setzero_si256();
-  for (size_t read = 0;; read += 64) {
-    if (!may_read(a, 64) || !may_read(b, 64)) return casecmp_scalar(a, b);
-    if (read >= kQuietBytes) {
-      prefetch_ahead<64>(a);
-      prefetch_ahead<64>(b);
+  for (size_t read = 0;;) {
+    size_t steps = std::min(room(a), room(b)) / 128;
+    if (steps == 0) {
+      if (!may_read(a, 128) || !may_read(b, 128)) return casecmp_scalar(a, b);
+      steps = 1;
     }
-    const __m256i a0 = load(a), a1 = load(a + kStep / 2);
-    const __m256i b0 = load(b), b1 = load(b + kStep / 2);
-    const __m256i ok0 =
-        _mm256_andnot_si256(same<Ch>(a0, zero), same<Ch>(fold_vector<Ch>(a0), fold_vector<Ch>(b0)));
-    const __m256i ok1 =
-        _mm256_andnot_si256(same<Ch>(a1, zero), same<Ch>(fold_vector<Ch>(a1), fold_vector<Ch>(b1)));
-    if (mask_of(_mm256_and_si256(ok0, ok1)) != 0xFFFFFFFFu) {
-      uint32_t stop = ~mask_of(ok0);
-      size_t at = 0;
-      if (stop == 0) {
-        stop = ~mask_of(ok1);
-        at = kStep / 2;
+    const bool ahead = read >= kQuietPairBytes;
+    read += 128 * steps;
+    for (; steps > 0; --steps, a += 4 * kVector, b += 4 * kVector) {
+      if (ahead) {
+        prefetch_ahead<128>(a);
+        prefetch_ahead<128>(b);
       }
-      at += static_cast<size_t>(__builtin_ctz(stop)) / sizeof(Ch);
-      const unsigned x = fold(unit(a[at])), y = fold(unit(b[at]));
-      return sign(static_cast<int>(x) - static_cast<int>(y));
+      __m256i stop[4];
+      for (size_t k = 0; k < 4; ++k)
+        stop[k] = stops<Ch>(load(a + k * kVector), load(b + k * kVector));
+      const __m256i any =
+          _mm256_or_si256(_mm256_or_si256(stop[0], stop[1]), _mm256_or_si256(stop[2], stop[3]));
+      if (!_mm256_testz_si256(any, any)) {
+        size_t k = 0;
+        uint32_t lanes;
+        while ((lanes = ~mask_of(same<Ch>(stop[k], zero))) == 0) ++k;
+        const size_t at = k * kVector + static_cast<size_t>(__builtin_ctz(lanes)) / sizeof(Ch);
+        const unsigned x = fold(unit(a[at])), y = fold(unit(b[at]));
+        return sign(static_cast<int>(x) - static_cast<int>(y));
+      }
     }
-    a += kStep;
-    b += kStep;
   }
 }
 

@@ -56,12 +56,6 @@ ZT_AVX2 inline __m256i in_letter_range(__m256i x, char first) {
   }
 }
 
-template <class Ch>
-ZT_AVX2 inline __m256i fold_vector(__m256i x) {
-  const __m256i upper = in_letter_range<Ch>(x, 'A');
-  return _mm256_or_si256(x, _mm256_and_si256(upper, broadcast<Ch>(Ch(0x20))));
-}
-
 ZT_AVX2 inline uint32_t mask_of(__m256i m) {
   return static_cast<uint32_t>(_mm256_movemask_epi8(m));
 }

@@ -55,6 +55,11 @@ inline void copy_units(Ch *to, const Ch *from, size_t n) {
 // nothing, so the requests start only once a scan has gone kQuietBytes far.
 // A prefetch never faults, so reaching past a text's end is harmless.
 constexpr size_t kQuietBytes = 16384;
+// A comparison reads two texts side by side. Two of up to 1 MiB each stay
+// in the shared cache, where the requests only cost (two such texts of
+// 64 KiB compared in 1.2 and two of 1 MiB in 1.09 of the time without
+// them); past that they pay off as above.
+constexpr size_t kQuietPairBytes = size_t{1} << 20;
 constexpr size_t kAheadBytes = 8192;
 
 // Requests the `bytes` bytes (whole 64-byte lines) kAheadBytes after p.

@@ -166,9 +166,16 @@ ZT_TARGET_SSSE3 void base64_decode_ssse3(const char *in, size_t groups, uint8_t 
 
 namespace {
 
-ZT_TARGET_AVX2 inline __m256i spread_fields(__m256i in) {
-  in = _mm256_shuffle_epi8(in, _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,
-                                                1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10));
+// Where each lane's 12 bytes start in it: at 0 in both, or 4 in the low one.
+enum LaneStart { kFromZero, kFromFourUp };
+
+ZT_TARGET_AVX2 inline __m256i spread_fields(__m256i in, LaneStart start = kFromZero) {
+  const __m256i order =
+      start == kFromZero ? _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10, 1, 0,
+                                            2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10)
+                         : _mm256_setr_epi8(5, 4, 6, 5, 8, 7, 9, 8, 11, 10, 12, 11, 14, 13, 15, 14,
+                                            1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+  in = _mm256_shuffle_epi8(in, order);
   const __m256i t0 = _mm256_and_si256(in, _mm256_set1_epi32(0x0FC0FC00));
   const __m256i t1 = _mm256_mulhi_epu16(t0, _mm256_set1_epi32(0x04000040));
   const __m256i t2 = _mm256_and_si256(in, _mm256_set1_epi32(0x003F03F0));
@@ -207,33 +214,63 @@ ZT_TARGET_AVX2 inline __m256i to_values(__m256i c) {
   return _mm256_and_si256(_mm256_add_epi8(c, offset), in_alphabet);
 }
 
-// 24 bytes in the low 192 bits: 12 from each lane, joined.
-ZT_TARGET_AVX2 inline __m256i pack_groups(__m256i values) {
+// Each lane's 12 bytes in its own low 96 bits, the rest 0.
+ZT_TARGET_AVX2 inline __m256i pack_lanes(__m256i values) {
   const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
   const __m256i words = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
-  const __m256i lanes = _mm256_shuffle_epi8(
+  return _mm256_shuffle_epi8(
       words, _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5,
                               4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
-  return _mm256_permutevar8x32_epi32(lanes, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+}
+
+// 24 bytes in the low 192 bits: 12 from each lane, joined.
+ZT_TARGET_AVX2 inline __m256i pack_groups(__m256i values) {
+  return _mm256_permutevar8x32_epi32(pack_lanes(values), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+}
+
+// The 24 bytes of a step as two stores of 16, the second over the first's
+// last four: 4 bytes past the step are written too, which the next step
+// writes again.
+ZT_TARGET_AVX2 inline void store_24_and_4(uint8_t *out, __m256i lanes) {
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm256_castsi256_si128(lanes));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 12), _mm256_extracti128_si256(lanes, 1));
 }
 
 }  // namespace
 
 ZT_TARGET_AVX2 void base64_encode_avx2(const uint8_t *in, size_t n, char *out) {
   size_t i = 0;
-  // A step reads 12 bytes into each lane from two loads of 16 (bytes
-  // i..i+27) and uses 24.
-  for (; i + 28 <= n; i += 24, out += 32) {
-    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 12));
+  // The first step reads 12 bytes into each lane from two loads of 16
+  // (bytes 0..27) and uses 24.
+  if (n >= 28) {
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 12));
     const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
     _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), to_characters(spread_fields(v)));
+    i = 24;
+    out += 32;
+  }
+  // The later ones load the same bytes at once, from 4 bytes before them
+  // (bytes i-4..i+27): the low lane's 12 then sit 4 bytes up, which the
+  // shift of its fields takes back.
+  for (; i + 28 <= n; i += 24, out += 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i - 4));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out),
+                        to_characters(spread_fields(v, kFromFourUp)));
   }
   base64_encode_ssse3(in + i, n - i, out);
 }
 
 ZT_TARGET_AVX2 void base64_decode_avx2(const char *in, size_t groups, uint8_t *out) {
   size_t g = 0;
+  // Two steps at a time while two groups follow them, which hold the four
+  // bytes the second step writes past its own.
+  for (; g + 18 <= groups; g += 16, in += 64, out += 48) {
+    const __m256i c0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in));
+    const __m256i c1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 32));
+    store_24_and_4(out, pack_lanes(to_values(c0)));
+    store_24_and_4(out + 24, pack_lanes(to_values(c1)));
+  }
   for (; g + 8 <= groups; g += 8, in += 32, out += 24) {
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in));
     const __m256i bytes = pack_groups(to_values(c));

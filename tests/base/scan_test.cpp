@@ -184,6 +184,33 @@ TEST_P(Scan, CaseFoldedComparisonMatchesTheReference) {
   EXPECT_EQ(crt::ascii_casecmp("\xC1", "\xE1"), -1);
 }
 
+// Texts of a few pages, one at any offset of its page and the other ending
+// at a guard, so that the steps meet the page ends of the two at different
+// places; the texts differ at one place anywhere, or not at all.
+TEST_P(Scan, CaseFoldedComparisonAcrossPagesMatchesTheReference) {
+  GuardedPage guard(3);
+  std::mt19937 r(11);
+  for (int round = 0; round < 400; ++round) {
+    const size_t n = 2048 + r() % 4000;
+    const std::string a = letters(r, n, "aAbBzZ@[`{_09 \x80\xC1\xE1\xFF");
+    std::string b = a;
+    for (char &c : b)
+      if (r() % 2 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) c ^= 0x20;
+    if (r() % 4) b[r() % n] = "aZ@[`{\x80\xE1"[r() % 8];
+    const std::string shifted = std::string(r() % 64, 'x') + a;
+    const char *moved = shifted.c_str() + (shifted.size() - n);
+    ASSERT_EQ(crt::ascii_casecmp(moved, guard.at_end(b)), reference_casecmp(a.c_str(), b.c_str()))
+        << round;
+    ASSERT_EQ(crt::ascii_casecmp(guard.at_end(b), moved), reference_casecmp(b.c_str(), a.c_str()))
+        << round;
+    const WideString wa = widen(shifted), wb = widen(b);
+    const zt_wchar *wide_moved = wa.c_str() + (wa.size() - n);
+    ASSERT_EQ(crt::ascii_casecmp(wide_moved, guard.at_end(wb)),
+              reference_casecmp(wide_moved, wb.c_str()))
+        << round;
+  }
+}
+
 TEST_P(Scan, AsciiCaseChangesInPlace) {
   GuardedPage guard;
   std::mt19937 r(11);
