@@ -211,6 +211,19 @@ TEST_P(Scan, CaseFoldedComparisonAcrossPagesMatchesTheReference) {
   }
 }
 
+// Texts past the length from which the comparison asks for what lies
+// ahead, differing by case all along and, in one round, at their last
+// unit.
+TEST_P(Scan, CaseFoldedComparisonOfLongTextsMatchesTheReference) {
+  const size_t n = (size_t{3} << 19) + 100;
+  std::string a(n, 'q'), b(n, 'Q');
+  EXPECT_EQ(crt::ascii_casecmp(a.c_str(), b.c_str()), 0);
+  b.back() = 'R';
+  EXPECT_EQ(crt::ascii_casecmp(a.c_str(), b.c_str()), -1);
+  const WideString wa = widen(a), wb = widen(b);
+  EXPECT_EQ(crt::ascii_casecmp(wb.c_str(), wa.c_str()), 1);
+}
+
 TEST_P(Scan, AsciiCaseChangesInPlace) {
   GuardedPage guard;
   std::mt19937 r(11);
